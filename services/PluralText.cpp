@@ -1,0 +1,12 @@
+#include "services/PluralText.h"
+
+namespace numerilo {
+
+std::string PluralText(int count, std::string_view singular, std::string_view plural) {
+    std::string text = std::to_string(count);
+    text += ' ';
+    text += count == 1 ? singular : plural;
+    return text;
+}
+
+} // namespace numerilo
