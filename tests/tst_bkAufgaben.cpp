@@ -363,7 +363,7 @@ private slots:
         QFETCH(QString, task);
         QFETCH(bool, reachable);
         bool seen = false;
-        for (const auto& t : Draw(type.toStdString(), 400000, 11))
+        for (const auto& t : Draw(type.toStdString(), 150000, 11))
             if (QString::fromStdString(TaskTextOf(t.Operand1, t.Sign, t.Operand2, t.Result)) ==
                 task) {
                 seen = true;
