@@ -110,10 +110,12 @@ private:
     void CheckDone();
     void Stop();
 
-    // How much audio the output buffers ahead: short, so that a sound starts at once.
-    static constexpr int BufferMs = 60;
-    // Silence after the sound, so that its last samples are pushed out of every buffer.
-    static constexpr int TailMs = 150;
+    // How much audio the output holds ahead of the loudspeaker. The buffer is filled at once,
+    // so it does not delay the start; it lets the sound ride out a busy GUI thread.
+    static constexpr int BufferMs = 200;
+    // Silence after the sound, longer than the buffer, so that the output starts even for a
+    // very short sound and its last samples are pushed out of every buffer.
+    static constexpr int TailMs = 250;
     // Time allowed for the output's latency before a sound counts as heard.
     static constexpr int GraceMs = 400;
     // Longest wait for a sink that does not drain, beyond the sound's own length.

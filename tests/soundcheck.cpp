@@ -5,9 +5,9 @@
 //
 // Plays each NAME in turn, the next one MS milliseconds (default 0) after the one before, so
 // that a later sound may cut an earlier one short. For every call it prints
-// "call <name> <seconds since 1970>", then it runs the event loop until the last sound has
-// played out and prints "done <milliseconds>". Exit status 1 when a sound did not start
-// (unknown name, no audio device) or did not end within 15 seconds.
+// "call <name> <seconds since 1970> returned after <ms> ms", then it runs the event loop until the
+// last sound has played out and prints "done <milliseconds>". Exit status 1 when a sound did not
+// start (unknown name, no audio device) or did not end within 15 seconds.
 
 #include "services/BKSound.h"
 
@@ -51,9 +51,11 @@ int main(int argc, char* argv[]) {
     clock.start();
     for (qsizetype i = 0; i < args.size(); ++i) {
         QTimer::singleShot(int(i) * gapMs, &app, [&, name = args[i].toStdString()] {
-            std::printf("call %s %.6f\n", name.c_str(), Now());
-            std::fflush(stdout);
+            const double called = Now();
             numerilo::PlayWave(name);
+            std::printf("call %s %.6f returned after %.1f ms\n", name.c_str(), called,
+                        (Now() - called) * 1000.0);
+            std::fflush(stdout);
             if (!numerilo::WavePlaying()) {
                 std::printf("not playing %s\n", name.c_str());
                 status = 1;

@@ -4,7 +4,10 @@
 
 #include "services/BKSound.h"
 
+#include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMediaDevices>
 #include <QTest>
 
 #include <algorithm>
@@ -27,6 +30,7 @@ private slots:
     void playWaveHandsOverTheSound();
     void switchOffIsSilent();
     void realPlayerSurvivesABurst();
+    void realPlayerPlaysToTheEnd();
     void cleanup();
 
 private:
@@ -164,6 +168,28 @@ void tst_BKSound::realPlayerSurvivesABurst() {
             QTest::qWait(5);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!WavePlaying(), 10000);
+}
+
+// With an audio device (tests/system/sound.sh runs this test against a PulseAudio server), a
+// sound counts as playing from the call until at least its own length has passed, and the
+// newest sound takes over the time.
+void tst_BKSound::realPlayerPlaysToTheEnd() {
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        QSKIP("no audio device");
+    QElapsedTimer clock;
+    clock.start();
+    PlayWave("richtig");
+    QVERIFY(WavePlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!WavePlaying(), 10000);
+    QVERIFY2(clock.elapsed() >= 490, qPrintable(QString::number(clock.elapsed())));
+
+    clock.start();
+    PlayWave("richtig");
+    QTest::qWait(100);
+    PlayWave("falsch");
+    QVERIFY(WavePlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!WavePlaying(), 10000);
+    QVERIFY2(clock.elapsed() >= 100 + 840, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(tst_BKSound)
