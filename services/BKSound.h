@@ -8,6 +8,7 @@
 // ever reports a failure: no audio device, an unknown name or the switch off are all silence.
 // Call only on the GUI thread, while a QCoreApplication exists.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>

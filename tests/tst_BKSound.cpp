@@ -31,6 +31,7 @@ private slots:
     void switchOffIsSilent();
     void realPlayerSurvivesABurst();
     void realPlayerPlaysToTheEnd();
+    void programEndsWhileASoundPlays();
     void cleanup();
 
 private:
@@ -190,6 +191,14 @@ void tst_BKSound::realPlayerPlaysToTheEnd() {
     QVERIFY(WavePlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!WavePlaying(), 10000);
     QVERIFY2(clock.elapsed() >= 100 + 840, qPrintable(QString::number(clock.elapsed())));
+}
+
+// The last test: the application object goes while "falsch" still plays. The player is torn
+// down with it, without a crash or a hang (the test program's exit status shows it).
+void tst_BKSound::programEndsWhileASoundPlays() {
+    PlayWave("falsch");
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        QVERIFY(WavePlaying());
 }
 
 QTEST_MAIN(tst_BKSound)
