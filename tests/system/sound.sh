@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# The program's sounds reach an audio server, whole and at once.
+#
+# Starts a private PulseAudio server whose only sink is a null sink, records that sink's monitor
+# with parec while numerilo-soundcheck plays through PlayWave (exactly as the program does), and
+# compares the recording with the WAVE files:
+#   - each sound begins soon after the call (the latency is printed),
+#   - its audible span and its energy match the file (nothing cut off, no gaps, no clipping),
+#   - a second sound started while the first still plays cuts the first one short,
+#   - the unit test of the sounds passes with this server as its audio device.
+# Every wait is bounded; the server and all helpers are ended on exit.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+soundcheck=build/numerilo-soundcheck
+for tool in pulseaudio pactl pacat parec sox awk; do
+    command -v "$tool" >/dev/null || { echo "sound.sh: $tool is missing"; exit 1; }
+done
+[ -x "$soundcheck" ] || { echo "sound.sh: $soundcheck is not built"; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() { # the clients first, the server last
+    local i pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A server of our own, also when run as root: its runtime folder, home and socket live in $work.
+mkdir -m 700 "$work/run" "$work/home"
+export XDG_RUNTIME_DIR=$work/run HOME=$work/home
+export PULSE_SERVER=unix:$work/run/native PULSE_SINK=numerilo_null
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+unset PULSE_SOURCE
+rate=44100
+
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disallow-exit \
+    --load="module-null-sink sink_name=numerilo_null rate=$rate channels=2 format=s16le" \
+    --load="module-native-protocol-unix auth-anonymous=1 socket=$work/run/native" \
+    --log-target=stderr 2>"$work/pulse.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if ! pactl info >/dev/null 2>&1; then
+    echo "sound.sh: the PulseAudio server did not come up"
+    cat "$work/pulse.log"
+    exit 1
+fi
+
+# A steady stream of silence keeps the sink running, so its monitor delivers in real time.
+pacat --playback --raw --format=s16le --rate=$rate --channels=2 --device=numerilo_null \
+    --latency-msec=20 </dev/zero 2>"$work/pacat.log" &
+pids+=($!)
+
+# The audible part of a sound: "<first> <last> <energy> <peak>" in seconds and full-scale units,
+# from every sample whose magnitude exceeds -40 dBFS. Reads any file sox reads, at $rate.
+audible() {
+    sox "$1" -r $rate -c 1 -t dat - | awk '
+        /^;/ { next }
+        { v = $2 < 0 ? -$2 : $2
+          if (v > peak) peak = v
+          if (v > 0.01) { if (first == "") first = $1; last = $1 }
+          energy += $2 * $2 }
+        END { if (first == "") { print "none"; exit }
+              printf "%.4f %.4f %.4f %.4f\n", first, last, energy / '$rate', peak }'
+}
+
+# Records the monitor while numerilo-soundcheck runs with the given arguments. Leaves the
+# recording in $work/rec.wav, its start on the wall clock in $rec_start and the program's
+# output in $work/calls.txt.
+record() {
+    rm -f "$work/rec.raw"
+    parec --raw --format=s16le --rate=$rate --channels=1 --device=numerilo_null.monitor \
+        --latency-msec=10 >"$work/rec.raw" &
+    local rec=$!
+    pids+=($rec)
+    # Wait until the recording flows (a tenth of a second recorded, at most 10 s).
+    for _ in $(seq 200); do
+        [ "$(stat -c %s "$work/rec.raw" 2>/dev/null || echo 0)" -ge $((rate / 5)) ] && break
+        sleep 0.05
+    done
+    if ! QT_QPA_PLATFORM=offscreen timeout 60 "$soundcheck" "$@" >"$work/calls.txt" \
+        2>"$work/soundcheck.err"; then
+        echo "sound.sh: numerilo-soundcheck $* failed:"
+        cat "$work/calls.txt" "$work/soundcheck.err"
+        exit 1
+    fi
+    sleep 0.5
+    # The recording's clock: its length at a known moment gives the time of its first sample.
+    local now bytes
+    now=$(date +%s.%N)
+    bytes=$(stat -c %s "$work/rec.raw")
+    rec_start=$(awk -v now="$now" -v bytes="$bytes" -v rate=$rate \
+        'BEGIN { printf "%.6f", now - bytes / 2 / rate }')
+    kill "$rec"
+    wait "$rec" 2>/dev/null || true
+    pids=("${pids[@]/$rec/}")
+    sox -t raw -r $rate -e signed -b 16 -c 1 "$work/rec.raw" "$work/rec.wav"
+}
+
+failures=0
+check() { # condition text
+    if awk "BEGIN { exit !($1) }"; then
+        echo "  ok: $2"
+    else
+        echo "  FAILED: $2"
+        failures=$((failures + 1))
+    fi
+}
+
+# One sound on its own: it starts soon after the call and is heard whole.
+for name in richtig falsch; do
+    file=assets/sounds/${name^^}.wav
+    read -r ref_first ref_last ref_energy _ < <(audible "$file")
+    record "$name"
+    call=$(awk '$1 == "call" { print $3 }' "$work/calls.txt")
+    got=$(audible "$work/rec.wav")
+    echo "$name: file audible $ref_first-$ref_last s, energy $ref_energy;" \
+        "recording audible/energy/peak: $got"
+    if [ "$got" = none ]; then
+        echo "  FAILED: nothing was recorded"
+        failures=$((failures + 1))
+        continue
+    fi
+    read -r first last energy peak <<<"$got"
+    latency=$(awk "BEGIN { printf \"%.3f\", $rec_start + $first - $ref_first - $call }")
+    span=$(awk "BEGIN { printf \"%.3f\", $last - $first }")
+    ref_span=$(awk "BEGIN { printf \"%.3f\", $ref_last - $ref_first }")
+    returned=$(awk '$1 == "call" { print $6 }' "$work/calls.txt")
+    echo "  PlayWave returned after $returned ms;" \
+        "latency from the call to the first sample: $latency s (give or take 0.03 s)"
+    check "$latency > -0.1 && $latency < 0.75" "starts within 0.75 s of the call"
+    check "$span > $ref_span - 0.03 && $span < $ref_span + 0.03" \
+        "audible for $span s, the file for $ref_span s (whole, no gaps)"
+    check "$energy > $ref_energy * 0.8 && $energy < $ref_energy * 1.25" \
+        "energy $energy against $ref_energy in the file"
+    check "$peak < 0.99" "not clipped (peak $peak)"
+done
+
+# The newest sound wins: "richtig" 200 ms after "falsch" cuts "falsch" short and plays whole.
+# Uncut, "falsch" would sound on after "richtig" has ended; so the recording must end with the
+# chime (a high rough frequency, the buzz has a low one) and be shorter than "falsch" alone.
+read -r f_first f_last _ _ < <(audible assets/sounds/FALSCH.wav)
+read -r r_first r_last _ _ < <(audible assets/sounds/RICHTIG.wav)
+record --gap 200 falsch richtig
+got=$(audible "$work/rec.wav")
+echo "falsch, then richtig after 200 ms: recording audible/energy/peak: $got"
+sed 's/^/  /' "$work/calls.txt"
+if [ "$got" = none ]; then
+    echo "  FAILED: nothing was recorded"
+    failures=$((failures + 1))
+else
+    read -r first last _ _ <<<"$got"
+    span=$(awk "BEGIN { printf \"%.3f\", $last - $first }")
+    f_span=$(awk "BEGIN { printf \"%.3f\", $f_last - $f_first }")
+    r_span=$(awk "BEGIN { printf \"%.3f\", $r_last - $r_first }")
+    ending=$(sox "$work/rec.wav" -n trim "$(awk "BEGIN { print $last - 0.25 }")" 0.2 stat 2>&1 |
+        awk '/Rough +frequency/ { print $3 }')
+    check "$span > $r_span + 0.05 && $span < $f_span - 0.05" \
+        "audible for $span s: longer than richtig ($r_span s), shorter than falsch ($f_span s)"
+    check "$ending > 1000" "ends with the chime (rough frequency $ending Hz)"
+fi
+
+# The unit test of the sounds, this time with an audio device: the real player under a burst of
+# calls, and a sound counting as playing for its whole length.
+echo "tst_BKSound against the server:"
+if QT_QPA_PLATFORM=offscreen timeout 120 build/tests/tst_BKSound >"$work/tst.txt" 2>&1 &&
+    ! grep -q '^SKIP' "$work/tst.txt"; then
+    echo "  ok: $(grep '^Totals' "$work/tst.txt")"
+else
+    echo "  FAILED:"
+    cat "$work/tst.txt"
+    failures=$((failures + 1))
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "sound.sh: $failures check(s) failed"
+    exit 1
+fi
+echo "sound.sh: the sounds reach the audio server whole"
