@@ -1,0 +1,3 @@
+# Worksheet layout, page document and print runs (core), the Qt page canvas and the preview
+# window (widgets).
+numerilo_core_test(tst_fmAufgabenblatt tst_fmAufgabenblatt.cpp)
