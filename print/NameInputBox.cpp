@@ -14,6 +14,7 @@ std::string AskWorksheetName(QWidget* parent) {
     box.setOkButtonText("OK");
     box.setCancelButtonText("Abbrechen");
     box.setTextValue(QString());
+    box.setMinimumWidth(320);
     // The page is laid out under the busy cursor; the child types with the normal one.
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)

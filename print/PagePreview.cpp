@@ -91,24 +91,37 @@ void TPagePreview::RoundZoom() {
 }
 
 void TPagePreview::ZoomToWidth() {
-    view_->fitToWidth();
-    RoundZoom();
+    fit_ = TFit::Width;
+    Refit();
 }
 
 void TPagePreview::ZoomToPage() {
-    view_->fitInView();
+    fit_ = TFit::Page;
+    Refit();
+}
+
+void TPagePreview::Refit() {
+    if (fit_ == TFit::Width)
+        view_->fitToWidth();
+    else if (fit_ == TFit::Page)
+        view_->fitInView();
+    else
+        return;
     RoundZoom();
 }
 
 void TPagePreview::SetZoomPercent(int percent) {
+    fit_ = TFit::None;
     view_->setZoomFactor(percent / 100.0);
 }
 
 void TPagePreview::ZoomIn() {
+    fit_ = TFit::None;
     view_->zoomIn();
 }
 
 void TPagePreview::ZoomOut() {
+    fit_ = TFit::None;
     view_->zoomOut();
 }
 
@@ -146,10 +159,13 @@ QWidget* TPagePreview::PageViewport() const {
 }
 
 bool TPagePreview::eventFilter(QObject* watched, QEvent* event) {
-    if (graphicsView_ && watched == graphicsView_->viewport() &&
-        event->type() == QEvent::MouseButtonPress) {
-        emit MouseDown(static_cast<QMouseEvent*>(event)->button());
-        return true;
+    if (graphicsView_ && watched == graphicsView_->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            emit MouseDown(static_cast<QMouseEvent*>(event)->button());
+            return true;
+        }
+        if (event->type() == QEvent::Resize)
+            Refit();
     }
     return QWidget::eventFilter(watched, event);
 }

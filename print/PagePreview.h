@@ -40,8 +40,10 @@ public:
     void NextPage();
     void PreviousPage();
 
-    void ZoomToWidth(); // page width fills the view, rounded to a whole per cent
-    void ZoomToPage();  // the whole page fits, rounded to a whole per cent
+    // Page width fills the view, rounded to a whole per cent; kept when the view is resized.
+    void ZoomToWidth();
+    // The whole page fits, rounded to a whole per cent; kept when the view is resized.
+    void ZoomToPage();
     void SetZoomPercent(int percent);
     void ZoomIn();  // one step
     void ZoomOut(); // one step
@@ -73,6 +75,11 @@ private:
     void PaintRequested(QPrinter* printer);
     void PreviewChanged();
     void RoundZoom();
+    void Refit();
+
+    // A fitted zoom is fitted again whenever the view changes its size.
+    enum class TFit { None, Width, Page };
+    TFit fit_ = TFit::None;
 
     TRecordingCanvas document_;
     std::unique_ptr<QPrinter> printer_;

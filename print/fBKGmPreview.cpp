@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace numerilo {
 
@@ -87,6 +88,9 @@ void TfrmBKGmPreview::FormCreate() {
 
 void TfrmBKGmPreview::ShowDocument(const std::string& documentName) {
     LoadDocument(documentName);
+    // Maximised, also where no window manager acts on the state.
+    if (const QScreen* screen = this->screen())
+        setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
     ui->gmPV->ClearDocument();
