@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <memory>
 
 using namespace numerilo;
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     parser.addOption({"loesung", "Lösungsblatt: alle Ergebnisse stehen auf dem Blatt."});
     parser.addOption(
         {"geloest", "Die ersten K Aufgaben gelten als am Computer gelöst (0 bis 40).", "K", "0"});
+    parser.addOption({"list", "Gibt den Katalog der Aufgabenarten aus."});
     parser.addOption({{"o", "output"}, "Die PDF-Datei, die geschrieben wird (Pflicht).", "FILE"});
     if (!parser.parse(app.arguments()))
         return tools::Fail(parser.errorText());
@@ -42,6 +44,15 @@ int main(int argc, char* argv[]) {
     if (!parser.positionalArguments().isEmpty())
         return tools::Fail(
             QString("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first()));
+
+    if (parser.isSet("list")) {
+        for (const auto& group : Catalogue()) {
+            std::printf("%.*s\n", int(group.Caption.size()), group.Caption.data());
+            for (auto type : group.Types)
+                std::printf("  %.*s\n", int(type.size()), type.data());
+        }
+        return 0;
+    }
 
     QString error;
     const auto options = tools::ReadTaskOptions(parser, error);

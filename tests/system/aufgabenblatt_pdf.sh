@@ -94,6 +94,16 @@ check_error "unknown option" --farbe rot -o "$tmp/x.pdf"
 touch "$tmp/datei"
 check_error "output below a file" -o "$tmp/datei/blatt.pdf"
 check_error "missing folder" -o "$tmp/fehlt/blatt.pdf"
+check_error "output is a folder" -o "$tmp"
+# A failed run leaves an existing file as it was.
+echo alt >"$tmp/blatt.alt"
+chmod a-w "$tmp" 2>/dev/null
+if [ ! -w "$tmp" ]; then # not as root: the folder itself refuses the temporary file
+    check_error "read-only folder" -o "$tmp/blatt.alt"
+    [ "$(cat "$tmp/blatt.alt")" = alt ] || fail "the old file was changed"
+fi
+chmod u+w "$tmp"
+"$tool" --list | grep -q "^  Dividieren bis 100$" || fail "--list"
 [ -z "$(ls -A "$tmp" | grep -v -e '^blatt' -e '^loesung' -e '^err.txt$' -e '^datei$')" ] ||
     fail "left files behind: $(ls "$tmp")"
 
