@@ -2,3 +2,4 @@
 # window (widgets).
 numerilo_core_test(tst_fmAufgabenblatt tst_fmAufgabenblatt.cpp)
 numerilo_widget_test(tst_fBKGmPreview tst_fBKGmPreview.cpp)
+numerilo_widget_test(tst_QtPageCanvas tst_QtPageCanvas.cpp)
