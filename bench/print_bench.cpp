@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("blatt.pdf");
     Measure("lay out and write the worksheet PDF", runs, [&] {
-        TRecordingCanvas document;
+        TRecordingCanvas document(QtTextMeasure());
         TfmAufgabenblatt(set, document, [] { return "Lena"; }).DrawWorksheet();
         QString error;
         if (!WriteDocumentPdf(document, pdf, error))

@@ -28,7 +28,8 @@ void SetUpPrinter(QPrinter& printer, const TRecordingCanvas& document) {
 } // namespace
 
 TPagePreview::TPagePreview(QWidget* parent)
-    : QWidget(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : QWidget(parent), document_(QtTextMeasure()),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     SetUpPrinter(*printer_, document_);
     view_ = new QPrintPreviewWidget(printer_.get(), this);
     view_->setObjectName("pageView");

@@ -122,6 +122,18 @@ double TQtPageCanvas::TextWidth(const std::string& text) {
     return metrics.horizontalAdvance(Q(text)) / dotsPerCmX_;
 }
 
+TRecordingCanvas::TMeasure QtTextMeasure() {
+    return [](const TFont& font, const std::string& text) {
+        // A hundred pixels per point: large enough that hinting does not change the widths.
+        constexpr int PixelsPerPoint = 100;
+        QFont large = ToQFont(font);
+        large.setPixelSize(font.Size * PixelsPerPoint);
+        large.setHintingPreference(QFont::PreferNoHinting);
+        const double points = QFontMetricsF(large).horizontalAdvance(Q(text)) / PixelsPerPoint;
+        return points / 72.0 * CmPerInch;
+    };
+}
+
 void PaintPages(const TRecordingCanvas& document, QPainter& painter, QPagedPaintDevice& device,
                 int from, int to) {
     TQtPageCanvas canvas(painter);

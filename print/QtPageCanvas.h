@@ -58,6 +58,10 @@ private:
     std::string jobTitle_;
 };
 
+// Measures text as the Qt canvas prints it, for a recording canvas whose drawing is painted
+// later: the width in centimetres on paper, independent of any screen's resolution.
+TRecordingCanvas::TMeasure QtTextMeasure();
+
 // Paints the pages from..to (1-based, inclusive) of the document on an active painter whose
 // device is the paged device, starting a new sheet for every page after the first.
 void PaintPages(const TRecordingCanvas& document, QPainter& painter, QPagedPaintDevice& device,

@@ -31,6 +31,26 @@ TPen Pen(int width) {
     return TPen{width, clBlack, TPenStyle::Solid};
 }
 
+constexpr int GridFontSize = 14;
+constexpr int SmallestGridFontSize = 6;
+constexpr double Padding = 0.1;
+
+// A number of the grid, right-aligned at x. A number wider than the room it has (the large
+// products and quotients of some types) gets a smaller font, so it never runs into the sign
+// or the "=" beside it; every other number keeps the grid font.
+// Its top moves down by the smaller ascent (Arial's is 0.905 of the size), so it stands on the
+// row's baseline.
+void GridNumber(IPageCanvas& c, double x, double y, const std::string& text, double room) {
+    constexpr double ArialAscent = 0.905;
+    constexpr double CmPerPoint = 2.54 / 72;
+    int size = GridFontSize;
+    while (size > SmallestGridFontSize && c.TextWidth(text) > room)
+        c.SetFont(Arial(--size));
+    c.TextRight(x, y + ArialAscent * (GridFontSize - size) * CmPerPoint, text);
+    if (size != GridFontSize)
+        c.SetFont(Arial(GridFontSize));
+}
+
 } // namespace
 
 std::string FormatDate(const TDate& date) {
@@ -106,7 +126,7 @@ void TfmAufgabenblatt::DrawWorksheet() {
     c.TextRotated(L - 0.5, B - 2.5, 90, "BKS Numerilo    " + WebAddress);
 
     // The task grid: two columns of 20 rows, a framed group every five rows.
-    c.SetFont(Arial(14));
+    c.SetFont(Arial(GridFontSize));
     c.SetPen(Pen(ThinPen));
     double x0 = L + 1.5;
     double y = T + 2.0;
@@ -122,12 +142,15 @@ void TfmAufgabenblatt::DrawWorksheet() {
             c.RoundRect(x0 - 1.0, y - 0.3, x0 + 5.0, y + 4.5, 0.4, 0.4);
             c.SetPen(Pen(ThinPen));
         }
-        c.TextRight(x0 + 0.5, y, std::to_string(task.Operand1));
+        const double signRight = x0 + 1.25 + c.TextWidth(task.Sign) / 2;
+        const double equalsRight = x0 + 2.6 + c.TextWidth("=");
+        GridNumber(c, x0 + 0.5, y, std::to_string(task.Operand1), 1.5 - Padding);
         c.TextCentred(x0 + 1.25, y, task.Sign);
-        c.TextRight(x0 + 2.4, y, std::to_string(task.Operand2));
+        GridNumber(c, x0 + 2.4, y, std::to_string(task.Operand2), x0 + 2.4 - signRight - Padding);
         c.TextLeft(x0 + 2.6, y, "=");
         if (task.Solved || aufgaben_.SolutionSheet)
-            c.TextRight(x0 + 4.3, y, std::to_string(task.Result));
+            GridNumber(c, x0 + 4.3, y, std::to_string(task.Result),
+                       x0 + 4.3 - equalsRight - Padding);
         else
             c.Rectangle(x0 + 3.2, y - 0.1, x0 + 4.7, y + 0.7);
         y += RowPitch;

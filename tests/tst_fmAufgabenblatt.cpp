@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -102,6 +103,7 @@ private slots:
     void gridOfFortyTasks();
     void shortSeriesEndsEarly();
     void solutionSheet();
+    void largeNumbersShrinkToTheirRoom();
     void otherDocumentDrawsNothing_data();
     void otherDocumentDrawsNothing();
     void formatDate_data();
@@ -356,6 +358,44 @@ void TestAufgabenblatt::solutionSheet() {
     // Statement and statistics still follow the tasks solved at the computer.
     QCOMPARE(TextAt(ops, TCanvasOpKind::TextLeft, 2.5, 3.2)->Text, Statement12);
     QCOMPARE(TextAt(ops, TCanvasOpKind::TextRight, 16.5, 26.6)->Text, std::string("40 (12/0/0)"));
+}
+
+void TestAufgabenblatt::largeNumbersShrinkToTheirRoom() {
+    // Widths as Arial sets digits: 0.556 of the font size per character (not per byte).
+    const auto measure = [](const TFont& font, const std::string& text) {
+        const auto characters =
+            std::count_if(text.begin(), text.end(), [](char b) { return (b & 0xC0) != 0x80; });
+        return double(characters) * 0.556 * font.Size * 2.54 / 72;
+    };
+    TAufgaben set(1);
+    set.Tasks.emplace_back(1716, 535, 918060, SignTimes);
+    set.Tasks.emplace_back(7, 8, 56, SignTimes);
+    set.Tasks[0].Solved = set.Tasks[1].Solved = true;
+    TRecordingCanvas canvas(measure);
+    TfmAufgabenblatt(set, canvas, [] { return ""; }).DrawWorksheet();
+    const auto& ops = canvas.Page(0);
+
+    std::optional<TCanvasOp> big;
+    for (const TCanvasOp& op : OfKind(ops, TCanvasOpKind::TextRight))
+        if (op.Text == "918060")
+            big = op;
+    QVERIFY(big);
+    QVERIFY(Near(big->X1, 8.3));
+    // Same baseline as the row: the top moves down by the difference of the ascents.
+    QVERIFY(std::abs(big->Y1 - (4.4 + 0.905 * (14 - big->Font.Size) * 2.54 / 72)) < 1e-9);
+    QCOMPARE(big->Text, std::string("918060"));
+    QVERIFY(big->Font.Size < 14 && big->Font.Size >= 6);
+    // The result ends at its anchor and starts right of the "=" (x 6.6 plus its width).
+    const double equalsRight = 6.6 + measure(Arial(14), "=");
+    QVERIFY(8.3 - measure(big->Font, big->Text) > equalsRight);
+    QVERIFY(8.3 - measure(Arial(big->Font.Size + 1), big->Text) <= equalsRight + 0.1);
+    // Numbers with room keep the grid font, and the next row is back to it.
+    QVERIFY(TextAt(ops, TCanvasOpKind::TextRight, 4.5, 4.4)->Font == Arial(14));
+    QVERIFY(TextAt(ops, TCanvasOpKind::TextRight, 6.4, 4.4)->Font == Arial(14));
+    const auto next = TextAt(ops, TCanvasOpKind::TextRight, 8.3, 5.3);
+    QVERIFY(next);
+    QCOMPARE(next->Text, std::string("56"));
+    QVERIFY(next->Font == Arial(14));
 }
 
 void TestAufgabenblatt::otherDocumentDrawsNothing_data() {

@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
     set->SolvedCount = int(*solved);
     set->SolutionSheet = parser.isSet("loesung");
 
-    TRecordingCanvas document;
+    TRecordingCanvas document(QtTextMeasure());
     const std::string name = parser.value("name").toStdString();
     TfmAufgabenblatt sheet(*set, document, [&] { return name; });
     sheet.RenderDocument(std::string(DocumentAufgabenblatt));
