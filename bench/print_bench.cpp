@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
         runs = std::max(1, QByteArray(argv[2]).toInt());
 
     Measure("lay out the page (recording canvas)", runs * 10, [&] {
-        TRecordingCanvas document;
+        TRecordingCanvas document(QtTextMeasure());
         TfmAufgabenblatt(set, document, [] { return "Lena"; }).DrawWorksheet();
     });
 
