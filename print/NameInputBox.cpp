@@ -1,0 +1,28 @@
+#include "print/NameInputBox.h"
+
+#include <QApplication>
+#include <QInputDialog>
+
+namespace numerilo {
+
+std::string AskWorksheetName(QWidget* parent) {
+    QInputDialog box(parent);
+    box.setObjectName("NameInputBox");
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle("Bitte Namen eingeben");
+    box.setLabelText("Dein Name:");
+    box.setOkButtonText("OK");
+    box.setCancelButtonText("Abbrechen");
+    box.setTextValue(QString());
+    box.setMinimumWidth(320);
+    // The page is laid out under the busy cursor; the child types with the normal one.
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool accepted = box.exec() == QDialog::Accepted;
+    if (busy)
+        QApplication::restoreOverrideCursor();
+    return accepted ? box.textValue().toStdString() : std::string();
+}
+
+} // namespace numerilo

@@ -1,0 +1,12 @@
+#pragma once
+// The pictures of the preview's toolbar buttons, drawn here as simple line drawings.
+
+#include <QIcon>
+
+namespace numerilo {
+
+enum class TPreviewGlyph { Close, Print, PreviousPage, NextPage, Zoom100, ZoomWidth, ZoomPage };
+
+QIcon PreviewGlyph(TPreviewGlyph glyph);
+
+} // namespace numerilo

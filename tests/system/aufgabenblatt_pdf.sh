@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# numerilo-aufgabenblatt end to end: writes worksheet and solution sheet of one seed as PDF and
+# checks with poppler's word boxes that title, name, task rows of both columns, statistics,
+# margin line and "Lösungsblatt" stand where the layout puts them (within 0.05 cm); then the
+# error paths: bad options and an unwritable output path give exit status 2 and no file.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+tool=build/numerilo-aufgabenblatt
+list=build/numerilo-aufgaben
+[ -x "$tool" ] && [ -x "$list" ] || { echo "build the tools first"; exit 1; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+seed=2024
+"$tool" --seed $seed --name "Lena Müller" --geloest 12 -o "$tmp/blatt.pdf" || fail "worksheet"
+"$tool" --seed $seed --loesung -o "$tmp/loesung.pdf" || fail "solution sheet"
+mapfile -t tasks < <("$list" --seed $seed --count 40)
+
+# Words as "xMin yMin xMax yMax text", in centimetres.
+words() {
+    pdftotext -bbox "$1" - | sed -n 's/.*<word xMin="\([^"]*\)" yMin="\([^"]*\)" xMax="\([^"]*\)" yMax="\([^"]*\)">\(.*\)<\/word>.*/\1 \2 \3 \4 \5/p' |
+        awk '{ c = 2.54 / 72; t = $5; for (i = 6; i <= NF; i++) t = t " " $i;
+               printf "%.3f %.3f %.3f %.3f %s\n", $1 * c, $2 * c, $3 * c, $4 * c, t }'
+}
+words "$tmp/blatt.pdf" >"$tmp/blatt.txt"
+words "$tmp/loesung.pdf" >"$tmp/loesung.txt"
+
+# expect FILE TEXT EDGE VALUE EDGE VALUE: a word TEXT whose edges (xMin yMin xMax yMax) lie
+# within 0.05 cm of the values.
+expect() {
+    local file=$1 text=$2 e1=$3 v1=$4 e2=$5 v2=$6
+    if ! awk -v t="$text" -v e1="$e1" -v v1="$v1" -v e2="$e2" -v v2="$v2" '
+        function col(e) { return e == "xMin" ? 1 : e == "yMin" ? 2 : e == "xMax" ? 3 : 4 }
+        function near(a, b) { return (a - b) < 0.05 && (b - a) < 0.05 }
+        { w = $5; for (i = 6; i <= NF; i++) w = w " " $i }
+        w == t && near($(col(e1)), v1) && near($(col(e2)), v2) { found = 1 }
+        END { exit !found }' "$tmp/$file.txt"; then
+        fail "$file: \"$text\" not at $e1=$v1 $e2=$v2"
+        grep -F -- "$text" "$tmp/$file.txt" | head -3
+    fi
+}
+
+# Header and name.
+expect blatt "Aufgabenblatt" xMin 3.0 yMin 1.8
+expect blatt "Müller" xMax 19.0 yMin 2.1
+expect loesung "Name:" xMax 12.5 yMin 2.1
+expect blatt "Du" xMin 2.5 yMin 3.2
+# Statistics line and footer.
+expect blatt "(12/0/0)" xMax 16.5 yMin 26.6
+expect blatt "Einmaleins" yMin 26.6 yMin 26.6
+expect blatt "Kleines" xMin 2.5 yMin 26.6
+# Margin line, reading upwards from (2.0, 25.0), its cell right of x = 2.0.
+expect blatt "BKS" xMin 2.0 yMax 25.0
+
+# Task rows: first and last of the left column, first of the right one (task 21 at y = 4.4).
+add() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a + b }'; }
+row() { # file task(1-based) y column-x0 with-result
+    local file=$1 n=$2 y=$3 x0=$4 result=$5
+    read -r op1 sign op2 eq res <<<"${tasks[$((n - 1))]}"
+    expect "$file" "$op1" xMax "$(add $x0 0.5)" yMin "$y"
+    expect "$file" "$op2" xMax "$(add $x0 2.4)" yMin "$y"
+    expect "$file" "=" xMin "$(add $x0 2.6)" yMin "$y"
+    if [ "$result" = yes ]; then
+        expect "$file" "$res" xMax "$(add $x0 4.3)" yMin "$y"
+    fi
+}
+row blatt 1 4.4 4.0 yes
+row blatt 20 24.2 4.0 no
+row blatt 21 4.4 14.0 no
+row loesung 1 4.4 4.0 yes
+row loesung 21 4.4 14.0 yes
+row loesung 40 24.2 14.0 yes
+expect loesung "Lösungsblatt" xMin 10.0 yMax 17.5
+grep -q "Lösungsblatt" "$tmp/blatt.txt" && fail "worksheet says Lösungsblatt"
+
+# Errors: exit status 2, a message, no file.
+check_error() { # description, arguments...
+    local what=$1
+    shift
+    "$tool" "$@" 2>"$tmp/err.txt"
+    local status=$?
+    [ $status -eq 2 ] || fail "$what: exit status $status, not 2"
+    [ -s "$tmp/err.txt" ] || fail "$what: no message"
+}
+check_error "missing -o" --seed 1
+check_error "bad --geloest" --geloest 41 -o "$tmp/x.pdf"
+check_error "bad --seed" --seed abc -o "$tmp/x.pdf"
+check_error "unknown type" --type "Kein Typ" -o "$tmp/x.pdf"
+check_error "unknown option" --farbe rot -o "$tmp/x.pdf"
+[ -e "$tmp/x.pdf" ] && fail "a bad option wrote a file"
+touch "$tmp/datei"
+check_error "output below a file" -o "$tmp/datei/blatt.pdf"
+check_error "missing folder" -o "$tmp/fehlt/blatt.pdf"
+check_error "output is a folder" -o "$tmp"
+# A failed run leaves an existing file as it was.
+echo alt >"$tmp/blatt.alt"
+chmod a-w "$tmp" 2>/dev/null
+if [ ! -w "$tmp" ]; then # not as root: the folder itself refuses the temporary file
+    check_error "read-only folder" -o "$tmp/blatt.alt"
+    [ "$(cat "$tmp/blatt.alt")" = alt ] || fail "the old file was changed"
+fi
+chmod u+w "$tmp"
+"$tool" --list | grep -q "^  Dividieren bis 100$" || fail "--list"
+[ -z "$(ls -A "$tmp" | grep -v -e '^blatt' -e '^loesung' -e '^err.txt$' -e '^datei$')" ] ||
+    fail "left files behind: $(ls "$tmp")"
+
+[ $failures -eq 0 ] && echo "aufgabenblatt_pdf: all checks passed"
+[ $failures -eq 0 ]
