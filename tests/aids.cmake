@@ -1,0 +1,1 @@
+numerilo_core_test(tst_AidGrid tst_AidGrid.cpp)
