@@ -35,14 +35,13 @@ struct TQuestion {
 // Waits (while window lives) for the next modal question box and answers it with the button
 // whose text is answer; what the box showed lands in question.
 void AnswerQuestion(QObject* window, const QString& answer, TQuestion* question) {
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [=](int triesLeft) {
+    auto* poll = new QTimer(window);
+    QObject::connect(poll, &QTimer::timeout, window, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (triesLeft > 0)
-                QTimer::singleShot(10, window, [=] { (*poll)(triesLeft - 1); });
+        if (!box)
             return;
-        }
+        poll->stop();
+        poll->deleteLater();
         question->asked = true;
         question->caption = box->windowTitle();
         question->text = box->text();
@@ -52,8 +51,8 @@ void AnswerQuestion(QObject* window, const QString& answer, TQuestion* question)
             if (button->text() == answer)
                 QTimer::singleShot(0, button, &QAbstractButton::click);
         }
-    };
-    QTimer::singleShot(0, window, [=] { (*poll)(300); });
+    });
+    poll->start(10);
 }
 
 // Runs window->Execute() while steps works the open window; returns what Execute returned.
