@@ -1,6 +1,6 @@
 #include "aids/AidGridView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -91,12 +91,13 @@ QPoint TAidGridView::CellAt(const QPoint& pos) const {
 }
 
 bool TAidGridView::event(QEvent* event) {
-    // Every key, Tab included, goes through the cell editor, as in the grid's own editor.
-    // A key the editor leaves alone comes back here as its parent and then goes on upwards.
-    if (model_ && !forwarding_ &&
+    // Every key, Tab included, goes through the cell editor: keys aimed at the control are
+    // handed on to it. A key the editor leaves alone comes back here as its parent and then
+    // goes on upwards.
+    if (model_ && !forwarding_ && QApplication::focusWidget() != editor_ &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         forwarding_ = true;
-        QCoreApplication::sendEvent(editor_, event);
+        QApplication::sendEvent(editor_, event);
         forwarding_ = false;
         return true;
     }
