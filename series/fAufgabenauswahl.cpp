@@ -1,5 +1,6 @@
 #include "series/fAufgabenauswahl.h"
 
+#include "series/DialogPlacement.h"
 #include "ui_fAufgabenauswahl.h"
 
 #include <QKeyEvent>
@@ -64,6 +65,11 @@ void TfrmAufgabenauswahl::tvFormuDblClick() {
 
 void TfrmAufgabenauswahl::btOKClick() {
     accept();
+}
+
+void TfrmAufgabenauswahl::showEvent(QShowEvent* event) {
+    CentreOverParent(this);
+    QDialog::showEvent(event);
 }
 
 } // namespace numerilo

@@ -29,6 +29,7 @@ public:
     QString Execute();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

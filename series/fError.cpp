@@ -1,5 +1,6 @@
 #include "series/fError.h"
 
+#include "series/DialogPlacement.h"
 #include "ui_fError.h"
 
 #include <QKeyEvent>
@@ -61,6 +62,11 @@ void TfrmError::TimerTimer() {
 
 void TfrmError::btOKClick() {
     accept();
+}
+
+void TfrmError::showEvent(QShowEvent* event) {
+    CentreOverParent(this);
+    QDialog::showEvent(event);
 }
 
 } // namespace numerilo

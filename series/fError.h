@@ -39,6 +39,7 @@ public:
     QTimer Timer;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "series/fResult.h"
 
+#include "series/DialogPlacement.h"
 #include "series/DialogRules.h"
 #include "ui_fResult.h"
 
@@ -60,6 +61,11 @@ void TfrmResult::keyPressEvent(QKeyEvent* event) {
 void TfrmResult::FormKeyDown(QKeyEvent* event) {
     ResultKeyDown(aufgaben_, event->key() == Qt::Key_F5,
                   event->modifiers().testFlag(Qt::AltModifier));
+}
+
+void TfrmResult::showEvent(QShowEvent* event) {
+    CentreOverParent(this);
+    QDialog::showEvent(event);
 }
 
 } // namespace numerilo

@@ -30,6 +30,7 @@ public:
     int Execute();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // Key preview: the dialog sees the keys of its controls first.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "series/fZahlenbereich.h"
 
+#include "series/DialogPlacement.h"
 #include "ui_fZahlenbereich.h"
 
 #include <QKeyEvent>
@@ -87,6 +88,11 @@ void TfrmZahlenbereich::ShowValues() {
     const QString x = QString::fromStdString(rules_.XText());
     ui->lbX->setText(x);
     ui->lbX2->setText(x);
+}
+
+void TfrmZahlenbereich::showEvent(QShowEvent* event) {
+    CentreOverParent(this);
+    QDialog::showEvent(event);
 }
 
 } // namespace numerilo

@@ -32,6 +32,7 @@ public:
     TNumberRange Values() const { return rules_.Values(); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
