@@ -2,11 +2,16 @@
 // centred over the main window, and gives back what the series needs.
 
 #include "series/SeriesDialogs.h"
+#include "series/fAufgabenauswahl.h"
+#include "series/fError.h"
+#include "series/fResult.h"
+#include "series/fZahlenbereich.h"
 #include "tasks/bkAufgaben.h"
 
 #include "DialogTestHelpers.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +20,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +49,8 @@ private slots:
     void init();
     void cleanup();
     void centredBorderlessModal();
+    void storedLayout_data();
+    void storedLayout();
     void dialogsInTheOrderOfASeries();
 
 private:
@@ -91,6 +99,81 @@ void TestSeriesDialogs::centredBorderlessModal() {
                                          "TfrmResult"}));
     // Every window was destroyed when its call returned.
     QVERIFY(mainWindow->findChildren<QDialog*>().isEmpty());
+}
+
+// Places (left, top within the window's panel; width and height where fixed) and fonts
+// (character height in pixels, bold) of the controls.
+void TestSeriesDialogs::storedLayout_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place"); // width or height 0: sized to its text
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+
+    const QString auswahl = "TfrmAufgabenauswahl";
+    QTest::newRow("type Label1") << auswahl << "Label1" << QRect(10, 16, 0, 0) << 13 << true;
+    QTest::newRow("type tvFormu") << auswahl << "tvFormu" << QRect(9, 40, 504, 321) << 16 << true;
+    QTest::newRow("type btOK") << auswahl << "btOK" << QRect(232, 367, 113, 41) << 21 << true;
+
+    const QString zahl = "TfrmZahlenbereich";
+    QTest::newRow("range Label1") << zahl << "Label1" << QRect(10, 16, 0, 0) << 19 << true;
+    QTest::newRow("range Label2") << zahl << "Label2" << QRect(32, 72, 0, 0) << 16 << true;
+    QTest::newRow("range eZahl") << zahl << "eZahl" << QRect(232, 64, 97, 40) << 27 << true;
+    QTest::newRow("range Label3") << zahl << "Label3" << QRect(32, 136, 0, 0) << 16 << true;
+    QTest::newRow("range eUG") << zahl << "eUG" << QRect(56, 176, 65, 27) << 16 << true;
+    QTest::newRow("range lbX") << zahl << "lbX" << QRect(128, 176, 0, 0) << 21 << true;
+    QTest::newRow("range bis") << zahl << "bis" << QRect(192, 178, 0, 0) << 16 << true;
+    QTest::newRow("range eOG") << zahl << "eOG" << QRect(248, 176, 65, 27) << 16 << true;
+    QTest::newRow("range lbX2") << zahl << "lbX2" << QRect(320, 176, 0, 0) << 21 << true;
+    QTest::newRow("range btOK") << zahl << "btOK" << QRect(136, 269, 113, 41) << 21 << true;
+
+    const QString error = "TfrmError";
+    QTest::newRow("learn Label1") << error << "Label1" << QRect(174, 16, 174, 22) << 19 << true;
+    QTest::newRow("learn Label2") << error << "Label2" << QRect(16, 72, 185, 41) << 35 << true;
+    QTest::newRow("learn lbAufgabe") << error << "lbAufgabe" << QRect(111, 152, 0, 0) << 48 << true;
+    QTest::newRow("learn lbTime") << error << "lbTime" << QRect(16, 278, 0, 16) << 13 << false;
+    QTest::newRow("learn btOK") << error << "btOK" << QRect(192, 260, 140, 41) << 21 << true;
+
+    const QString result = "TfrmResult";
+    QTest::newRow("end lbMessage") << result << "lbMessage" << QRect(16, 12, 377, 53) << 16 << true;
+    QTest::newRow("end Label2") << result << "Label2" << QRect(8, 64, 0, 0) << 19 << true;
+    QTest::newRow("end rbNew") << result << "rbNew" << QRect(56, 104, 241, 33) << 16 << true;
+    QTest::newRow("end rbPrint") << result << "rbPrint" << QRect(56, 144, 305, 33) << 16 << true;
+    QTest::newRow("end rbEnd") << result << "rbEnd" << QRect(56, 184, 305, 33) << 16 << true;
+    QTest::newRow("end btnOK") << result << "btnOK" << QRect(308, 232, 75, 25) << 12 << false;
+}
+
+void TestSeriesDialogs::storedLayout() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+
+    TAufgaben aufgaben(1);
+    std::unique_ptr<QDialog> dialog;
+    if (window == "TfrmAufgabenauswahl")
+        dialog = std::make_unique<TfrmAufgabenauswahl>();
+    else if (window == "TfrmZahlenbereich")
+        dialog = std::make_unique<TfrmZahlenbereich>();
+    else if (window == "TfrmError")
+        dialog = std::make_unique<TfrmError>();
+    else
+        dialog = std::make_unique<TfrmResult>(aufgaben);
+    auto* widget = dialog->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), QString("Panel1"));
+    widget->ensurePolished();
+    QCOMPARE(widget->pos(), place.topLeft());
+    if (place.width() > 0)
+        QCOMPARE(widget->width(), place.width());
+    else // sized to its text: none of it is cut off
+        QVERIFY(widget->width() >= widget->sizeHint().width());
+    if (place.height() > 0)
+        QCOMPARE(widget->height(), place.height());
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(QFontInfo(widget->font()).family(), QString("Liberation Sans"));
 }
 
 // A series of the times table of 7 from 3 to 10: the type, the range, one learn-now after

@@ -55,6 +55,7 @@ class TestAufgabenauswahl : public QObject {
 
 private slots:
     void treeHoldsTheCatalogue();
+    void okWithNothingChosen();
     void groupEmptiesTheChoice();
     void leafThenGroup();
     void okReturnsTheChosenLeaf_data();
@@ -99,6 +100,17 @@ void TestAufgabenauswahl::treeHoldsTheCatalogue() {
     QCOMPARE(leaves, 21);
     QVERIFY(tree->selectedItems().isEmpty());
     QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+// The dialog has no cancel: OK before any choice is the way out, and returns an empty text.
+void TestAufgabenauswahl::okWithNothingChosen() {
+    TfrmAufgabenauswahl dialog;
+    WhenShown([](QDialog* shown) {
+        QVERIFY(OkButton(shown)->isEnabled());
+        QTest::mouseClick(OkButton(shown), Qt::LeftButton);
+        QVERIFY(!shown->isVisible());
+    });
+    QCOMPARE(dialog.Execute(), QString());
 }
 
 void TestAufgabenauswahl::groupEmptiesTheChoice() {
