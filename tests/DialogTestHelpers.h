@@ -11,7 +11,8 @@
 
 namespace numerilo::test {
 
-// Once the next modal dialog shows, runs actions on it; a dialog that the actions leave open
+// Once the next modal dialog shows and is the active window (so keys reach its focused
+// control), runs actions on it; a dialog that the actions leave open
 // is then rejected, so a failed check cannot leave exec() waiting forever.
 inline void WhenShown(std::function<void(QDialog*)> actions) {
     auto* poll = new QTimer(qApp);
@@ -25,6 +26,8 @@ inline void WhenShown(std::function<void(QDialog*)> actions) {
                 poll->deleteLater();
             return;
         }
+        if (!dialog->isActiveWindow() && clock.elapsed() < 5000)
+            return;
         poll->stop();
         poll->deleteLater();
         QPointer<QDialog> guard(dialog);

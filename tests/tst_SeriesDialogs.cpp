@@ -216,7 +216,7 @@ void TestSeriesDialogs::dialogsInTheOrderOfASeries() {
         QTRY_VERIFY_WITH_TIMEOUT(shown->findChild<QToolButton*>("btOK")->isVisible(), 5000);
         QTest::keyClick(shown, Qt::Key_Return);
     });
-    QVERIFY(RunLearnNowDialog(mainWindow, aufgaben.TaskText, 200,
+    QVERIFY(RunLearnNowDialog(mainWindow, aufgaben.TaskText, 1500,
                               [&](std::string_view name) { played.emplace_back(name); }));
     QCOMPARE(played, std::vector<std::string>{"richtig"});
 

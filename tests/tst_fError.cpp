@@ -39,8 +39,10 @@ void TestError::keysWaitForTheTimer() {
     TfrmError dialog(nullptr, [&](std::string_view name) { played.emplace_back(name); });
     dialog.SetAufgabe(QString::fromUtf8("7 \u2022 8 = 56"));
     dialog.Timer.setInterval(ShortInterval);
-    dialog.Timer.start();
     WhenShown([&](QDialog* shown) {
+        // Started here, so the keys below surely come before the timer, however slow the
+        // machine; the keys are delivered at once, without the event loop.
+        dialog.Timer.start();
         for (int key : {int(Qt::Key_A), int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_5),
                         int(Qt::Key_Space)}) {
             QTest::keyClick(shown, Qt::Key(key));
