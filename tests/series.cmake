@@ -1,0 +1,2 @@
+# The series course (core) and the main window (widgets, offscreen).
+numerilo_core_test(SeriesCourseTest ${CMAKE_CURRENT_LIST_DIR}/SeriesCourseTest.cpp)
