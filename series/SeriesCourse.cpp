@@ -246,6 +246,14 @@ void TSeriesCourse::acHelpDivExecute() {
     OpenAid(TAid::Div);
 }
 
+void TSeriesCourse::btInfoClick() {
+    Play("falsch");
+}
+
+void TSeriesCourse::acOptionsExecute() {
+    Play("richtig");
+}
+
 void TSeriesCourse::FormKeyPress(char32_t key) {
     if (key == KeyEnter && !window_.IsVisible(TControl::eResult))
         NextTask();

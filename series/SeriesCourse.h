@@ -66,6 +66,10 @@ public:
     void acHelpAddExecute();
     void acHelpMultExecute();
     void acHelpDivExecute();
+    // The sounds before the information window and the settings dialog; the window opens
+    // those itself.
+    void btInfoClick();
+    void acOptionsExecute();
 
     // Every character typed anywhere in the window, seen before the focused control: Enter
     // while the entry field is hidden (task solved) goes to the next task. The character is

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Renders the bitmaps of the main window from their SVG sources (needs rsvg-convert from
+# librsvg2-bin and ImageMagick). The rendered PNGs are kept in the repository, so the build
+# needs no renderer; run this again after changing an SVG.
+#
+# mask.png: the board on pure yellow (#FFFF00), the colour that is cut out of the window. The
+# board's alpha is cut at one half before the yellow goes behind it, so every edge pixel is
+# either fully yellow or fully board: a crisp outline with no yellowish fringe.
+set -euo pipefail
+cd "$(dirname "$0")"
+convert=/usr/bin/convert
+[ -x "$convert" ] || convert=convert
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+rsvg-convert -w 640 -h 480 board.svg -o "$tmp/board.png"
+"$convert" "$tmp/board.png" -channel A -threshold 50% +channel \
+    -background '#ffff00' -alpha remove -alpha off -define png:color-type=2 mask.png
+
+# The two task pictures and the button glyphs, with transparent backgrounds.
+for picture in question ant; do
+    rsvg-convert -w 80 -h 100 "$picture.svg" -o "$picture.png"
+done
+for glyph in glyph-options glyph-info glyph-close glyph-tasktype glyph-help glyph-enter \
+    glyph-next; do
+    rsvg-convert -w 24 -h 24 "$glyph.svg" -o "$glyph.png"
+done
