@@ -46,7 +46,6 @@ public:
     std::function<void()> onOptions;
 
     TSeriesCourse& Course() { return course_; }
-    Ui::TfrmMain& Form() { return *ui_; }
 
     // IMainWindowOps
     void SetText(TControl control, const std::string& text) override;
