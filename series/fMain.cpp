@@ -8,15 +8,19 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace numerilo {
 
@@ -50,6 +54,14 @@ void ApplyPixelSize(QWidget* widget) {
     widget->setFont(font);
 }
 
+// A picture of our resources. The format is known, so the reader neither guesses it nor loads
+// every image plugin to ask them (which costs start-up time).
+QPixmap LoadPicture(const QString& name) {
+    QImageReader reader(QStringLiteral(":/assets/") + name + QStringLiteral(".png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QString ToQ(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -69,15 +81,11 @@ TfrmMain::TfrmMain(TAufgaben& aufgaben, IDialogPort& dialogs,
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // Shape and background: the same picture, yellow is outside.
-    board_ = QPixmap(QStringLiteral(":/assets/mask.png"));
+    board_ = LoadPicture(QStringLiteral("mask"));
     setMask(board_.createMaskFromColor(QColor(kMaskColour), Qt::MaskInColor));
 
-    pictures_ = {QPixmap(QStringLiteral(":/assets/question.png")),
-                 QPixmap(QStringLiteral(":/assets/ant.png"))};
-    const auto glyph = [](const char* name) {
-        return QIcon(
-            QPixmap(QStringLiteral(":/assets/") + QLatin1String(name) + QStringLiteral(".png")));
-    };
+    pictures_ = {LoadPicture(QStringLiteral("question")), LoadPicture(QStringLiteral("ant"))};
+    const auto glyph = [](const char* name) { return QIcon(LoadPicture(QLatin1String(name))); };
     ui_->btOptions->setIcon(glyph("glyph-options"));
     ui_->btInfo->setIcon(glyph("glyph-info"));
     ui_->btClose->setIcon(glyph("glyph-close"));
@@ -110,6 +118,7 @@ TfrmMain::TfrmMain(TAufgaben& aufgaben, IDialogPort& dialogs,
         move(screen->availableGeometry().center() - rect().center());
 
     course_.FormCreate();
+    benchMarker_ = qEnvironmentVariable("NUMERILO_BENCH") == QLatin1String("1");
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -308,6 +317,18 @@ void TfrmMain::mouseReleaseEvent(QMouseEvent* event) {
 void TfrmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, board_);
+    if (benchMarker_) {
+        // For bench/startup.sh: the first paint has reached the screen once the event loop
+        // turns again.
+        benchMarker_ = false;
+        QTimer::singleShot(0, this, [] {
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+            std::fprintf(stderr, "numerilo-bench: first task on screen %lld\n",
+                         static_cast<long long>(ns));
+        });
+    }
 }
 
 } // namespace numerilo

@@ -86,6 +86,7 @@ private:
     std::array<QPixmap, 2> pictures_;
     int taskRight_ = 0; // right edge of eAufgabe
     // Moving the window ourselves, where the window manager will not.
+    bool benchMarker_ = false; // NUMERILO_BENCH=1: report the first paint on stderr
     bool dragging_ = false;
     QPoint dragOffset_;
 };
