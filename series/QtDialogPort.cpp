@@ -26,11 +26,15 @@ std::string TQtDialogPort::ChooseTaskType() {
     for (const auto& group : Catalogue())
         for (auto type : group.Types)
             captions << QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size()));
-    bool ok = false;
-    const QString chosen =
-        QInputDialog::getItem(parent_, QStringLiteral("Aufgabenart auswählen"),
-                              QStringLiteral("Aufgabenart:"), captions, 0, false, &ok);
-    return ok ? chosen.toStdString() : std::string();
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(QStringLiteral("Aufgabenart auswählen"));
+    dialog.setLabelText(QStringLiteral("Aufgabenart:"));
+    dialog.setComboBoxItems(captions);
+    dialog.setComboBoxEditable(false);
+    dialog.setOkButtonText(QStringLiteral("Weiter"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    // Closed without a choice: an empty text, which starts the default series.
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
 }
 
 TNumberRange TQtDialogPort::ChooseNumberRange() {
