@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStringList>
 
@@ -52,10 +53,9 @@ TNumberRange TQtDialogPort::ChooseNumberRange() {
     eOG->setRange(5, 30);
     eOG->setValue(range.OG);
     // The smallest multiplier stays below the largest.
-    QObject::connect(eUG, &QSpinBox::valueChanged, eOG, [eUG, eOG](int v) {
+    QObject::connect(eUG, &QSpinBox::valueChanged, eOG, [eOG](int v) {
         if (v >= eOG->value())
             eOG->setValue(v + 1);
-        (void)eUG;
     });
     QObject::connect(eOG, &QSpinBox::valueChanged, eUG, [eUG](int v) {
         if (eUG->value() >= v)
@@ -88,8 +88,11 @@ int TQtDialogPort::ShowResult(const std::string& summary, TAufgaben& aufgaben) {
     QPushButton* btEnd =
         box.addButton(QStringLiteral(" Programm beenden"), QMessageBox::AcceptRole);
     box.setDefaultButton(btNew);
+    // The hidden key: Alt+F5 turns the worksheet into a solution sheet and back.
+    auto* solutionKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F5), &box);
+    QObject::connect(solutionKey, &QShortcut::activated, &box,
+                     [&aufgaben] { aufgaben.SolutionSheet = !aufgaben.SolutionSheet; });
     box.exec();
-    (void)aufgaben;
     if (box.clickedButton() == btEnd)
         return 3;
     if (box.clickedButton() == btPrint)
