@@ -16,7 +16,18 @@ trap 'rm -rf "$tmp"' EXIT
 
 rsvg-convert -w 640 -h 480 board.svg -o "$tmp/board.png"
 "$convert" "$tmp/board.png" -channel A -threshold 50% +channel \
-    -background '#ffff00' -alpha remove -alpha off -define png:color-type=2 mask.png
+    -background '#ffff00' -alpha remove -alpha off "$tmp/mask24.png"
+# A palette of 256 colours keeps the picture's look and halves the time to decode it at
+# start-up. Without dithering the yellow stays exactly where it was and nothing else turns
+# yellow; the check below makes sure of that.
+"$convert" "$tmp/mask24.png" -dither None -colors 256 PNG8:mask.png
+for f in "$tmp/mask24.png" mask.png; do
+    "$convert" "$f" -fx '(r==1&&g==1&&b==0)?1:0' "$f.yellow.png"
+done
+differing=$("$convert" "$tmp/mask24.png.yellow.png" mask.png.yellow.png -metric AE -compare \
+    -format '%[distortion]' info: 2>/dev/null || true)
+rm -f mask.png.yellow.png
+[ "$differing" = 0 ] || { echo "the palette moved the yellow outline ($differing pixels)" >&2; exit 1; }
 
 # The two task pictures and the button glyphs, with transparent backgrounds.
 for picture in question ant; do

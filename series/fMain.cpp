@@ -62,6 +62,45 @@ QPixmap LoadPicture(const QString& name) {
     return QPixmap::fromImage(reader.read());
 }
 
+// The window's shape: every pixel that is not the mask colour, exactly. Each row gives one
+// rectangle per run of such pixels; rows with the same runs as the row above extend those
+// rectangles. Built in one go, which is much faster than a region made from a bitmap.
+QRegion ShapeOf(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const auto outside = [](QRgb pixel) {
+        return (pixel & 0xffffffu) == (kMaskColour & 0xffffffu);
+    };
+    QList<QRect> rects;
+    QList<QRect> band; // the rectangles of the rows above that still grow
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QList<QRect> runs;
+        for (int x = 0; x < image.width();) {
+            while (x < image.width() && outside(line[x]))
+                ++x;
+            const int start = x;
+            while (x < image.width() && !outside(line[x]))
+                ++x;
+            if (x > start)
+                runs.append(QRect(start, y, x - start, 1));
+        }
+        bool same = runs.size() == band.size();
+        for (qsizetype i = 0; same && i < runs.size(); ++i)
+            same = runs[i].left() == band[i].left() && runs[i].width() == band[i].width();
+        if (same) {
+            for (QRect& r : band)
+                r.setBottom(y);
+        } else {
+            rects += band;
+            band = runs;
+        }
+    }
+    rects += band;
+    QRegion region;
+    region.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return region;
+}
+
 QString ToQ(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -82,7 +121,7 @@ TfrmMain::TfrmMain(TAufgaben& aufgaben, IDialogPort& dialogs,
 
     // Shape and background: the same picture, yellow is outside.
     board_ = LoadPicture(QStringLiteral("mask"));
-    setMask(board_.createMaskFromColor(QColor(kMaskColour), Qt::MaskInColor));
+    setMask(ShapeOf(board_.toImage()));
 
     pictures_ = {LoadPicture(QStringLiteral("question")), LoadPicture(QStringLiteral("ant"))};
     const auto glyph = [](const char* name) { return QIcon(LoadPicture(QLatin1String(name))); };

@@ -311,6 +311,11 @@ void MainWindowTest::shapeFromMask() {
     QVERIFY(!shape.contains(QPoint(100, 470))); // beside the tab
     QVERIFY(!shape.contains(QPoint(4, 100)));   // above the grip
     QVERIFY(!shape.contains(QPoint(637, 477)));
+    // Exactly the pixels of the picture that are not yellow.
+    const QPixmap picture(":/assets/mask.png");
+    const QRegion expected(picture.createMaskFromColor(QColor(255, 255, 0), Qt::MaskInColor));
+    QVERIFY((shape ^ expected).isEmpty());
+    QVERIFY(!shape.contains(QPoint(0, 0)));
 }
 
 void MainWindowTest::dragBackgroundMovesWindow() {
