@@ -1,20 +1,22 @@
 // Start-up of Numerilo.
 
+#include "series/QtDialogPort.h"
+#include "series/fMain.h"
 #include "tasks/bkAufgaben.h"
 
 #include <QApplication>
-#include <QLabel>
+
+#include <string_view>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("BKS Numerilo (F)");
 
     numerilo::TAufgaben aufgaben;
-    aufgaben.GenerateTask();
-    QLabel label(QString::fromStdString(std::to_string(aufgaben.Operand1) + " " + aufgaben.Sign +
-                                        " " + std::to_string(aufgaben.Operand2) + " ="));
-    label.setAlignment(Qt::AlignCenter);
-    label.resize(640, 480);
-    label.show();
+    numerilo::TQtDialogPort dialogs;
+    // No sounds yet.
+    numerilo::TfrmMain frmMain(aufgaben, dialogs, [](std::string_view) {});
+    dialogs.SetParent(&frmMain);
+    frmMain.show();
     return QApplication::exec();
 }

@@ -1,0 +1,373 @@
+#include "series/fMain.h"
+
+#include "ui_fMain.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace numerilo {
+
+namespace {
+
+// The colour of the mask picture that lies outside the window.
+constexpr QRgb kMaskColour = qRgb(255, 255, 0);
+
+// The display size is given in points at the usual 96 pixels per inch.
+int PixelsOfPoints(int points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+// The entry field is as high as its text plus its frame (70 pixels for a 53-pixel font).
+constexpr int kResultFrame = 9;
+
+// The form's fonts name two faces that Linux lacks; both map to the metric-compatible
+// Liberation Sans.
+void InstallFontSubstitutions() {
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+// Fonts in the form give their height in pixels through the widget property "pixelSize".
+void ApplyPixelSize(QWidget* widget) {
+    const QVariant px = widget->property("pixelSize");
+    if (!px.isValid())
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(px.toInt());
+    widget->setFont(font);
+}
+
+// A picture of our resources. The format is known, so the reader neither guesses it nor loads
+// every image plugin to ask them (which costs start-up time).
+QPixmap LoadPicture(const QString& name) {
+    QImageReader reader(QStringLiteral(":/assets/") + name + QStringLiteral(".png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// The window's shape: every pixel that is not the mask colour, exactly. Each row gives one
+// rectangle per run of such pixels; rows with the same runs as the row above extend those
+// rectangles. Built in one go, which is much faster than a region made from a bitmap.
+QRegion ShapeOf(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const auto outside = [](QRgb pixel) {
+        return (pixel & 0xffffffu) == (kMaskColour & 0xffffffu);
+    };
+    QList<QRect> rects;
+    QList<QRect> band; // the rectangles of the rows above that still grow
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QList<QRect> runs;
+        for (int x = 0; x < image.width();) {
+            while (x < image.width() && outside(line[x]))
+                ++x;
+            const int start = x;
+            while (x < image.width() && !outside(line[x]))
+                ++x;
+            if (x > start)
+                runs.append(QRect(start, y, x - start, 1));
+        }
+        bool same = runs.size() == band.size();
+        for (qsizetype i = 0; same && i < runs.size(); ++i)
+            same = runs[i].left() == band[i].left() && runs[i].width() == band[i].width();
+        if (same) {
+            for (QRect& r : band)
+                r.setBottom(y);
+        } else {
+            rects += band;
+            band = runs;
+        }
+    }
+    rects += band;
+    QRegion region;
+    region.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return region;
+}
+
+QString ToQ(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(TAufgaben& aufgaben, IDialogPort& dialogs,
+                   std::function<void(std::string_view)> playWave, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui_(new Ui::TfrmMain),
+      playWave_(std::move(playWave)), course_(aufgaben, *this, dialogs, playWave_) {
+    InstallFontSubstitutions();
+    ui_->setupUi(this);
+    ApplyPixelSize(this);
+    for (auto* child : findChildren<QWidget*>())
+        ApplyPixelSize(child);
+    setFixedSize(640, 480);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // Shape and background: the same picture, yellow is outside.
+    board_ = LoadPicture(QStringLiteral("mask"));
+    setMask(ShapeOf(board_.toImage()));
+
+    pictures_ = {LoadPicture(QStringLiteral("question")), LoadPicture(QStringLiteral("ant"))};
+    const auto glyph = [](const char* name) { return QIcon(LoadPicture(QLatin1String(name))); };
+    ui_->btOptions->setIcon(glyph("glyph-options"));
+    ui_->btInfo->setIcon(glyph("glyph-info"));
+    ui_->btClose->setIcon(glyph("glyph-close"));
+    ui_->btAufgabenauswahl->setIcon(glyph("glyph-tasktype"));
+    ui_->btHelp->setIcon(glyph("glyph-help"));
+    ui_->btEnter->setIcon(glyph("glyph-enter"));
+    ui_->btNext->setIcon(glyph("glyph-next"));
+
+    // The entry field: at most six characters, and only digits even when text is pasted.
+    ui_->eResult->setMaxLength(TSeriesCourse::ResultMaxLength);
+    ui_->eResult->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(TSeriesCourse::ResultMaxLength)),
+        ui_->eResult));
+    ui_->eResult->installEventFilter(this);
+    ui_->lbAufgabenart->installEventFilter(this);
+    taskRight_ = ui_->eAufgabe->geometry().right();
+
+    connect(ui_->eResult, &QLineEdit::textChanged, this, [this] { course_.eResultChange(); });
+    connect(ui_->btEnter, &QToolButton::clicked, this, [this] { course_.btEnterClick(); });
+    connect(ui_->btNext, &QToolButton::clicked, this, [this] { course_.btNextClick(); });
+    connect(ui_->btClose, &QToolButton::clicked, this, [this] { course_.btCloseClick(); });
+    connect(ui_->btAufgabenauswahl, &QToolButton::clicked, this,
+            [this] { course_.btAufgabenauswahlClick(); });
+    connect(ui_->btHelp, &QToolButton::clicked, this, [this] { course_.btHelpClick(); });
+    connect(ui_->btInfo, &QToolButton::clicked, this, [this] { btInfoClick(); });
+    connect(ui_->btOptions, &QToolButton::clicked, this, [this] { acOptionsExecute(); });
+
+    // Centred on the screen it opens on.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    course_.FormCreate();
+    benchMarker_ = qEnvironmentVariable("NUMERILO_BENCH") == QLatin1String("1");
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::btInfoClick() {
+    course_.btInfoClick();
+    if (onInfo)
+        onInfo();
+}
+
+void TfrmMain::acOptionsExecute() {
+    course_.acOptionsExecute();
+    if (onOptions)
+        onOptions();
+}
+
+QWidget* TfrmMain::Control(TControl control) const {
+    switch (control) {
+    case TControl::eAufgabe:
+        return ui_->eAufgabe;
+    case TControl::eResult:
+        return ui_->eResult;
+    case TControl::eResultOK:
+        return ui_->eResultOK;
+    case TControl::eMessage:
+        return ui_->eMessage;
+    case TControl::btEnter:
+        return ui_->btEnter;
+    case TControl::btNext:
+        return ui_->btNext;
+    case TControl::btHelp:
+        return ui_->btHelp;
+    case TControl::lbAufgabenart:
+        return ui_->lbAufgabenart;
+    case TControl::lbAufgabenZahl:
+        return ui_->lbAufgabenZahl;
+    }
+    return nullptr;
+}
+
+void TfrmMain::FitLabel(QLabel* label) {
+    label->adjustSize();
+    if (label == ui_->eAufgabe) {
+        QRect r = label->geometry();
+        r.moveRight(taskRight_);
+        label->setGeometry(r);
+    }
+}
+
+void TfrmMain::SetText(TControl control, const std::string& text) {
+    QWidget* w = Control(control);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(ToQ(text));
+        FitLabel(label);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(ToQ(text));
+    } else if (auto* button = qobject_cast<QToolButton*>(w)) {
+        button->setText(ToQ(text));
+    }
+}
+
+std::string TfrmMain::Text(TControl control) const {
+    QWidget* w = Control(control);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text().toStdString();
+    if (auto* button = qobject_cast<QToolButton*>(w))
+        return button->text().toStdString();
+    return {};
+}
+
+void TfrmMain::SetVisible(TControl control, bool visible) {
+    Control(control)->setVisible(visible);
+}
+
+bool TfrmMain::IsVisible(TControl control) const {
+    // The control's own flag, so the answer is the same before the window is first shown.
+    return !Control(control)->isHidden();
+}
+
+void TfrmMain::SetEnabled(TControl control, bool enabled) {
+    Control(control)->setEnabled(enabled);
+}
+
+void TfrmMain::FocusResult() {
+    ui_->eResult->setFocus();
+}
+
+void TfrmMain::SetDisplayFontSize(int points) {
+    QFont font = ui_->eResult->font();
+    font.setPixelSize(PixelsOfPoints(points));
+    ui_->eAufgabe->setFont(font);
+    ui_->eResult->setFont(font);
+    ui_->eResultOK->setFont(font);
+    ui_->eResult->resize(ui_->eResult->width(), QFontMetrics(font).height() + kResultFrame);
+    FitLabel(ui_->eAufgabe);
+    FitLabel(ui_->eResultOK);
+}
+
+int TfrmMain::Top(TControl control) const {
+    return Control(control)->y();
+}
+
+int TfrmMain::Height(TControl control) const {
+    return Control(control)->height();
+}
+
+void TfrmMain::SetTop(TControl control, int top) {
+    QWidget* w = Control(control);
+    w->move(w->x(), top);
+}
+
+void TfrmMain::DrawPicture(int index) {
+    if (index >= 0 && index < static_cast<int>(pictures_.size()))
+        ui_->imRound->setPixmap(pictures_[static_cast<std::size_t>(index)]);
+    else
+        ui_->imRound->clear();
+}
+
+void TfrmMain::RepaintPicture() {
+    ui_->imRound->repaint();
+}
+
+void TfrmMain::RepaintWindow() {
+    repaint();
+}
+
+void TfrmMain::Beep() {
+    QApplication::beep();
+}
+
+void TfrmMain::CloseWindow() {
+    close();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->eResult && event->type() == QEvent::KeyPress) {
+        // Characters only; keys without text (arrows, Delete, Home) work as usual.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QList<uint> chars = key->text().toUcs4();
+        if (chars.isEmpty())
+            return false;
+        const char32_t c = chars.front();
+        // The field keeps the focus while it is hidden (task solved); then the key belongs to
+        // the window alone and must not reach the field once the next task has shown it.
+        const bool forField = !ui_->eResult->isHidden();
+        course_.FormKeyPress(c);
+        return !forField || !course_.eResultKeyPress(c);
+    }
+    if (watched == ui_->lbAufgabenart) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
+            ui_->lbAufgabenart->rect().contains(mouse->position().toPoint())) {
+            course_.btAufgabenauswahlClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    // Keys that reach the window itself: no control has the focus (the task is solved).
+    const QList<uint> chars = event->text().toUcs4();
+    if (!chars.isEmpty())
+        course_.FormKeyPress(chars.front());
+    QWidget::keyPressEvent(event);
+}
+
+void TfrmMain::mousePressEvent(QMouseEvent* event) {
+    // Only the bare background moves the window; controls keep their clicks.
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - pos();
+}
+
+void TfrmMain::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - dragOffset_);
+    else
+        QWidget::mouseMoveEvent(event);
+}
+
+void TfrmMain::mouseReleaseEvent(QMouseEvent* event) {
+    dragging_ = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TfrmMain::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, board_);
+    if (benchMarker_) {
+        // For bench/startup.sh: the first paint has reached the screen once the event loop
+        // turns again.
+        benchMarker_ = false;
+        QTimer::singleShot(0, this, [] {
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+            std::fprintf(stderr, "numerilo-bench: first task on screen %lld\n",
+                         static_cast<long long>(ns));
+        });
+    }
+}
+
+} // namespace numerilo
