@@ -79,7 +79,7 @@ private:
     // Labels size themselves to their text; the task keeps its right edge where it was.
     void FitLabel(QLabel* label);
 
-    std::unique_ptr<Ui::TfrmMain> ui_;
+    std::unique_ptr<::Ui::TfrmMain> ui_;
     std::function<void(std::string_view)> playWave_;
     TSeriesCourse course_;
     QPixmap board_;
