@@ -1,21 +1,21 @@
 // Start-up of Numerilo.
 
+#include "print/BKGmPrint.h"
 #include "series/QtDialogPort.h"
 #include "series/fMain.h"
+#include "services/BKSound.h"
 #include "tasks/bkAufgaben.h"
 
 #include <QApplication>
-
-#include <string_view>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("BKS Numerilo (F)");
 
     numerilo::TAufgaben aufgaben;
-    numerilo::TQtDialogPort dialogs;
-    // No sounds yet.
-    numerilo::TfrmMain frmMain(aufgaben, dialogs, [](std::string_view) {});
+    numerilo::TBKGmPrint printJob(aufgaben);
+    numerilo::TQtDialogPort dialogs(printJob, numerilo::PlayWave);
+    numerilo::TfrmMain frmMain(aufgaben, dialogs, numerilo::PlayWave);
     dialogs.SetParent(&frmMain);
     frmMain.show();
     return QApplication::exec();

@@ -1,18 +1,23 @@
 #pragma once
-// The dialogs of a series on screen. Until the series' own dialog windows, the aids and the
-// print preview are in place, each method shows a plain Qt dialog that does the same job in a
-// simple way, so a series can be run from start to end.
+// The dialogs of a series on screen: each call creates the real window over the main window,
+// runs it modally and destroys it before returning.
 
 #include "series/SeriesPorts.h"
+
+#include <functional>
+#include <string_view>
 
 class QWidget;
 
 namespace numerilo {
 
+class TBKGmPrint;
+
 class TQtDialogPort : public IDialogPort {
 public:
-    // parent: the window the dialogs are centred on (the main window); may be null.
-    explicit TQtDialogPort(QWidget* parent = nullptr) : parent_(parent) {}
+    // printJob: the program's print job; playWave: the program's sounds (may be empty).
+    TQtDialogPort(TBKGmPrint& printJob, std::function<void(std::string_view)> playWave);
+    // The window the dialogs are centred on (the main window); may be null.
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     std::string ChooseTaskType() override;
@@ -23,7 +28,9 @@ public:
     void ShowPreview(const std::string& documentName, TAufgaben& aufgaben) override;
 
 private:
-    QWidget* parent_;
+    TBKGmPrint& printJob_;
+    std::function<void(std::string_view)> playWave_;
+    QWidget* parent_ = nullptr;
 };
 
 } // namespace numerilo
