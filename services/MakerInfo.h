@@ -1,0 +1,11 @@
+#pragma once
+// The maker's details that the program shows: the web address printed in the worksheet's margin
+// and shown by the information window. One place, so both always agree.
+
+#include <string_view>
+
+namespace numerilo {
+
+inline constexpr std::string_view MakerWebAddress = "https://www.numerilo.de";
+
+} // namespace numerilo
