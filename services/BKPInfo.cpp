@@ -84,9 +84,11 @@ void TBKPInfoFRM::RestoreCursor() {
 
 bool TBKPInfoFRM::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == lbInternet)
+        if (watched == lbInternet) {
             lbInternetMouseMove();
-        else if (watched == Panel1)
+            return true; // the label's moves must not reach the panel, which takes the hand back
+        }
+        if (watched == Panel1)
             Panel1MouseMove();
     } else if (watched == lbInternet && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -76,7 +76,7 @@ std::string QuoteExecArgument(std::string_view argument) {
 std::string DesktopEntryText(std::string_view name, std::string_view target,
                              std::string_view workingFolder) {
     std::string text = "[Desktop Entry]\n"
-                       "Version=1.5\n"
+                       "Version=1.4\n"
                        "Type=Application\n";
     text += "Name=" + DesktopEntryEscape(name) + "\n";
     text += "Exec=" + DesktopEntryEscape(QuoteExecArgument(target)) + "\n";

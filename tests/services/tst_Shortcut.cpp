@@ -261,7 +261,7 @@ private slots:
     void entryText() {
         QCOMPARE(DesktopEntryText("BKS\\Numerilo", "/usr/bin/numerilo", "/home/kind/a b"),
                  "[Desktop Entry]\n"
-                 "Version=1.5\n"
+                 "Version=1.4\n"
                  "Type=Application\n"
                  "Name=BKS\\\\Numerilo\n"
                  "Exec=\"/usr/bin/numerilo\"\n"
