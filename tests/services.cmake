@@ -10,3 +10,9 @@ numerilo_widget_test(tst_BKPInfo services/tst_BKPInfo.cpp)
 numerilo_widget_test(tst_OptionsDialog services/tst_OptionsDialog.cpp services/ModalDriver.h)
 numerilo_widget_test(tst_ShortcutFiles services/tst_ShortcutFiles.cpp)
 numerilo_widget_test(tst_OnlyOne services/tst_OnlyOne.cpp)
+
+# The start-up with a plain window, for tests/system/single-instance.sh.
+qt_add_executable(numerilo-onlyone-probe services/OnlyOneProbe.cpp)
+target_link_libraries(numerilo-onlyone-probe PRIVATE numerilo_ui)
+target_compile_options(numerilo-onlyone-probe PRIVATE ${NUMERILO_WARNINGS})
+set_target_properties(numerilo-onlyone-probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
