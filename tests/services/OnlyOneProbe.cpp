@@ -1,7 +1,8 @@
 // numerilo-onlyone-probe: the program's start-up with a plain window in place of the main
 // window, for the check with two real processes. It prints "running <window id>" once its window
 // is shown and "front <window id> minimized=<0|1>" each time a later start brings it to the
-// front. With --minimize it minimises its window after the start.
+// front. With --minimize it minimises its window after the start; --admin-config FILE takes the
+// program password's setting from FILE.
 
 #include "services/Startup.h"
 
@@ -13,10 +14,13 @@
 
 int main(int argc, char* argv[]) {
     bool minimize = false;
-    for (int i = 1; i < argc; ++i)
-        minimize = minimize || std::strcmp(argv[i], "--minimize") == 0;
-
     numerilo::TStartupParts parts;
+    for (int i = 1; i < argc; ++i) {
+        minimize = minimize || std::strcmp(argv[i], "--minimize") == 0;
+        if (std::strcmp(argv[i], "--admin-config") == 0 && i + 1 < argc)
+            parts.AdminConfig = QString::fromLocal8Bit(argv[++i]);
+    }
+
     parts.CreateMainWindow = [minimize] {
         auto* window = new QWidget;
         window->setWindowTitle("numerilo-onlyone-probe");
