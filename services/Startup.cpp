@@ -8,12 +8,48 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTranslator>
 #include <QWidget>
 
+#include <csignal>
 #include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace numerilo {
+
+namespace {
+
+int TerminateSockets[2] = {-1, -1};
+
+void OnTerminate(int) {
+    const char byte = 1;
+    if (::write(TerminateSockets[1], &byte, 1) < 0) {
+        // Nothing to be done inside a signal handler.
+    }
+}
+
+// SIGTERM and SIGHUP (the session ending) end the event loop as closing the program does, so
+// the main window and the guard are taken down in order and the shared block is released.
+void QuitOnTerminate(QCoreApplication& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, TerminateSockets) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(TerminateSockets[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char byte = 0;
+        if (::read(TerminateSockets[0], &byte, 1) >= 0)
+            QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+} // namespace
 
 bool LoadQtTranslations(QCoreApplication& app) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -59,6 +95,7 @@ int RunNumerilo(int argc, char** argv, const TStartupParts& parts) {
         break;
     }
 
+    QuitOnTerminate(app);
     const std::unique_ptr<QWidget> window(parts.CreateMainWindow());
     if (parts.BroughtToFront) {
         QObject::connect(&guard, &TTzOnlyOne::BroughtToFront, window.get(),

@@ -7,6 +7,7 @@
 //      ends without a window of its own;
 //   5. the main window, made by the caller's factory, shown; the event loop runs.
 // On the way out the main window goes first, then the guard releases lock, socket and block.
+// SIGTERM and SIGHUP end the event loop the same way.
 // The sound switch is the caller's to set before (the sound unit comes first).
 
 #include <QString>

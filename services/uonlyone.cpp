@@ -25,11 +25,21 @@ TSharedMem* HeldBlock = nullptr;
 
 } // namespace
 
-TSharedMem::TSharedMem(const QString& name, int size) : Memory(name) {
-    if (Memory.create(size) ||
-        (Memory.error() == QSharedMemory::AlreadyExists && Memory.attach())) {
+namespace {
+
+QString BlockKeyFile(const QString& name, const QString& folder) {
+    return QDir(folder).filePath(name + ".block");
+}
+
+} // namespace
+
+TSharedMem::TSharedMem(const QString& name, int size, const QString& folder) {
+    // The 4-byte value is read and written without a lock across processes: only the first
+    // instance writes it.
+    Memory.setNativeKey(BlockKeyFile(name, folder));
+    // A block left behind by an instance that crashed is opened again; else a new one is made.
+    if (Memory.attach() || Memory.create(size))
         Valid = Memory.size() >= size;
-    }
     if (!Valid) {
         ErrorText =
             QString("Error creating shared memory %1 (%2)").arg(name).arg(int(Memory.error()));
@@ -47,18 +57,14 @@ std::uint32_t TSharedMem::ReadValue() {
     if (!Valid)
         return 0;
     std::uint32_t value = 0;
-    Memory.lock();
     std::memcpy(&value, Memory.constData(), sizeof value);
-    Memory.unlock();
     return value;
 }
 
 void TSharedMem::WriteValue(std::uint32_t value) {
     if (!Valid)
         return;
-    Memory.lock();
     std::memcpy(Memory.data(), &value, sizeof value);
-    Memory.unlock();
 }
 
 QString TTzOnlyOne::DefaultRuntimeFolder() {
@@ -72,9 +78,9 @@ QString TTzOnlyOne::DefaultRuntimeFolder() {
 
 TTzOnlyOne::TTzOnlyOne(const QString& name, const QString& runtimeFolder, QObject* parent)
     : QObject(parent), Name(name) {
-    const QString folder = runtimeFolder.isEmpty() ? DefaultRuntimeFolder() : runtimeFolder;
-    const QString lockPath = QDir(folder).filePath(name + ".lock");
-    SocketPath = QDir(folder).filePath(name + ".socket");
+    Folder = runtimeFolder.isEmpty() ? DefaultRuntimeFolder() : runtimeFolder;
+    const QString lockPath = QDir(Folder).filePath(name + ".lock");
+    SocketPath = QDir(Folder).filePath(name + ".socket");
 
     // Without a lock file no other instance can be found either: run.
     LockFd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -86,7 +92,7 @@ TTzOnlyOne::TTzOnlyOne(const QString& name, const QString& runtimeFolder, QObjec
     }
 
     if (HeldBlock == nullptr) {
-        Block = new TSharedMem(name, sizeof(std::uint32_t));
+        Block = new TSharedMem(name, sizeof(std::uint32_t), Folder);
         if (!Block->IsValid()) {
             ErrorText = Block->Error();
             delete Block;
@@ -133,13 +139,11 @@ std::uint32_t TTzOnlyOne::StoredWindowId() {
     if (Block != nullptr)
         return Block->ReadValue();
     // A later instance only looks: it opens the block for reading and leaves it untouched.
-    QSharedMemory memory(Name);
+    QSharedMemory memory;
+    memory.setNativeKey(BlockKeyFile(Name, Folder));
     std::uint32_t value = 0;
-    if (memory.attach(QSharedMemory::ReadOnly) && memory.size() >= qsizetype(sizeof value)) {
-        memory.lock();
+    if (memory.attach(QSharedMemory::ReadOnly) && memory.size() >= qsizetype(sizeof value))
         std::memcpy(&value, memory.constData(), sizeof value);
-        memory.unlock();
-    }
     return value;
 }
 

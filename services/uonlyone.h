@@ -20,10 +20,12 @@
 
 namespace numerilo {
 
-// A named block of shared memory, created or, when it exists already, opened.
+// A named block of shared memory, created or, when it exists already, opened. Its key file
+// lives in the given folder (the user's runtime folder), so users of one computer never share
+// the block.
 class TSharedMem {
 public:
-    TSharedMem(const QString& name, int size);
+    TSharedMem(const QString& name, int size, const QString& folder);
     ~TSharedMem();
     TSharedMem(const TSharedMem&) = delete;
     TSharedMem& operator=(const TSharedMem&) = delete;
@@ -82,6 +84,7 @@ private:
     void ComeToFront();
 
     QString Name;
+    QString Folder;
     TRole OwnRole = TRole::First;
     QString ErrorText;
     QString SocketPath;

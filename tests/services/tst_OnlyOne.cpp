@@ -125,12 +125,21 @@ private slots:
     }
 
     void blockFails() {
-        QTemporaryDir run;
-        TTzOnlyOne guard(QString(), run.path());
+        // No runtime folder: no lock to take, and the block's key file cannot be made.
+        TTzOnlyOne guard(BlockName(), "/nonexistent/numerilo-run");
         QCOMPARE(guard.Role(), TTzOnlyOne::TRole::Failed);
-        QVERIFY2(guard.Error().startsWith("Error creating shared memory  ("),
+        QVERIFY2(guard.Error().startsWith("Error creating shared memory " + BlockName() + " ("),
                  qPrintable(guard.Error()));
         QVERIFY(guard.Error().endsWith(")"));
+    }
+
+    void blocksOfSeparateFolders() {
+        // Two users (two runtime folders) each run their own first instance.
+        QTemporaryDir one, two;
+        TTzOnlyOne first(BlockName(), one.path());
+        TTzOnlyOne other(BlockName(), two.path());
+        QCOMPARE(first.Role(), TTzOnlyOne::TRole::First);
+        QCOMPARE(other.Role(), TTzOnlyOne::TRole::First);
     }
 };
 

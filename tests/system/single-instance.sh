@@ -79,5 +79,8 @@ wait_for "$work/third.log" '^running ' || fail "start after SIGKILL of the first
 timeout 20 "$probe" >"$work/fourth.log" 2>&1 || fail "fourth start ended with status $?"
 grep -q '^running ' "$work/fourth.log" && fail "fourth start showed a window of its own"
 wait_for "$work/third.log" '^front ' || fail "third did not come to the front"
+# 5. SIGTERM ends it as closing does: the event loop ends and the guard is taken down.
 kill "$third"
+status=0; wait "$third" || status=$?
+[ "$status" -eq 0 ] || fail "third ended with status $status after SIGTERM"
 echo "single instance: ok"
