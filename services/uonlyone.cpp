@@ -7,7 +7,6 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,10 +21,6 @@ constexpr char FrontAnswer[] = "ok\n";
 
 // The block's single owner per process, as a second guard in one process must not claim again.
 TSharedMem* HeldBlock = nullptr;
-
-} // namespace
-
-namespace {
 
 QString BlockKeyFile(const QString& name, const QString& folder) {
     return QDir(folder).filePath(name + ".block");
