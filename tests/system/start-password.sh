@@ -39,8 +39,12 @@ start_with() {
     "$probe" --admin-config "$work/numerilo.conf" >"$work/$2.log" 2>&1 &
     pid=$!
     dialog=$(window_named "Bitte Kennwort eingeben") || fail "$2: no password dialog"
+    # Give the dialog a moment to take the focus, so no typed character is lost.
+    sleep 0.5
     xdotool windowfocus --sync "$dialog"
-    xdotool type --delay 20 "$1"
+    sleep 0.3
+    xdotool type --delay 40 "$1"
+    sleep 0.2
     xdotool key Return
 }
 
@@ -59,7 +63,10 @@ grep -q '^running' "$work/wrong.log" && fail "wrong: the main window was shown"
 # Right password: the program starts.
 start_with "Geheim 7" right
 for _ in $(seq 100); do grep -q '^running' "$work/right.log" && break; sleep 0.1; done
-grep -q '^running' "$work/right.log" || fail "right: program did not start"
+if ! grep -q '^running' "$work/right.log"; then
+    import -window root "$work/right.png" 2>/dev/null && cp "$work/right.png" /tmp/start-password-failure.png
+    fail "right: program did not start (screen: /tmp/start-password-failure.png)"
+fi
 kill "$pid"
 pid=""
 echo "start password: ok"
