@@ -1,0 +1,143 @@
+// The options dialog: the sound switch taken over only with OK, and the shortcut button with its
+// real message boxes against a temporary home folder.
+
+#include "ModalDriver.h"
+#include "services/BKProg.h"
+#include "services/Startup.h"
+#include "services/fOptions.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace numerilo;
+
+class TestOptionsDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        BKProg().ReadVersionInfo();
+        QVERIFY(LoadQtTranslations(*QCoreApplication::instance()));
+    }
+
+    void soundSwitch_data() {
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QString>("closeWith");
+        QTest::addColumn<bool>("after");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("off, ticked, OK") << false << true << "OK" << true << true;
+        QTest::newRow("off, ticked, close box") << false << true << "close" << false << false;
+        QTest::newRow("on, unticked, Enter") << true << false << "Enter" << false << true;
+        QTest::newRow("on, unticked, close box") << true << false << "close" << true << false;
+        QTest::newRow("on, untouched, OK") << true << true << "OK" << true << true;
+    }
+    void soundSwitch() {
+        QFETCH(bool, before);
+        QFETCH(bool, tick);
+        QFETCH(QString, closeWith);
+        QFETCH(bool, after);
+        QFETCH(bool, result);
+        bool sound = before;
+        int sets = 0;
+        TfrmOptions dialog([&] { return sound; },
+                           [&](bool on) {
+                               sound = on;
+                               ++sets;
+                           });
+        bool shownTicked = !before;
+        bool escClosed = true;
+        QTimer::singleShot(0, &dialog, [&] {
+            shownTicked = dialog.eSound->isChecked();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            escClosed = !dialog.isVisible();
+            dialog.eSound->setChecked(tick);
+            if (closeWith == "OK")
+                QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+            else if (closeWith == "Enter")
+                QTest::keyClick(dialog.eSound, Qt::Key_Return);
+            else
+                dialog.close();
+        });
+        QCOMPARE(dialog.Execute(), result);
+        QCOMPARE(shownTicked, before);
+        QVERIFY(!escClosed);
+        QCOMPARE(sound, after);
+        QCOMPARE(sets, result ? 1 : 0);
+    }
+
+    void layout() {
+        TfrmOptions dialog([] { return true; }, [](bool) {});
+        QCOMPARE(dialog.windowTitle(), "Numerilo");
+        QCOMPARE(dialog.size(), QSize(382, 218));
+        QCOMPARE(dialog.eSound->text(), " Sound einschalten");
+        QCOMPARE(dialog.btShortcut->toolTip(), "Programmsymbol\nzum Starten des Programms anlegen");
+        QCOMPARE(dialog.eSound->font().pixelSize(), 13);
+        QCOMPARE(dialog.Label1->font().pixelSize(), 16);
+        QVERIFY(dialog.Label1->font().bold());
+        QCOMPARE(dialog.btShortcut->font().pixelSize(), 11);
+        QCOMPARE(dialog.Label26->font().pixelSize(), 12);
+    }
+
+    // The button with the real message boxes and files: Yes, the file on the desktop, the
+    // German success message; then No, which makes nothing.
+    void shortcutButton() {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath("Desktop"));
+        qputenv("HOME", home.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        SetApplicationTitle("BKS Numerilo (F)");
+
+        TfrmOptions dialog([] { return true; }, [](bool) {});
+        QString question;
+        QString questionCaption;
+        QString success;
+        QString successCaption;
+        ModalDriver driver({
+            [&](QWidget*) { QTest::mouseClick(dialog.btShortcut, Qt::LeftButton); },
+            [&](QWidget* box) {
+                question = MessageText(box);
+                questionCaption = box->windowTitle();
+                ClickButton(box, "&Ja");
+            },
+            [&](QWidget* box) {
+                success = MessageText(box);
+                successCaption = box->windowTitle();
+                ClickButton(box, "OK");
+                QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
+            },
+        });
+        // The dialog itself is the first modal window: the driver clicks its button.
+        QTimer::singleShot(10000, &dialog, [&] { dialog.close(); });
+        dialog.Execute();
+        QCOMPARE(questionCaption, "BKS Numerilo");
+        QCOMPARE(
+            question,
+            "Möchtest du ein Programmsymbol zum Starten des Programms auf dem Desktop anlegen?");
+        QCOMPARE(success,
+                 "Auf dem Desktop wurde ein Programmsymbol mit dem Namen\n\"BKS Numerilo\" "
+                 "angelegt.\n\nDu kannst das Programm zukünftig durch Klick auf dieses "
+                 "Symbol starten.");
+        QCOMPARE(successCaption, "BKS Numerilo (F)");
+        QCOMPARE(QDir(home.filePath("Desktop")).entryList(QDir::Files),
+                 QStringList{"BKS Numerilo.desktop"});
+        QCOMPARE(driver.Unexpected, 0);
+        QVERIFY(driver.Steps.empty());
+
+        QVERIFY(QFile::remove(home.filePath("Desktop/BKS Numerilo.desktop")));
+        TfrmOptions again([] { return true; }, [](bool) {});
+        ModalDriver no({
+            [&](QWidget*) { QTest::mouseClick(again.btShortcut, Qt::LeftButton); },
+            [&](QWidget* box) {
+                ClickButton(box, "&Nein");
+                QTimer::singleShot(300, &again, [&] { again.close(); });
+            },
+        });
+        again.Execute();
+        QVERIFY(QDir(home.filePath("Desktop")).entryList(QDir::Files).isEmpty());
+        QCOMPARE(no.Unexpected, 0);
+    }
+};
+
+QTEST_MAIN(TestOptionsDialog)
+#include "tst_OptionsDialog.moc"

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The program password at start-up, with real processes under Xvfb: a setting made by
+# numerilo-kennwort; a wrong password shows the message and the program does not start; the
+# right one starts it.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+probe=$PWD/build/numerilo-onlyone-probe
+tool=$PWD/build/numerilo-kennwort
+[ -x "$probe" ] && [ -x "$tool" ] || { echo "missing programs (build first)"; exit 1; }
+
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$TMPDIR"
+unset QT_QPA_PLATFORM
+
+fail() { echo "FAIL: $*"; cat "$work"/*.log 2>/dev/null; exit 1; }
+
+echo "Geheim 7" | "$tool" >"$work/numerilo.conf"
+grep -q '^Kennwort=sha256:' "$work/numerilo.conf" || fail "no hash line from numerilo-kennwort"
+grep -q 'Geheim' "$work/numerilo.conf" && fail "the password itself is in the setting"
+
+# Waits for a window with the exact name; prints its id.
+window_named() {
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the probe, types the password into the dialog; leaves the probe's pid in $pid.
+start_with() {
+    "$probe" --admin-config "$work/numerilo.conf" >"$work/$2.log" 2>&1 &
+    pid=$!
+    dialog=$(window_named "Bitte Kennwort eingeben") || fail "$2: no password dialog"
+    # Give the dialog a moment to take the focus, so no typed character is lost.
+    sleep 0.5
+    xdotool windowfocus --sync "$dialog"
+    sleep 0.3
+    xdotool type --delay 40 "$1"
+    sleep 0.2
+    xdotool key Return
+}
+
+# Wrong password: the message, then the program ends without its window.
+start_with "geheim 7" wrong
+box=$(window_named "numerilo-onlyone-probe") || fail "wrong: no message box"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "wrong: program still running"
+status=0; wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 1 ] || fail "wrong: exit status $status"
+grep -q '^running' "$work/wrong.log" && fail "wrong: the main window was shown"
+
+# Right password: the program starts.
+start_with "Geheim 7" right
+for _ in $(seq 100); do grep -q '^running' "$work/right.log" && break; sleep 0.1; done
+if ! grep -q '^running' "$work/right.log"; then
+    import -window root "$work/right.png" 2>/dev/null && cp "$work/right.png" /tmp/start-password-failure.png
+    fail "right: program did not start (screen: /tmp/start-password-failure.png)"
+fi
+kill "$pid"
+pid=""
+echo "start password: ok"
