@@ -5,7 +5,7 @@
 namespace numerilo {
 
 TfrmHelpAdd::TfrmHelpAdd(QWidget* parent)
-    : TAidDialog(parent), ui(std::make_unique<Ui::TfrmHelpAdd>()) {
+    : TAidDialog(parent), ui(std::make_unique<::Ui::TfrmHelpAdd>()) {
     ui->setupUi(this);
     Bind({ui->lbTitle, ui->lbAufgabe, ui->sg, ui->imOK, ui->btOK});
 }

@@ -24,7 +24,7 @@ protected:
     std::unique_ptr<TAidGrid> MakeGrid() const override;
 
 private:
-    std::unique_ptr<Ui::TfrmHelpAdd> ui;
+    std::unique_ptr<::Ui::TfrmHelpAdd> ui;
 };
 
 } // namespace numerilo

@@ -5,7 +5,7 @@
 namespace numerilo {
 
 TfrmHelpDiv::TfrmHelpDiv(QWidget* parent)
-    : TAidDialog(parent), ui(std::make_unique<Ui::TfrmHelpDiv>()) {
+    : TAidDialog(parent), ui(std::make_unique<::Ui::TfrmHelpDiv>()) {
     ui->setupUi(this);
     Bind({ui->lbTitle, ui->lbAufgabe, ui->sg, ui->imOK, ui->btOK});
 }

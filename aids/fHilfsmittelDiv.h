@@ -23,7 +23,7 @@ protected:
     std::unique_ptr<TAidGrid> MakeGrid() const override;
 
 private:
-    std::unique_ptr<Ui::TfrmHelpDiv> ui;
+    std::unique_ptr<::Ui::TfrmHelpDiv> ui;
 };
 
 } // namespace numerilo

@@ -5,7 +5,7 @@
 namespace numerilo {
 
 TfrmHelpMult::TfrmHelpMult(QWidget* parent)
-    : TAidDialog(parent), ui(std::make_unique<Ui::TfrmHelpMult>()) {
+    : TAidDialog(parent), ui(std::make_unique<::Ui::TfrmHelpMult>()) {
     ui->setupUi(this);
     Bind({ui->lbTitle, ui->lbAufgabe, ui->sg, ui->imOK, ui->btOK});
 }

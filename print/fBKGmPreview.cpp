@@ -34,7 +34,7 @@ constexpr int ZoomRightMargin = 5;
 } // namespace
 
 TfrmBKGmPreview::TfrmBKGmPreview(TBKGmPrint& printJob, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmBKGmPreview>()), printJob_(printJob) {
+    : QDialog(parent), ui(std::make_unique<::Ui::TfrmBKGmPreview>()), printJob_(printJob) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 

@@ -65,7 +65,7 @@ private:
     void GMPVMouseDown(Qt::MouseButton button);
     void gmPVPageChanged();
 
-    std::unique_ptr<Ui::TfrmBKGmPreview> ui;
+    std::unique_ptr<::Ui::TfrmBKGmPreview> ui;
     TBKGmPrint& printJob_;
     QLabel* statusPages_ = nullptr;
     QLabel* statusTitle_ = nullptr;

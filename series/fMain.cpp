@@ -109,7 +109,7 @@ QString ToQ(const std::string& text) {
 
 TfrmMain::TfrmMain(TAufgaben& aufgaben, IDialogPort& dialogs,
                    std::function<void(std::string_view)> playWave, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui_(new Ui::TfrmMain),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui_(new ::Ui::TfrmMain),
       playWave_(std::move(playWave)), course_(aufgaben, *this, dialogs, playWave_) {
     InstallFontSubstitutions();
     ui_->setupUi(this);

@@ -11,7 +11,7 @@
 
 namespace numerilo {
 
-class TBKPInfoFRM : public QDialog, public Ui::TBKPInfoFRM {
+class TBKPInfoFRM : public QDialog, public ::Ui::TBKPInfoFRM {
     Q_OBJECT
 public:
     explicit TBKPInfoFRM(QWidget* parent = nullptr);

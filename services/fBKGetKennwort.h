@@ -7,7 +7,7 @@
 
 namespace numerilo {
 
-class TfrmBKGetKennwort : public QDialog, public Ui::TfrmBKGetKennwort {
+class TfrmBKGetKennwort : public QDialog, public ::Ui::TfrmBKGetKennwort {
     Q_OBJECT
 public:
     explicit TfrmBKGetKennwort(QWidget* parent = nullptr);

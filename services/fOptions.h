@@ -11,7 +11,7 @@
 
 namespace numerilo {
 
-class TfrmOptions : public QDialog, public Ui::TfrmOptions {
+class TfrmOptions : public QDialog, public ::Ui::TfrmOptions {
     Q_OBJECT
 public:
     // soundOn reads the program's sound switch, setSoundOn sets it.
