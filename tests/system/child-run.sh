@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# One whole series as a child works it, read through the accessibility tree as a screen reader
+# reads it and typed with real key events: tests/system/child_run.py does the work. This script
+# gives it a screen (Xvfb, no window manager), a D-Bus session and the accessibility bus.
+# Screenshots of the main moments go to $SHOTS_DIR (default: a new temporary folder).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+program=$PWD/build/numerilo
+[ -x "$program" ] || { echo "child-run: missing $program (build first)"; exit 1; }
+for tool in xvfb-run dbus-run-session xdotool import; do
+    command -v "$tool" >/dev/null || { echo "child-run: $tool is not installed"; exit 1; }
+done
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || { echo "child-run: $launcher is missing (package at-spi2-core)"; exit 1; }
+# The system's Python, which has the AT-SPI bindings (a python3 earlier on PATH may not).
+python=/usr/bin/python3
+"$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' ||
+    { echo "child-run: $python lacks the AT-SPI bindings (gir1.2-atspi-2.0, python3-gi)"; exit 1; }
+
+inside() {
+    # The accessibility bus of this session; Qt joins it because it is told to.
+    "$launcher" --launch-immediately &
+    local launcher_pid=$!
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export QT_ACCESSIBILITY=1
+    export NO_AT_BRIDGE=0
+    local status=0
+    "$python" tests/system/child_run.py "$program" || status=$?
+    kill "$launcher_pid" 2>/dev/null || true
+    wait "$launcher_pid" 2>/dev/null || true
+    return "$status"
+}
+
+if [ "${1:-}" = inside ]; then
+    inside
+else
+    export SHOTS_DIR=${SHOTS_DIR:-$(mktemp -d /tmp/numerilo-child-run-XXXXXX)}
+    mkdir -p "$SHOTS_DIR"
+    echo "child-run: screenshots in $SHOTS_DIR"
+    # A whole series takes about a minute; nothing may hang the test run.
+    timeout --kill-after=10 300 \
+        xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" inside
+fi
