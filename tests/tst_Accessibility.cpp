@@ -347,7 +347,8 @@ void tst_Accessibility::enterConfirmsTaskType() {
     QTimer::singleShot(0, &dialog, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         tree->setFocus();
-        QTest::keyClick(tree, Qt::Key_Home); // the group "Einmaleins"
+        QTest::keyClick(tree, Qt::Key_Down); // the group "Addieren und Subtrahieren"
+        QTest::keyClick(tree, Qt::Key_Up);   // the group "Einmaleins"
         QTest::keyClick(tree, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
         QTest::keyClick(tree, Qt::Key_Down); // its first task type
