@@ -234,8 +234,9 @@ void TfrmMain::SetText(TControl control, const std::string& text) {
         label->setText(ToQ(text));
         FitLabel(label);
         // A label tells a screen reader of a new text itself, but not of the same text set
-        // again (a task drawn twice in a row, a message repeated): say it once more.
-        if (same && !text.empty() && label->accessibleName().isEmpty()) {
+        // again: a task drawn twice in a row or a repeated message is told once more.
+        const bool told = control == TControl::eAufgabe || control == TControl::eMessage;
+        if (same && told && !text.empty() && label->accessibleName().isEmpty()) {
             QAccessibleEvent changed(label, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
         }

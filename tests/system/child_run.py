@@ -11,8 +11,10 @@ Usage: child_run.py PROGRAM   (inside an X server, a D-Bus session and the acces
 tests/system/child-run.sh sets all that up). Screenshots go to $SHOTS_DIR.
 """
 
+import faulthandler
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -40,9 +42,11 @@ def log(text):
 
 
 def pump():
-    """Lets the AT-SPI library deliver the events that have arrived."""
+    """Lets the AT-SPI library deliver the events that have arrived (a bounded number)."""
     ctx = GLib.MainContext.default()
-    while ctx.pending():
+    for _ in range(1000):
+        if not ctx.pending():
+            break
         ctx.iteration(False)
 
 
@@ -403,34 +407,34 @@ def run(path, shots):
 
 
 def steps(program):
-    if True:
-        frame = program.get("the main window", name="BKS Numerilo (F)")
-        log(f"main window: {frame.get_role_name()} {frame.get_name()!r}")
-        expect("task type", program.label("Aufgabenart, zum Wechseln anklicken (Taste F2)"),
-               "Kleines Einmaleins")
-        # Wait until the entry field has the keyboard focus, then type.
-        program.focus("BKS Numerilo")
-        wait_for("the entry field to have the keyboard focus",
-                 lambda: has_state(program.get("the entry field", role=Atspi.Role.TEXT,
-                                               name="Ergebnis"), Atspi.StateType.FOCUSED))
-        solved = 0
-        since = None
-        for number in range(1, TASK_COUNT + 1):
-            task = read_task(program, number, since)
-            if number == 1:
-                program.shot("first-task")
-            if number == WRONG_TASK:
-                since = len(program.events)
-                answer_wrong_three_times(program, number, task, shots_wanted=True)
-                continue
-            answer_right(program, number, task)
-            solved += 1
-            log(f"task {number}: {task} {solve(task)} right")
-            if number in (1, TASK_COUNT):
-                program.shot(f"task-{number}-solved")
+    """The series itself: 40 tasks, one of them given up, then the end by keyboard."""
+    frame = program.get("the main window", name="BKS Numerilo (F)")
+    log(f"main window: {frame.get_role_name()} {frame.get_name()!r}")
+    expect("task type", program.label("Aufgabenart, zum Wechseln anklicken (Taste F2)"),
+           "Kleines Einmaleins")
+    # Wait until the entry field has the keyboard focus, then type.
+    program.focus("BKS Numerilo")
+    wait_for("the entry field to have the keyboard focus",
+             lambda: has_state(program.get("the entry field", role=Atspi.Role.TEXT,
+                                           name="Ergebnis"), Atspi.StateType.FOCUSED))
+    solved = 0
+    since = None
+    for number in range(1, TASK_COUNT + 1):
+        task = read_task(program, number, since)
+        if number == 1:
+            program.shot("first-task")
+        if number == WRONG_TASK:
             since = len(program.events)
-            program.key("Return")  # on to the next task, or the summary after the last
-        end_of_series(program, solved)
+            answer_wrong_three_times(program, number, task, shots_wanted=True)
+            continue
+        answer_right(program, number, task)
+        solved += 1
+        log(f"task {number}: {task} {solve(task)} right")
+        if number in (1, TASK_COUNT):
+            program.shot(f"task-{number}-solved")
+        since = len(program.events)
+        program.key("Return")  # on to the next task, or the summary after the last
+    end_of_series(program, solved)
 
 
 def main():
@@ -439,6 +443,14 @@ def main():
         return 2
     shots = os.environ.get("SHOTS_DIR") or "."
     os.makedirs(shots, exist_ok=True)
+    # Never hang: after four minutes print where we stand and give up.
+    faulthandler.dump_traceback_later(240, exit=True)
+
+    def terminated(signum, frame):
+        sender = signal.Signals(signum).name
+        raise Mismatch(f"the run was stopped from outside ({sender})")
+
+    signal.signal(signal.SIGTERM, terminated)
     try:
         run(sys.argv[1], shots)
     except Mismatch as error:
