@@ -339,7 +339,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         course_.FormKeyPress(c);
         return !forField || !course_.eResultKeyPress(c);
     }
-    if (watched == ui_->lbAufgabenart) {
+    // Only mouse button events are mouse events: the label sees polish and paint events too.
+    if (watched == ui_->lbAufgabenart && (event->type() == QEvent::MouseButtonPress ||
+                                          event->type() == QEvent::MouseButtonRelease)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
             return true;
