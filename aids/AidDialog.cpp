@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace numerilo {
 
@@ -32,6 +33,10 @@ void TAidDialog::Bind(const TControls& controls) {
     controls_.imOK->hide();
     controls_.btOK->setFocusPolicy(Qt::NoFocus);
     connect(controls_.btOK, &QAbstractButton::clicked, this, &TAidDialog::btOKClick);
+    // " Zurück" takes no focus; Alt+Z presses it from the keyboard. The grid's keys are
+    // characters without Alt, so the two never meet.
+    auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Z), this);
+    connect(back, &QShortcut::activated, controls_.btOK, &QAbstractButton::click);
     connect(controls_.sg, &TAidGridView::Changed, this, &TAidDialog::sgChanged);
 }
 

@@ -1,5 +1,7 @@
 #include "aids/AidGridView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,13 +26,50 @@ QFont FontOf(const TCellStyle& style) {
     return font;
 }
 
+// What a screen reader learns of the grid: its name, the cursor cell and its text as the value,
+// and how to work it. The cell editor, which holds the focus, is named after the cursor cell.
+class TAidGridAccessible : public QAccessibleWidget {
+public:
+    explicit TAidGridAccessible(TAidGridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* view = static_cast<const TAidGridView*>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return view->accessibleName().isEmpty() ? QStringLiteral("Rechenkästchen")
+                                                    : view->accessibleName();
+        case QAccessible::Value:
+            return view->CursorDescription();
+        case QAccessible::Description:
+            return view->accessibleDescription().isEmpty()
+                       ? QStringLiteral("Ziffern eintippen; Pfeiltasten und Tab wechseln das "
+                                        "Kästchen; Alt+Z übernimmt das Ergebnis")
+                       : view->accessibleDescription();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* AidGridAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("numerilo::TAidGridView") && object && object->isWidgetType())
+        return new TAidGridAccessible(static_cast<TAidGridView*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 TAidGridView::TAidGridView(QWidget* parent) : QWidget(parent), editor_(new QLineEdit(this)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AidGridAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(editor_);
     editor_->setFrame(false);
+    editor_->setAccessibleDescription(QStringLiteral("Rechenkästchen"));
     editor_->setContextMenuPolicy(Qt::DefaultContextMenu);
     editor_->installEventFilter(this);
     editor_->hide();
@@ -46,6 +85,19 @@ void TAidGridView::SetModel(TAidGrid* model) {
         Refresh(true);
     else
         update();
+}
+
+QString TAidGridView::CursorPlace() const {
+    if (!model_)
+        return {};
+    return QStringLiteral("Zeile %1, Spalte %2").arg(model_->Row() + 1).arg(model_->Col() + 1);
+}
+
+QString TAidGridView::CursorDescription() const {
+    if (!model_)
+        return {};
+    const QString text = QString::fromStdString(model_->Cell(model_->Col(), model_->Row()));
+    return CursorPlace() + QStringLiteral(": ") + (text.isEmpty() ? QStringLiteral("leer") : text);
 }
 
 QRect TAidGridView::CellRect(int col, int row) const {
@@ -182,6 +234,11 @@ void TAidGridView::Refresh(bool selectText) {
         editor_->setText(text);
     if (selectText)
         editor_->selectAll();
+    // The focused editor carries the cursor cell's place as its name, so a screen reader says
+    // where the child types whenever the cursor moves; the grid tells the cell's text too.
+    const QString place = CursorPlace();
+    if (editor_->accessibleName() != place)
+        editor_->setAccessibleName(place);
     update();
     emit Changed();
 }

@@ -28,6 +28,11 @@ public:
     QRect CellRect(int col, int row) const;
     // The cell under a point of the control, or (-1, -1).
     QPoint CellAt(const QPoint& pos) const;
+    // "Zeile 2, Spalte 3" for the cursor cell, counted from 1; empty without a model.
+    QString CursorPlace() const;
+    // The cursor cell's place and text, "Zeile 2, Spalte 3: 7" ("leer" for an empty cell).
+    QString CursorDescription() const;
+
     int TopRow() const { return topRow_; }
     int LeftCol() const { return leftCol_; }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 
 namespace numerilo {
 
@@ -15,6 +16,10 @@ std::string AskWorksheetName(QWidget* parent) {
     box.setCancelButtonText("Abbrechen");
     box.setTextValue(QString());
     box.setMinimumWidth(320);
+    if (auto* edit = box.findChild<QLineEdit*>()) {
+        edit->setAccessibleName("Dein Name");
+        edit->setAccessibleDescription("Der Name steht oben auf dem Aufgabenblatt");
+    }
     // The page is laid out under the busy cursor; the child types with the normal one.
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)

@@ -48,9 +48,11 @@ TfrmBKGmPreview::TfrmBKGmPreview(TBKGmPrint& printJob, QWidget* parent)
 
     statusPages_ = new QLabel(this);
     statusPages_->setObjectName("StatusPanel0");
+    statusPages_->setAccessibleDescription("Seitenzähler");
     statusPages_->setFixedWidth(120);
     statusTitle_ = new QLabel(this);
     statusTitle_->setObjectName("StatusPanel1");
+    statusTitle_->setAccessibleDescription("Titel des Druckauftrags");
     ui->StatusBar->addWidget(statusPages_);
     ui->StatusBar->addWidget(statusTitle_, 1);
 

@@ -28,10 +28,17 @@ QString TfrmAufgabenauswahl::Execute() {
     return QString::fromStdString(choice_.Result(confirmed));
 }
 
-// Escape does nothing: the dialog has no cancel.
+// Escape does nothing: the dialog has no cancel. Enter, which the tree passes on, confirms a
+// chosen task type as the OK button does, so the dialog can be worked by keyboard alone.
 void TfrmAufgabenauswahl::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (choice_.CanConfirm())
+            btOKClick();
         return;
     }
     QDialog::keyPressEvent(event);

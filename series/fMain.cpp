@@ -2,6 +2,7 @@
 
 #include "ui_fMain.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBitmap>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -152,6 +154,8 @@ TfrmMain::TfrmMain(TAufgaben& aufgaben, IDialogPort& dialogs,
     connect(ui_->btInfo, &QToolButton::clicked, this, [this] { btInfoClick(); });
     connect(ui_->btOptions, &QToolButton::clicked, this, [this] { acOptionsExecute(); });
 
+    AddKeyboardWays();
+
     // Centred on the screen it opens on.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -161,6 +165,22 @@ TfrmMain::TfrmMain(TAufgaben& aufgaben, IDialogPort& dialogs,
 }
 
 TfrmMain::~TfrmMain() = default;
+
+// The picture buttons take no focus. Function keys reach them from the keyboard: they type no
+// character, so the entry rules never see them, and a key does nothing while its button is
+// hidden or greyed.
+void TfrmMain::AddKeyboardWays() {
+    const auto press = [this](QKeySequence keys, QToolButton* button) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        });
+    };
+    press(QKeySequence(Qt::Key_F2), ui_->btAufgabenauswahl);
+    press(QKeySequence(Qt::Key_F3), ui_->btHelp);
+    press(QKeySequence(Qt::Key_F10), ui_->btClose);
+}
 
 void TfrmMain::btInfoClick() {
     course_.btInfoClick();
@@ -210,8 +230,16 @@ void TfrmMain::FitLabel(QLabel* label) {
 void TfrmMain::SetText(TControl control, const std::string& text) {
     QWidget* w = Control(control);
     if (auto* label = qobject_cast<QLabel*>(w)) {
+        const bool same = label->text() == ToQ(text);
         label->setText(ToQ(text));
         FitLabel(label);
+        // A label tells a screen reader of a new text itself, but not of the same text set
+        // again: a task drawn twice in a row or a repeated message is told once more.
+        const bool told = control == TControl::eAufgabe || control == TControl::eMessage;
+        if (same && told && !text.empty() && label->accessibleName().isEmpty()) {
+            QAccessibleEvent changed(label, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(ToQ(text));
     } else if (auto* button = qobject_cast<QToolButton*>(w)) {
@@ -276,6 +304,9 @@ void TfrmMain::DrawPicture(int index) {
         ui_->imRound->setPixmap(pictures_[static_cast<std::size_t>(index)]);
     else
         ui_->imRound->clear();
+    // What the picture shows, for a screen reader.
+    ui_->imRound->setAccessibleName(index == 1 ? QStringLiteral("Ameise: richtig!")
+                                               : QStringLiteral("Fragezeichen"));
 }
 
 void TfrmMain::RepaintPicture() {
@@ -308,7 +339,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         course_.FormKeyPress(c);
         return !forField || !course_.eResultKeyPress(c);
     }
-    if (watched == ui_->lbAufgabenart) {
+    // Only mouse button events are mouse events: the label sees polish and paint events too.
+    if (watched == ui_->lbAufgabenart && (event->type() == QEvent::MouseButtonPress ||
+                                          event->type() == QEvent::MouseButtonRelease)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
             return true;

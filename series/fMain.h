@@ -73,6 +73,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Function keys for the picture buttons, which take no focus.
+    void AddKeyboardWays();
     void btInfoClick();
     void acOptionsExecute();
     QWidget* Control(TControl control) const;

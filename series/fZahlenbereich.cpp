@@ -47,10 +47,16 @@ int TfrmZahlenbereich::eOGValue() const {
     return rules_.Values().OG;
 }
 
-// Escape does nothing: the dialog has no cancel.
+// Escape does nothing: the dialog has no cancel. Enter, which the spin fields pass on, presses
+// "Weiter", so the dialog can be worked by keyboard alone.
 void TfrmZahlenbereich::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        btOKClick();
         return;
     }
     QDialog::keyPressEvent(event);

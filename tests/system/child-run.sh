@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# One whole series as a child works it, read through the accessibility tree as a screen reader
+# reads it and typed with real key events: tests/system/child_run.py does the work. This script
+# gives it a screen (Xvfb, no window manager), a D-Bus session and the accessibility bus.
+# Screenshots of the main moments go to $SHOTS_DIR (default: a new temporary folder).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+program=$PWD/build/numerilo
+[ -x "$program" ] || { echo "child-run: missing $program (build first)"; exit 1; }
+for tool in xvfb-run dbus-run-session xdotool import; do
+    command -v "$tool" >/dev/null || { echo "child-run: $tool is not installed"; exit 1; }
+done
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || { echo "child-run: $launcher is missing (package at-spi2-core)"; exit 1; }
+# The system's Python, which has the AT-SPI bindings (a python3 earlier on PATH may not).
+python=/usr/bin/python3
+"$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' ||
+    { echo "child-run: $python lacks the AT-SPI bindings (gir1.2-atspi-2.0, python3-gi)"; exit 1; }
+
+# Exit status of the inner run when its X server does not answer: the server, not the program,
+# failed (another test may have taken the same display number at the same moment); try again.
+no_display=75
+
+inside() {
+    local tries=0
+    until xdpyinfo >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 50 ] || { echo "child-run: the X server $DISPLAY does not answer"; return "$no_display"; }
+        sleep 0.1
+    done
+    # The accessibility bus of this session; Qt joins it because it is told to.
+    "$launcher" --launch-immediately &
+    local launcher_pid=$!
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    unset AT_SPI_BUS_ADDRESS
+    local status=0
+    "$python" tests/system/child_run.py "$program" || status=$?
+    kill "$launcher_pid" 2>/dev/null || true
+    wait "$launcher_pid" 2>/dev/null || true
+    return "$status"
+}
+
+if [ "${1:-}" = inside ]; then
+    inside
+else
+    export SHOTS_DIR=${SHOTS_DIR:-$(mktemp -d /tmp/numerilo-child-run-XXXXXX)}
+    mkdir -p "$SHOTS_DIR"
+    echo "child-run: screenshots in $SHOTS_DIR"
+    # A whole series takes about a minute; nothing may hang the test run. The display number
+    # is looked for from a random start, away from the usual :99 of other tests.
+    for attempt in 1 2 3; do
+        status=0
+        timeout --kill-after=10 300 \
+            xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1024x768x24" \
+            dbus-run-session -- bash "$0" inside || status=$?
+        [ "$status" -eq "$no_display" ] || exit "$status"
+        echo "child-run: no X server (attempt $attempt), trying another display"
+    done
+    exit 1
+fi
