@@ -16,7 +16,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
@@ -70,15 +69,13 @@ bool IsRatio(qreal ratio, qreal wanted) {
     return qFuzzyCompare(ratio, wanted);
 }
 
-// The SVG source of a picture drawn at the given size in device pixels, on transparency.
+// The SVG source of a picture drawn at the given size in device pixels, on transparency. Read
+// through the image plugin, so the SVG library is loaded only when a screen needs this.
 QImage RenderSvg(const QString& name, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/assets/") + name + QStringLiteral(".svg"));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    return image;
+    QImageReader reader(QStringLiteral(":/assets/") + name + QStringLiteral(".svg"), "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(size);
+    return reader.read();
 }
 
 // A picture of `logical` size for a screen of the given device pixel ratio, with as many
@@ -102,7 +99,7 @@ QImage PictureFor(const QString& png, const QString& svg, QSize logical, qreal r
 // The board for other ratios, made as assets/render.sh makes mask.png: the edge pixels are cut
 // at half coverage, and everything outside is the mask colour.
 QImage BoardOnMaskColour(QImage board) {
-    if (board.format() == QImage::Format_ARGB32_Premultiplied) {
+    if (board.hasAlphaChannel()) {
         board = board.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < board.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(board.scanLine(y));
