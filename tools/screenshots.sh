@@ -265,7 +265,17 @@ shot("Druckvorschau", "vorschau")
 key("Escape")
 PY
 
-# Smaller files: a palette of 256 colours (the windows have few), no time stamps.
+# Smaller files: a palette of 256 colours without dithering (the windows have few colours; the
+# error is checked and the full colours kept where the palette would show), best compression,
+# no time stamps or other metadata.
 for f in "$out"/*.png; do
-    convert "$f" -strip -define png:exclude-chunks=date,time PNG8:"$f"
+    convert "$f" -strip +dither -colors 256 -define png:compression-level=9 \
+        -define png:exclude-chunks=date,time "PNG8:$f.small"
+    error=$(compare -metric RMSE "$f" "$f.small" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+    if awk -v e="$error" 'BEGIN { exit !(e < 0.01) }'; then
+        mv "$f.small" "$f"
+    else
+        rm -f "$f.small"
+        convert "$f" -strip -define png:compression-level=9 -define png:exclude-chunks=date,time "$f"
+    fi
 done
