@@ -221,8 +221,11 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::LoadPictures(qreal ratio) {
     const QSize logical = size();
     // Shape and background: the same picture, yellow is outside.
-    const QImage board = BoardOnMaskColour(
-        PictureFor(QStringLiteral("mask"), QStringLiteral("board"), logical, ratio));
+    // Converted once: both the pixmap and the shape need plain RGB pixels, and the pixmap would
+    // otherwise convert the palette picture more slowly on its own.
+    const QImage board = BoardOnMaskColour(PictureFor(QStringLiteral("mask"),
+                                                      QStringLiteral("board"), logical, ratio))
+                             .convertToFormat(QImage::Format_RGB32);
     board_ = QPixmap::fromImage(board);
     if (board.devicePixelRatio() == 1.0) {
         // Device pixels are logical pixels: Qt's mask is exact.
