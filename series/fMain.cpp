@@ -91,6 +91,11 @@ QImage PictureFor(const QString& png, const QString& svg, QSize logical, qreal r
         ratio = 2.0;
     } else {
         image = RenderSvg(svg, (QSizeF(logical) * ratio).toSize());
+        if (image.isNull()) {
+            // No SVG image plugin: the usual picture, scaled by Qt as it is painted.
+            image = ReadPng(png);
+            ratio = 1.0;
+        }
     }
     image.setDevicePixelRatio(ratio);
     return image;
@@ -230,6 +235,7 @@ void TfrmMain::LoadPictures(qreal ratio) {
     if (board.devicePixelRatio() == 1.0) {
         // Device pixels are logical pixels: Qt's mask is exact.
         deviceShape_ = {};
+        appliedShape_ = {};
         setMask(ShapeOf(board));
     } else {
         // Qt's mask counts logical pixels, which would cut the outline in steps of whole
