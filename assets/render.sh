@@ -14,26 +14,37 @@ convert=/usr/bin/convert
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-rsvg-convert -w 640 -h 480 board.svg -o "$tmp/board.png"
-"$convert" "$tmp/board.png" -channel A -threshold 50% +channel \
-    -background '#ffff00' -alpha remove -alpha off "$tmp/mask24.png"
-# A palette of 256 colours keeps the picture's look and halves the time to decode it at
-# start-up. Without dithering the yellow stays exactly where it was and nothing else turns
-# yellow; the check below makes sure of that.
-"$convert" "$tmp/mask24.png" -dither None -colors 256 PNG8:mask.png
-for f in "$tmp/mask24.png" mask.png; do
-    "$convert" "$f" -fx '(r==1&&g==1&&b==0)?1:0' "$f.yellow.png"
-done
-differing=$("$convert" "$tmp/mask24.png.yellow.png" mask.png.yellow.png -metric AE -compare \
-    -format '%[distortion]' info: 2>/dev/null || true)
-rm -f mask.png.yellow.png
-[ "$differing" = 0 ] || { echo "the palette moved the yellow outline ($differing pixels)" >&2; exit 1; }
+# board WIDTH HEIGHT OUT: the board at one size, as described above.
+board() {
+    local width=$1 height=$2 out=$3
+    rsvg-convert -w "$width" -h "$height" board.svg -o "$tmp/board.png"
+    "$convert" "$tmp/board.png" -channel A -threshold 50% +channel \
+        -background '#ffff00' -alpha remove -alpha off "$tmp/mask24.png"
+    # A palette of 256 colours keeps the picture's look and halves the time to decode it at
+    # start-up. Without dithering the yellow stays exactly where it was and nothing else turns
+    # yellow; the check below makes sure of that.
+    "$convert" "$tmp/mask24.png" -dither None -colors 256 "PNG8:$out"
+    for f in "$tmp/mask24.png" "$out"; do
+        "$convert" "$f" -fx '(r==1&&g==1&&b==0)?1:0' "$tmp/$(basename "$f").yellow.png"
+    done
+    local differing
+    differing=$("$convert" "$tmp/mask24.png.yellow.png" "$tmp/$(basename "$out").yellow.png" \
+        -metric AE -compare -format '%[distortion]' info: 2>/dev/null || true)
+    [ "$differing" = 0 ] || { echo "the palette moved the yellow outline of $out ($differing pixels)" >&2; exit 1; }
+}
+
+# Every bitmap twice: for screens at the usual density and, as NAME@2x.png, at twice the
+# density (scale factor 2), each drawn from the SVG at its own size so edges stay crisp.
+board 640 480 mask.png
+board 1280 960 mask@2x.png
 
 # The two task pictures and the button glyphs, with transparent backgrounds.
 for picture in question ant; do
     rsvg-convert -w 80 -h 100 "$picture.svg" -o "$picture.png"
+    rsvg-convert -w 160 -h 200 "$picture.svg" -o "$picture@2x.png"
 done
 for glyph in glyph-options glyph-info glyph-close glyph-tasktype glyph-help glyph-enter \
     glyph-next; do
     rsvg-convert -w 24 -h 24 "$glyph.svg" -o "$glyph.png"
+    rsvg-convert -w 48 -h 48 "$glyph.svg" -o "$glyph@2x.png"
 done

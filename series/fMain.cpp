@@ -17,9 +17,12 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -58,10 +61,61 @@ void ApplyPixelSize(QWidget* widget) {
 
 // A picture of our resources. The format is known, so the reader neither guesses it nor loads
 // every image plugin to ask them (which costs start-up time).
-QPixmap LoadPicture(const QString& name) {
+QImage ReadPng(const QString& name) {
     QImageReader reader(QStringLiteral(":/assets/") + name + QStringLiteral(".png"), "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+bool IsRatio(qreal ratio, qreal wanted) {
+    return qFuzzyCompare(ratio, wanted);
+}
+
+// The SVG source of a picture drawn at the given size in device pixels, on transparency. Read
+// through the image plugin, so the SVG library is loaded only when a screen needs this.
+QImage RenderSvg(const QString& name, QSize size) {
+    QImageReader reader(QStringLiteral(":/assets/") + name + QStringLiteral(".svg"), "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(size);
+    return reader.read();
+}
+
+// A picture of `logical` size for a screen of the given device pixel ratio, with as many
+// pixels as the screen shows there: the PNG made for 1x or 2x (NAME.png, NAME@2x.png from
+// assets/render.sh), or the SVG source rendered at the exact size for other ratios.
+QImage PictureFor(const QString& png, const QString& svg, QSize logical, qreal ratio) {
+    QImage image;
+    if (ratio <= 1.0 || IsRatio(ratio, 1.0)) {
+        image = ReadPng(png);
+        ratio = 1.0;
+    } else if (IsRatio(ratio, 2.0)) {
+        image = ReadPng(png + QStringLiteral("@2x"));
+        ratio = 2.0;
+    } else {
+        image = RenderSvg(svg, (QSizeF(logical) * ratio).toSize());
+        if (image.isNull()) {
+            // No SVG image plugin: the usual picture, scaled by Qt as it is painted.
+            image = ReadPng(png);
+            ratio = 1.0;
+        }
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// The board for other ratios, made as assets/render.sh makes mask.png: the edge pixels are cut
+// at half coverage, and everything outside is the mask colour.
+QImage BoardOnMaskColour(QImage board) {
+    if (board.hasAlphaChannel()) {
+        board = board.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < board.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(board.scanLine(y));
+            for (int x = 0; x < board.width(); ++x)
+                line[x] = qAlpha(line[x]) >= 128 ? (line[x] | 0xff000000u) : kMaskColour;
+        }
+        board = board.convertToFormat(QImage::Format_RGB32);
+    }
+    return board;
 }
 
 // The window's shape: every pixel that is not the mask colour, exactly. Each row gives one
@@ -103,6 +157,25 @@ QRegion ShapeOf(const QImage& picture) {
     return region;
 }
 
+// The logical pixels that a shape in device pixels touches: what Qt's own mask (in logical
+// pixels) must let through so that no device pixel of the board is cut off.
+QRegion LogicalCover(const QRegion& deviceShape, qreal ratio, QSize logical) {
+    QImage cover(logical, QImage::Format_RGB32);
+    cover.fill(kMaskColour);
+    for (const QRect& r : deviceShape) {
+        const int left = static_cast<int>(std::floor(r.left() / ratio));
+        const int top = static_cast<int>(std::floor(r.top() / ratio));
+        const int right = static_cast<int>(std::ceil((r.right() + 1) / ratio));
+        const int bottom = static_cast<int>(std::ceil((r.bottom() + 1) / ratio));
+        for (int y = std::max(top, 0); y < std::min(bottom, cover.height()); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(cover.scanLine(y));
+            std::fill(line + std::max(left, 0), line + std::min(right, cover.width()),
+                      qRgb(0, 0, 0));
+        }
+    }
+    return ShapeOf(cover);
+}
+
 QString ToQ(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -121,19 +194,7 @@ TfrmMain::TfrmMain(TAufgaben& aufgaben, IDialogPort& dialogs,
     setFixedSize(640, 480);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    // Shape and background: the same picture, yellow is outside.
-    board_ = LoadPicture(QStringLiteral("mask"));
-    setMask(ShapeOf(board_.toImage()));
-
-    pictures_ = {LoadPicture(QStringLiteral("question")), LoadPicture(QStringLiteral("ant"))};
-    const auto glyph = [](const char* name) { return QIcon(LoadPicture(QLatin1String(name))); };
-    ui_->btOptions->setIcon(glyph("glyph-options"));
-    ui_->btInfo->setIcon(glyph("glyph-info"));
-    ui_->btClose->setIcon(glyph("glyph-close"));
-    ui_->btAufgabenauswahl->setIcon(glyph("glyph-tasktype"));
-    ui_->btHelp->setIcon(glyph("glyph-help"));
-    ui_->btEnter->setIcon(glyph("glyph-enter"));
-    ui_->btNext->setIcon(glyph("glyph-next"));
+    LoadPictures(devicePixelRatioF());
 
     // The entry field: at most six characters, and only digits even when text is pasted.
     ui_->eResult->setMaxLength(TSeriesCourse::ResultMaxLength);
@@ -180,6 +241,72 @@ void TfrmMain::AddKeyboardWays() {
     press(QKeySequence(Qt::Key_F2), ui_->btAufgabenauswahl);
     press(QKeySequence(Qt::Key_F3), ui_->btHelp);
     press(QKeySequence(Qt::Key_F10), ui_->btClose);
+void TfrmMain::LoadPictures(qreal ratio) {
+    const QSize logical = size();
+    // Shape and background: the same picture, yellow is outside.
+    // Converted once: both the pixmap and the shape need plain RGB pixels, and the pixmap would
+    // otherwise convert the palette picture more slowly on its own.
+    const QImage board = BoardOnMaskColour(PictureFor(QStringLiteral("mask"),
+                                                      QStringLiteral("board"), logical, ratio))
+                             .convertToFormat(QImage::Format_RGB32);
+    board_ = QPixmap::fromImage(board);
+    if (board.devicePixelRatio() == 1.0) {
+        // Device pixels are logical pixels: Qt's mask is exact.
+        deviceShape_ = {};
+        appliedShape_ = {};
+        setMask(ShapeOf(board));
+    } else {
+        // Qt's mask counts logical pixels, which would cut the outline in steps of whole
+        // logical pixels. It gets every logical pixel the board touches; the window system
+        // gets the exact outline in device pixels once the window exists (ApplyDeviceShape).
+        deviceShape_ = ShapeOf(board);
+        setMask(LogicalCover(deviceShape_, board.devicePixelRatio(), logical));
+        ApplyDeviceShape();
+    }
+
+    const QSize pictureSize = ui_->imRound->size();
+    const auto picture = [&](const char* name) {
+        const QString file = QLatin1String(name);
+        return QPixmap::fromImage(PictureFor(file, file, pictureSize, ratio));
+    };
+    pictures_ = {picture("question"), picture("ant")};
+    const auto glyph = [ratio](const char* name) {
+        const QString file = QLatin1String(name);
+        return QIcon(QPixmap::fromImage(PictureFor(file, file, QSize(24, 24), ratio)));
+    };
+    ui_->btOptions->setIcon(glyph("glyph-options"));
+    ui_->btInfo->setIcon(glyph("glyph-info"));
+    ui_->btClose->setIcon(glyph("glyph-close"));
+    ui_->btAufgabenauswahl->setIcon(glyph("glyph-tasktype"));
+    ui_->btHelp->setIcon(glyph("glyph-help"));
+    ui_->btEnter->setIcon(glyph("glyph-enter"));
+    ui_->btNext->setIcon(glyph("glyph-next"));
+}
+
+void TfrmMain::ApplyDeviceShape() {
+    QWindow* window = windowHandle();
+    if (deviceShape_.isEmpty() || !window || !window->handle())
+        return;
+    window->handle()->setMask(deviceShape_);
+    appliedShape_ = deviceShape_;
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The native window exists now and is not yet on the screen.
+    ApplyDeviceShape();
+    if (!watchingScreen_ && windowHandle()) {
+        watchingScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            // Another screen may show more or fewer pixels per logical pixel.
+            const qreal ratio = devicePixelRatioF();
+            if (board_.devicePixelRatio() == ratio)
+                return;
+            LoadPictures(ratio);
+            DrawPicture(shownPicture_);
+            update();
+        });
+    }
 }
 
 void TfrmMain::btInfoClick() {
@@ -300,6 +427,7 @@ void TfrmMain::SetTop(TControl control, int top) {
 }
 
 void TfrmMain::DrawPicture(int index) {
+    shownPicture_ = index;
     if (index >= 0 && index < static_cast<int>(pictures_.size()))
         ui_->imRound->setPixmap(pictures_[static_cast<std::size_t>(index)]);
     else

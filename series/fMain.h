@@ -16,6 +16,7 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
@@ -47,6 +48,10 @@ public:
 
     TSeriesCourse& Course() { return course_; }
 
+    // The outline in device pixels that the window system was given, where the screen has more
+    // device pixels than logical ones (empty at a ratio of 1, where mask() is exact).
+    QRegion DeviceShape() const { return appliedShape_; }
+
     // IMainWindowOps
     void SetText(TControl control, const std::string& text) override;
     std::string Text(TControl control) const override;
@@ -71,10 +76,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Function keys for the picture buttons, which take no focus.
     void AddKeyboardWays();
+    // Board, shape, task pictures and glyphs with as many pixels as the screen's ratio needs.
+    void LoadPictures(qreal ratio);
+    // Hands the outline in device pixels to the native window, once that exists.
+    void ApplyDeviceShape();
     void btInfoClick();
     void acOptionsExecute();
     QWidget* Control(TControl control) const;
@@ -86,6 +96,10 @@ private:
     TSeriesCourse course_;
     QPixmap board_;
     std::array<QPixmap, 2> pictures_;
+    int shownPicture_ = -1;
+    QRegion deviceShape_;  // the board's outline in device pixels (ratio above 1)
+    QRegion appliedShape_; // the outline the native window got
+    bool watchingScreen_ = false;
     int taskRight_ = 0; // right edge of eAufgabe
     // Moving the window ourselves, where the window manager will not.
     bool benchMarker_ = false; // NUMERILO_BENCH=1: report the first paint on stderr
