@@ -241,6 +241,8 @@ void TfrmMain::AddKeyboardWays() {
     press(QKeySequence(Qt::Key_F2), ui_->btAufgabenauswahl);
     press(QKeySequence(Qt::Key_F3), ui_->btHelp);
     press(QKeySequence(Qt::Key_F10), ui_->btClose);
+}
+
 void TfrmMain::LoadPictures(qreal ratio) {
     const QSize logical = size();
     // Shape and background: the same picture, yellow is outside.
