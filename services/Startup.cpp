@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
@@ -71,7 +72,6 @@ int RunNumerilo(int argc, char** argv, std::function<QWidget*()> createMainWindo
 int RunNumerilo(int argc, char** argv, const TStartupParts& parts) {
     QApplication app(argc, argv);
     LoadQtTranslations(app);
-    QApplication::setWindowIcon(QIcon(":/assets/numerilo.svg"));
 
     TBKProg& prog = BKProg();
     prog.ReadVersionInfo();
@@ -106,6 +106,9 @@ int RunNumerilo(int argc, char** argv, const TStartupParts& parts) {
         window->setWindowTitle(ApplicationTitle());
     guard.SetMainWindow(window.get());
     window->show();
+    // The icon is drawn from its SVG source; the first frame does not need it, so it follows.
+    QTimer::singleShot(0, &app,
+                       [] { QApplication::setWindowIcon(QIcon(":/assets/numerilo.svg")); });
     return QApplication::exec();
 }
 
