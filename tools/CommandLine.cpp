@@ -17,6 +17,28 @@ void AddTaskOptions(QCommandLineParser& parser) {
     parser.addOption({"von", "Einmaleins einer Zahl: kleinster Faktor (1 bis 20).", "A"});
     parser.addOption({"bis", "Einmaleins einer Zahl: größter Faktor (5 bis 30).", "B"});
     parser.addOption({"seed", "Startwert des Zufallsgenerators (sonst zufällig).", "S"});
+    parser.addOption({"list", "Gibt den Katalog der Aufgabenarten aus."});
+}
+
+std::optional<int> ParseArguments(QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.parse(arguments))
+        return Fail(parser.errorText());
+    if (parser.isSet("help"))
+        parser.showHelp(0);
+    if (parser.isSet("version"))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        return Fail(
+            QString("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first()));
+    if (parser.isSet("list")) {
+        for (const auto& group : Catalogue()) {
+            std::printf("%.*s\n", int(group.Caption.size()), group.Caption.data());
+            for (auto type : group.Types)
+                std::printf("  %.*s\n", int(type.size()), type.data());
+        }
+        return 0;
+    }
+    return std::nullopt;
 }
 
 std::optional<long long> ParseNumber(const QString& text, long long min, long long max) {

@@ -19,8 +19,13 @@ struct TaskOptions {
     std::optional<std::uint64_t> Seed;
 };
 
-// Adds --type, --zahl, --von, --bis and --seed to the parser.
+// Adds --type, --zahl, --von, --bis, --seed and --list to the parser.
 void AddTaskOptions(QCommandLineParser& parser);
+
+// Parses the arguments and deals with what needs no task: --help, --version, --list (prints the
+// catalogue), a parse error or a stray argument. Returns the exit status when the tool is done,
+// nothing when it goes on.
+std::optional<int> ParseArguments(QCommandLineParser& parser, const QStringList& arguments);
 
 // Reads the options added by AddTaskOptions. On a bad value returns nothing and sets error to a
 // message for the user.

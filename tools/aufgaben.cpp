@@ -22,25 +22,8 @@ int main(int argc, char* argv[]) {
     parser.addVersionOption();
     tools::AddTaskOptions(parser);
     parser.addOption({"count", "Anzahl der Aufgaben (Vorgabe 40).", "N", "40"});
-    parser.addOption({"list", "Gibt den Katalog der Aufgabenarten aus."});
-    if (!parser.parse(app.arguments()))
-        return tools::Fail(parser.errorText());
-    if (parser.isSet("help"))
-        parser.showHelp(0);
-    if (parser.isSet("version"))
-        parser.showVersion();
-    if (!parser.positionalArguments().isEmpty())
-        return tools::Fail(
-            QString("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first()));
-
-    if (parser.isSet("list")) {
-        for (const auto& group : Catalogue()) {
-            std::printf("%.*s\n", int(group.Caption.size()), group.Caption.data());
-            for (auto type : group.Types)
-                std::printf("  %.*s\n", int(type.size()), type.data());
-        }
-        return 0;
-    }
+    if (const auto done = tools::ParseArguments(parser, app.arguments()))
+        return *done;
 
     QString error;
     const auto options = tools::ReadTaskOptions(parser, error);

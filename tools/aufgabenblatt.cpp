@@ -33,26 +33,9 @@ int main(int argc, char* argv[]) {
     parser.addOption({"loesung", "Lösungsblatt: alle Ergebnisse stehen auf dem Blatt."});
     parser.addOption(
         {"geloest", "Die ersten K Aufgaben gelten als am Computer gelöst (0 bis 40).", "K", "0"});
-    parser.addOption({"list", "Gibt den Katalog der Aufgabenarten aus."});
     parser.addOption({{"o", "output"}, "Die PDF-Datei, die geschrieben wird (Pflicht).", "FILE"});
-    if (!parser.parse(app.arguments()))
-        return tools::Fail(parser.errorText());
-    if (parser.isSet("help"))
-        parser.showHelp(0);
-    if (parser.isSet("version"))
-        parser.showVersion();
-    if (!parser.positionalArguments().isEmpty())
-        return tools::Fail(
-            QString("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first()));
-
-    if (parser.isSet("list")) {
-        for (const auto& group : Catalogue()) {
-            std::printf("%.*s\n", int(group.Caption.size()), group.Caption.data());
-            for (auto type : group.Types)
-                std::printf("  %.*s\n", int(type.size()), type.data());
-        }
-        return 0;
-    }
+    if (const auto done = tools::ParseArguments(parser, app.arguments()))
+        return *done;
 
     QString error;
     const auto options = tools::ReadTaskOptions(parser, error);
