@@ -50,6 +50,30 @@ void QuitOnTerminate(QCoreApplication& app) {
     ::sigaction(SIGHUP, &action, nullptr);
 }
 
+// Sets the program icon once the window's first frame is on the screen: the frame is painted
+// and flushed within one turn of the event loop, so the icon follows at the next turn. A timer
+// started when the window is shown would run before the window is first exposed.
+class TIconAfterFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/numerilo.svg")));
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+void SetIconAfterFirstFrame(QWidget& window) {
+    window.installEventFilter(new TIconAfterFirstFrame(&window));
+}
+
 } // namespace
 
 bool LoadQtTranslations(QCoreApplication& app) {
@@ -105,10 +129,10 @@ int RunNumerilo(int argc, char** argv, const TStartupParts& parts) {
     if (window->windowTitle().isEmpty())
         window->setWindowTitle(ApplicationTitle());
     guard.SetMainWindow(window.get());
+    // The icon is drawn from its SVG source (loading the SVG library); the frameless window
+    // does not show it, only the taskbar does, so it follows the first frame.
+    SetIconAfterFirstFrame(*window);
     window->show();
-    // The icon is drawn from its SVG source; the first frame does not need it, so it follows.
-    QTimer::singleShot(0, &app,
-                       [] { QApplication::setWindowIcon(QIcon(":/assets/numerilo.svg")); });
     return QApplication::exec();
 }
 
