@@ -52,26 +52,37 @@ void QuitOnTerminate(QCoreApplication& app) {
 
 // Sets the program icon once the window's first frame is on the screen: the frame is painted
 // and flushed within one turn of the event loop, so the icon follows at the next turn. A timer
-// started when the window is shown would run before the window is first exposed.
+// started when the window is shown would run before the window is first exposed. A window
+// that is not exposed (another desktop) gets its icon after a second all the same.
 class TIconAfterFirstFrame : public QObject {
 public:
-    using QObject::QObject;
+    explicit TIconAfterFirstFrame(QWidget& window) : QObject(&window) {
+        window.installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { SetIcon(); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/numerilo.svg")));
-                deleteLater();
-            });
+            QTimer::singleShot(0, this, [this] { SetIcon(); });
         }
         return false;
     }
+
+private:
+    void SetIcon() {
+        if (done_)
+            return;
+        done_ = true;
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/numerilo.svg")));
+    }
+
+    bool done_ = false;
 };
 
 void SetIconAfterFirstFrame(QWidget& window) {
-    window.installEventFilter(new TIconAfterFirstFrame(&window));
+    new TIconAfterFirstFrame(window);
 }
 
 } // namespace
