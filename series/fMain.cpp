@@ -128,14 +128,17 @@ QRegion ShapeOf(const QImage& picture) {
     };
     QList<QRect> rects;
     QList<QRect> band; // the rectangles of the rows above that still grow
-    for (int y = 0; y < image.height(); ++y) {
+    // The size once: QImage's accessors are calls into the library, too slow per pixel.
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         QList<QRect> runs;
-        for (int x = 0; x < image.width();) {
-            while (x < image.width() && outside(line[x]))
+        for (int x = 0; x < width;) {
+            while (x < width && outside(line[x]))
                 ++x;
             const int start = x;
-            while (x < image.width() && !outside(line[x]))
+            while (x < width && !outside(line[x]))
                 ++x;
             if (x > start)
                 runs.append(QRect(start, y, x - start, 1));
@@ -188,9 +191,14 @@ TfrmMain::TfrmMain(TAufgaben& aufgaben, IDialogPort& dialogs,
       playWave_(std::move(playWave)), course_(aufgaben, *this, dialogs, playWave_) {
     InstallFontSubstitutions();
     ui_->setupUi(this);
-    ApplyPixelSize(this);
-    for (auto* child : findChildren<QWidget*>())
-        ApplyPixelSize(child);
+    // Each control gets its own pixel size before the window does, so that the window's font
+    // reaches no control that sets its own: a changed font costs a font lookup wherever text
+    // is laid out at once (the entry field does so on every change). The display controls
+    // take the display size from FormCreate below; the form's size would be replaced at once.
+    for (auto* child : findChildren<QWidget*>()) {
+        if (child != ui_->eAufgabe && child != ui_->eResult && child != ui_->eResultOK)
+            ApplyPixelSize(child);
+    }
     setFixedSize(640, 480);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -222,6 +230,9 @@ TfrmMain::TfrmMain(TAufgaben& aufgaben, IDialogPort& dialogs,
         move(screen->availableGeometry().center() - rect().center());
 
     course_.FormCreate();
+    // The window's own font last: every control has its own size now, so only the picture
+    // takes it over.
+    ApplyPixelSize(this);
     benchMarker_ = qEnvironmentVariable("NUMERILO_BENCH") == QLatin1String("1");
 }
 

@@ -50,6 +50,41 @@ void QuitOnTerminate(QCoreApplication& app) {
     ::sigaction(SIGHUP, &action, nullptr);
 }
 
+// Sets the program icon once the window's first frame is on the screen: the frame is painted
+// and flushed within one turn of the event loop, so the icon follows at the next turn. A timer
+// started when the window is shown would run before the window is first exposed. A window
+// that is not exposed (another desktop) gets its icon after a second all the same.
+class TIconAfterFirstFrame : public QObject {
+public:
+    explicit TIconAfterFirstFrame(QWidget& window) : QObject(&window) {
+        window.installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { SetIcon(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { SetIcon(); });
+        }
+        return false;
+    }
+
+private:
+    void SetIcon() {
+        if (done_)
+            return;
+        done_ = true;
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/numerilo.svg")));
+    }
+
+    bool done_ = false;
+};
+
+void SetIconAfterFirstFrame(QWidget& window) {
+    new TIconAfterFirstFrame(window);
+}
+
 } // namespace
 
 bool LoadQtTranslations(QCoreApplication& app) {
@@ -105,10 +140,10 @@ int RunNumerilo(int argc, char** argv, const TStartupParts& parts) {
     if (window->windowTitle().isEmpty())
         window->setWindowTitle(ApplicationTitle());
     guard.SetMainWindow(window.get());
+    // The icon is drawn from its SVG source (loading the SVG library); the frameless window
+    // does not show it, only the taskbar does, so it follows the first frame.
+    SetIconAfterFirstFrame(*window);
     window->show();
-    // The icon is drawn from its SVG source; the first frame does not need it, so it follows.
-    QTimer::singleShot(0, &app,
-                       [] { QApplication::setWindowIcon(QIcon(":/assets/numerilo.svg")); });
     return QApplication::exec();
 }
 
