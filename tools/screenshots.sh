@@ -193,7 +193,7 @@ shot("BKS Numerilo (F)", "aufgabe")
 # A right answer: the ant.
 text, result = task()
 answer(result)
-named("push button", " Weiter")
+named("push button", "Weiter")
 shot("BKS Numerilo (F)", "richtig")
 next_task(text)
 
@@ -227,7 +227,7 @@ find(lambda n: n.getRoleName() == "label" and n.name == kind, "the new type")
 click(named("push button", "Hilfe"))
 window("Hilfsmittel")
 shot("Hilfsmittel", "hilfsmittel")
-click(named("push button", " Zurück"))
+click(named("push button", "Zurück"))
 # With no result in the grid the aid asks whether to keep checking: "Nein" closes it.
 click(named("push button", "Nein"))
 back_to_main()
@@ -244,17 +244,17 @@ for i in range(40):
         task_changed(text)
     elif i < 39:
         answer(result)
-        named("push button", " Weiter")
+        named("push button", "Weiter")
         next_task(text)
     else:
         answer(result)
-        named("push button", " Weiter")
+        named("push button", "Weiter")
         key("Return")
 
 # The end of the series, then the worksheet.
 window("Ergebnis")
 shot("Ergebnis", "serienende")
-click(named("radio button", " Aufgabenblatt ausdrucken"))
+click(named("radio button", "Aufgabenblatt ausdrucken"))
 click(named("push button", "OK"))
 window("Bitte Namen eingeben")
 type_text("Lena")
