@@ -217,6 +217,21 @@ std::string TAidGrid::JoinRow(int row, int firstCol, int lastCol) const {
     return joined;
 }
 
+void TAidGrid::KeyPressLeftwards(char32_t ch, int firstCol) {
+    const int col = Col();
+    const int row = Row();
+    if (ch == CharEnter) {
+        MoveTo(col <= firstCol ? ColCount() - 1 : col - 1, row);
+    } else if (IsDigit(ch) || ch == CharBackspace) {
+        SetCell(col, row, ch == CharBackspace ? std::string() : DigitText(ch));
+        if (col > 0)
+            MoveTo(col - 1, row);
+    } else {
+        Play(SoundFalsch);
+    }
+    UpdatePicture();
+}
+
 // --- TAddGrid -------------------------------------------------------------------------------
 
 TAddGrid::TAddGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign)
@@ -248,18 +263,7 @@ bool TAddGrid::Enterable(int col, int row) const {
 }
 
 void TAddGrid::KeyPress(char32_t ch) {
-    const int col = Col();
-    const int row = Row();
-    if (ch == CharEnter) {
-        MoveTo(col <= 1 ? ColCount() - 1 : col - 1, row);
-    } else if (IsDigit(ch) || ch == CharBackspace) {
-        SetCell(col, row, ch == CharBackspace ? std::string() : DigitText(ch));
-        if (col > 0)
-            MoveTo(col - 1, row);
-    } else {
-        Play(SoundFalsch);
-    }
-    UpdatePicture();
+    KeyPressLeftwards(ch, 1);
 }
 
 std::int32_t TAddGrid::ReadResult() const {
@@ -324,18 +328,7 @@ bool TMultGrid::Enterable(int /*col*/, int row) const {
 }
 
 void TMultGrid::KeyPress(char32_t ch) {
-    const int col = Col();
-    const int row = Row();
-    if (ch == CharEnter) {
-        MoveTo(col == 0 ? ColCount() - 1 : col - 1, row);
-    } else if (IsDigit(ch) || ch == CharBackspace) {
-        SetCell(col, row, ch == CharBackspace ? std::string() : DigitText(ch));
-        if (col > 0)
-            MoveTo(col - 1, row);
-    } else {
-        Play(SoundFalsch);
-    }
-    UpdatePicture();
+    KeyPressLeftwards(ch, 0);
 }
 
 std::int32_t TMultGrid::ReadResult() const {

@@ -203,6 +203,10 @@ protected:
     void PlaceCursor(int col, int row);
     void Play(std::string_view sound) const;
     void UpdatePicture() { imOK_ = ReadResult() == Result; }
+    // The key rule of the grids written from the units leftwards: a digit or Backspace sets the
+    // cell and moves one column left; Enter moves left and wraps from firstCol to the last
+    // column; anything else sounds "falsch".
+    void KeyPressLeftwards(char32_t ch, int firstCol);
     // Joined texts of the cells of row from column firstCol to lastCol.
     std::string JoinRow(int row, int firstCol, int lastCol) const;
 
