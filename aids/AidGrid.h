@@ -2,11 +2,11 @@
 // The grid models of the three written-calculation aids.
 //
 // Each aid window shows one grid of text cells on which the child works a task in writing:
-// TAddGrid (column addition and subtraction), TMultGrid (written multiplication) and TDivGrid
+// AdditionGrid (column addition and subtraction), MultiplicationGrid (written multiplication) and DivisionGrid
 // (long division). A model holds the cells with their fixed contents from the task, the cursor,
 // the rules for moving the cursor, typing and editing, the reading of the result cells and the
 // look of every cell. The window paints only what the model says and forwards every key, click
-// and edit to it. Sounds leave through OnSound, in the order in which the rules play them.
+// and edit to it. Sounds leave through onSound, in the order in which the rules play them.
 //
 // Coordinates are (column, row) from 0, as on the screen: column 0 is on the left, row 0 on top.
 
@@ -20,195 +20,195 @@
 namespace numerilo {
 
 // The two sounds of the aids.
-inline constexpr std::string_view SoundRichtig = "richtig";
-inline constexpr std::string_view SoundFalsch = "falsch";
+inline constexpr std::string_view kSoundRichtig = "richtig";
+inline constexpr std::string_view kSoundFalsch = "falsch";
 
 // The question asked when an aid is left with a number other than the correct result. Lines are
 // separated by carriage return and line feed.
-inline constexpr std::string_view AidWarningText =
+inline constexpr std::string_view kAidWarningText =
     "Warnung:\r\n\r\nDein Ergebnis k\u00f6nnte falsch sein!\r\n\r\nM\u00f6chtest du die Rechnung "
     "noch einmal pr\u00fcfen?";
-inline constexpr std::string_view AidWarningCaption = "Numerilo";
+inline constexpr std::string_view kAidWarningCaption = "Numerilo";
 
-struct TRgb {
-    std::uint8_t R = 0;
+struct Rgb {
+    std::uint8_t draw = 0;
     std::uint8_t G = 0;
     std::uint8_t B = 0;
-    friend bool operator==(const TRgb&, const TRgb&) = default;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-inline constexpr TRgb ColorWhite{255, 255, 255};
-inline constexpr TRgb ColorYellow{255, 255, 0};
-inline constexpr TRgb ColorSilver{192, 192, 192};
-inline constexpr TRgb ColorBlue{0, 0, 255};
-inline constexpr TRgb ColorBlack{0, 0, 0};
+inline constexpr Rgb kColorWhite{255, 255, 255};
+inline constexpr Rgb kColorYellow{255, 255, 0};
+inline constexpr Rgb kColorSilver{192, 192, 192};
+inline constexpr Rgb kColorBlue{0, 0, 255};
+inline constexpr Rgb kColorBlack{0, 0, 0};
 
-struct TPoint {
+struct Point {
     int X = 0;
     int Y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
 // A rectangle in pixels; Right and Bottom lie just outside it.
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-    friend bool operator==(const TRect&, const TRect&) = default;
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-enum class THAlign {
+enum class HAlign {
     Centre, // x = Left + (W - text width) / 2
     Right,  // x = Left + W - text width - 6
 };
 
-enum class TVAlign {
+enum class VAlign {
     Centre, // y = Top + (H - text height) / 2
     Top,    // y = Top + 1: the text hangs from the top of the cell
 };
 
 // How one cell is drawn when the cell editor does not cover it.
-struct TCellStyle {
-    TRgb Fill = ColorWhite;
-    std::string_view FontFace = "Arial";
-    int FontPoints = 14; // points at 96 pixels per inch, see PointsToPixels
-    bool Bold = false;
-    bool Italic = false;
-    std::optional<TRgb> FontColor; // empty: the window-text colour
-    THAlign HAlign = THAlign::Centre;
-    TVAlign VAlign = TVAlign::Centre;
-    bool Bar = false; // a black bar 3 pixels high along the bottom edge
-    friend bool operator==(const TCellStyle&, const TCellStyle&) = default;
+struct CellStyle {
+    Rgb fill = kColorWhite;
+    std::string_view fontFace = "Arial";
+    int fontPoints = 14; // points at 96 pixels per inch, see pointsToPixels
+    bool bold = false;
+    bool italic = false;
+    std::optional<Rgb> fontColor; // empty: the window-text colour
+    HAlign hAlign = HAlign::Centre;
+    VAlign vAlign = VAlign::Centre;
+    bool bar = false; // a black bar 3 pixels high along the bottom edge
+    friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
 // Character height in pixels of a font of the given points on a 96-pixel-per-inch screen,
 // rounded to the nearest pixel (14 points give 19 pixels).
-int PointsToPixels(int points);
+int pointsToPixels(int points);
 
 // Top left corner of a cell text of the given size in rect; halving truncates towards zero.
-TPoint TextOrigin(const TCellStyle& style, const TRect& rect, int textWidth, int textHeight);
+Point textOrigin(const CellStyle& style, const Rect& rect, int textWidth, int textHeight);
 
 // The bar of a cell whose style asks for one: the lowest 3 pixels of rect, full width.
-TRect BarRect(const TRect& rect);
+Rect barRect(const Rect& rect);
 
 // The first column (or row) to show so that the cursor's column (row) lies wholly inside an
 // extent of the given pixels. sizes are the widths (heights) of all columns (rows); each is
 // followed by a grid line of lineWidth pixels. first is the one shown so far; the result
 // changes it only as far as needed and always lies between 0 and cursor.
-int FirstVisible(const std::vector<int>& sizes, int lineWidth, int extent, int first, int cursor);
+int firstVisible(const std::vector<int>& sizes, int lineWidth, int extent, int first, int cursor);
 
 // The number a joined cell text spells: only the digits 0 to 9, at least one, and a value that
 // fits a 32-bit signed number; anything else (empty, a sign, a letter, overflow) reads as 0.
-std::int32_t ReadDigits(std::string_view text);
+std::int32_t readDigits(std::string_view text);
 
 // The first character of a UTF-8 text (all its bytes); a stray byte counts as one character.
-std::string_view FirstCharacter(std::string_view text);
+std::string_view firstCharacter(std::string_view text);
 
 // Keys that move the cursor as the grid itself does.
-enum class TNavKey { Left, Right, Up, Down, Tab, BackTab };
+enum class NavigationKey { Left, Right, Up, Down, Tab, BackTab };
 
 // Keys the division grid sees before they become characters.
-enum class TKeyDown { Delete, Backspace };
+enum class EditKey { Delete, Backspace };
 
 // Characters with a meaning in the key rules.
-inline constexpr char32_t CharEnter = U'\r';
-inline constexpr char32_t CharBackspace = U'\b';
+inline constexpr char32_t kCharEnter = U'\r';
+inline constexpr char32_t kCharBackspace = U'\b';
 
 // What the three grids share: cells, cursor, the selection switch Tag, the sound callback and
 // the picture state. The rules that differ are virtual.
-class TAidGrid {
+class AidGrid {
 public:
-    using TSoundFn = std::function<void(std::string_view)>;
+    using SoundFn = std::function<void(std::string_view)>;
 
-    virtual ~TAidGrid() = default;
+    virtual ~AidGrid() = default;
 
-    int ColCount() const { return colCount_; }
-    int RowCount() const { return static_cast<int>(rowHeights_.size()); }
-    int ColWidth(int col) const { return colWidths_.at(col); }
-    int RowHeight(int row) const { return rowHeights_.at(row); }
-    const std::vector<int>& ColWidths() const { return colWidths_; }
-    const std::vector<int>& RowHeights() const { return rowHeights_; }
-    bool Contains(int col, int row) const;
+    int colCount() const { return colCount_; }
+    int rowCount() const { return static_cast<int>(rowHeights_.size()); }
+    int colWidth(int col) const { return colWidths_.at(col); }
+    int rowHeight(int row) const { return rowHeights_.at(row); }
+    const std::vector<int>& colWidths() const { return colWidths_; }
+    const std::vector<int>& rowHeights() const { return rowHeights_; }
+    bool contains(int col, int row) const;
 
     // The cell's text, empty or (in practice) one character. Outside the grid: empty.
-    const std::string& Cell(int col, int row) const;
+    const std::string& cell(int col, int row) const;
 
     // The cursor cell, on which the cell editor stands.
-    int Col() const { return col_; }
-    int Row() const { return row_; }
+    int cursorCol() const { return col_; }
+    int cursorRow() const { return row_; }
 
     // The selection rule's switch: 0 while the set-up places the cursor (every move passes
     // silently), 1 from then on.
-    int Tag = 0;
+    int tag = 0;
 
     // Plays the rules' sounds; may be empty (silent).
-    TSoundFn OnSound;
+    SoundFn onSound;
 
     // The selection rule: may the cursor move to (col, row)? With Tag 1 it plays "richtig" for
     // an allowed cell and "falsch" for a refused one.
-    bool SelectCell(int col, int row);
+    bool selectCell(int col, int row);
     // Moves the cursor to (col, row) through the selection rule, as a click or the program
     // setting column and row does. Nothing happens for the cursor cell itself or a cell outside
     // the grid. True when the cursor moved.
-    bool MoveTo(int col, int row);
+    bool moveTo(int col, int row);
     // Arrow keys move one cell, Tab and Shift+Tab to the next and previous cell, wrapping
-    // through the rows, when TabMoves(); nothing beyond the grid's edge.
-    void Navigate(TNavKey key);
+    // through the rows, when tabMoves(); nothing beyond the grid's edge.
+    void navigate(NavigationKey key);
     // Tab and Shift+Tab move between cells.
-    virtual bool TabMoves() const { return true; }
+    virtual bool tabMoves() const { return true; }
 
     // The key-down rule; only the division grid has one.
-    virtual void KeyDown(TKeyDown /*key*/) {}
+    virtual void keyDown(EditKey /*key*/) {}
     // The key rule for one typed character. Digits are '0' to '9' only.
-    virtual void KeyPress(char32_t ch) = 0;
+    virtual void keyPress(char32_t ch) = 0;
     // The edit rule: the cell editor changed the cursor cell's text to text; the cell keeps
     // only its first character.
-    void SetEditText(std::string_view text);
+    void setEditText(std::string_view text);
 
     // The number the result cells spell, never negative, 0 when unreadable.
-    virtual std::int32_t ReadResult() const = 0;
+    virtual std::int32_t readResult() const = 0;
     // The correct result of the task. Kept in 64 bits, so a task whose result leaves the 32-bit
     // range can never be matched by a reading.
-    std::int64_t Result = 0;
+    std::int64_t result = 0;
     // Shows the laughing face: recomputed after every typed character.
-    bool ImOKVisible() const { return imOK_; }
+    bool imOKVisible() const { return imOK_; }
 
-    // The close check: EnteredResult := ReadResult(); when it differs from Result, "falsch"
-    // is played and true returned (the window then asks AidWarningText).
-    bool CloseCheck();
-    std::int32_t EnteredResult = 0;
+    // The close check: enteredResult := readResult(); when it differs from Result, "falsch"
+    // is played and true returned (the window then asks kAidWarningText).
+    bool closeCheck();
+    std::int32_t enteredResult = 0;
 
-    virtual std::string Title() const = 0;
+    virtual std::string title() const = 0;
     // "Aufgabe:  347 + 85 = ?"
-    std::string AufgabeText() const;
+    std::string aufgabeText() const;
 
-    virtual TCellStyle Style(int col, int row) const = 0;
+    virtual CellStyle style(int col, int row) const = 0;
 
-    std::int32_t Operand1 = 0;
-    std::int32_t Operand2 = 0;
-    std::string Sign;
+    std::int32_t operand1 = 0;
+    std::int32_t operand2 = 0;
+    std::string sign;
 
 protected:
-    TAidGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
+    AidGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
     // May the child put the cursor on (col, row), for a cell inside the grid.
-    virtual bool Enterable(int col, int row) const = 0;
-    void Resize(int colCount, int colWidth, std::vector<int> rowHeights);
-    void SetCell(int col, int row, std::string_view text); // ignores cells outside the grid
+    virtual bool enterable(int col, int row) const = 0;
+    void resize(int colCount, int colWidth, std::vector<int> rowHeights);
+    void setCell(int col, int row, std::string_view text); // ignores cells outside the grid
     // Writes text into row from column firstCol on, one character a cell, within the grid.
-    void WriteAcross(int row, int firstCol, std::string_view text);
+    void writeAcross(int row, int firstCol, std::string_view text);
     // The set-up's cursor placement: with Tag 0, then Tag := 1.
-    void PlaceCursor(int col, int row);
-    void Play(std::string_view sound) const;
-    void UpdatePicture() { imOK_ = ReadResult() == Result; }
+    void placeCursor(int col, int row);
+    void play(std::string_view sound) const;
+    void updatePicture() { imOK_ = readResult() == result; }
     // The key rule of the grids written from the units leftwards: a digit or Backspace sets the
     // cell and moves one column left; Enter moves left and wraps from firstCol to the last
     // column; anything else sounds "falsch".
-    void KeyPressLeftwards(char32_t ch, int firstCol);
+    void keyPressLeftwards(char32_t ch, int firstCol);
     // Joined texts of the cells of row from column firstCol to lastCol.
-    std::string JoinRow(int row, int firstCol, int lastCol) const;
+    std::string joinRow(int row, int firstCol, int lastCol) const;
 
 private:
     int colCount_ = 0;
@@ -224,62 +224,62 @@ private:
 // "ZT" to "E" in columns 1 to 5, rows 1 and 2 the operands right-aligned with the sign in
 // column 0 of row 2, row 3 the carry row, row 4 the result row after "=". Only rows 3 and 4,
 // columns 1 to 5, may be entered. The child types from the units leftwards.
-class TAddGrid final : public TAidGrid {
+class AdditionGrid final : public AidGrid {
 public:
-    TAddGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
+    AdditionGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
 
-    void KeyPress(char32_t ch) override;
+    void keyPress(char32_t ch) override;
     // Row 4, columns 1 to 5, as a place-value number: an empty or unreadable cell counts 0.
-    std::int32_t ReadResult() const override;
-    std::string Title() const override;
-    TCellStyle Style(int col, int row) const override;
+    std::int32_t readResult() const override;
+    std::string title() const override;
+    CellStyle style(int col, int row) const override;
 
 protected:
-    bool Enterable(int col, int row) const override;
+    bool enterable(int col, int row) const override;
 };
 
 // Written multiplication: L1 + L2 + 1 columns and L2 + 3 rows for factors of L1 and L2
 // characters. Row 0 the task (first factor, "•", second factor), rows 1 to L2 the partial
 // products, row L2 + 1 the carries, the last row the result. Every row but row 0 may be entered.
-class TMultGrid final : public TAidGrid {
+class MultiplicationGrid final : public AidGrid {
 public:
-    TMultGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
+    MultiplicationGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
 
-    bool TabMoves() const override { return false; }
-    void KeyPress(char32_t ch) override;
-    // The last row's texts joined, empty cells dropping out, read by ReadDigits.
-    std::int32_t ReadResult() const override;
-    std::string Title() const override;
-    TCellStyle Style(int col, int row) const override;
+    bool tabMoves() const override { return false; }
+    void keyPress(char32_t ch) override;
+    // The last row's texts joined, empty cells dropping out, read by readDigits.
+    std::int32_t readResult() const override;
+    std::string title() const override;
+    CellStyle style(int col, int row) const override;
 
-    int CarryRow() const { return RowCount() - 2; }
-    int ResultRow() const { return RowCount() - 1; }
+    int carryRow() const { return rowCount() - 2; }
+    int resultRow() const { return rowCount() - 1; }
 
 protected:
-    bool Enterable(int col, int row) const override;
+    bool enterable(int col, int row) const override;
 };
 
 // Long division: a fixed 20 by 12 grid. Row 0 holds dividend, ":", divisor, "=" and from
 // column Q = L1 + L2 + 2 on the quotient; the rows below are free, and what the child writes
 // into an odd row under the dividend is underlined. The child writes from left to right.
-class TDivGrid final : public TAidGrid {
+class DivisionGrid final : public AidGrid {
 public:
-    TDivGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
+    DivisionGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
 
-    void KeyDown(TKeyDown key) override;
-    void KeyPress(char32_t ch) override;
-    // Row 0 from column Q to column 19 joined, empty cells dropping out, read by ReadDigits.
-    std::int32_t ReadResult() const override;
-    std::string Title() const override;
-    TCellStyle Style(int col, int row) const override;
+    void keyDown(EditKey key) override;
+    void keyPress(char32_t ch) override;
+    // Row 0 from column Q to column 19 joined, empty cells dropping out, read by readDigits.
+    std::int32_t readResult() const override;
+    std::string title() const override;
+    CellStyle style(int col, int row) const override;
 
     // The first quotient column; may lie beyond the grid for a task too long for it.
     int Q() const { return q_; }
     // Digits of the correct quotient: as many yellow cells follow Q.
-    int QuotientLength() const { return quotientLength_; }
+    int quotientLength() const { return quotientLength_; }
 
 protected:
-    bool Enterable(int col, int row) const override;
+    bool enterable(int col, int row) const override;
 
 private:
     int dividendLength_ = 0;

@@ -12,34 +12,34 @@ namespace numerilo {
 
 namespace {
 
-constexpr int LineWidth = 1;
+constexpr int kLineWidth = 1;
 
-QColor ToColor(const TRgb& rgb) {
-    return QColor(rgb.R, rgb.G, rgb.B);
+QColor toColor(const Rgb& rgb) {
+    return QColor(rgb.draw, rgb.G, rgb.B);
 }
 
-QFont FontOf(const TCellStyle& style) {
-    QFont font(QString::fromUtf8(style.FontFace.data(), qsizetype(style.FontFace.size())));
-    font.setPixelSize(PointsToPixels(style.FontPoints));
-    font.setBold(style.Bold);
-    font.setItalic(style.Italic);
+QFont fontOf(const CellStyle& style) {
+    QFont font(QString::fromUtf8(style.fontFace.data(), qsizetype(style.fontFace.size())));
+    font.setPixelSize(pointsToPixels(style.fontPoints));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     return font;
 }
 
 // What a screen reader learns of the grid: its name, the cursor cell and its text as the value,
 // and how to work it. The cell editor, which holds the focus, is named after the cursor cell.
-class TAidGridAccessible : public QAccessibleWidget {
+class AidGridAccessible : public QAccessibleWidget {
 public:
-    explicit TAidGridAccessible(TAidGridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+    explicit AidGridAccessible(AidGridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
 
     QString text(QAccessible::Text t) const override {
-        const auto* view = static_cast<const TAidGridView*>(widget());
+        const auto* view = static_cast<const AidGridView*>(widget());
         switch (t) {
         case QAccessible::Name:
             return view->accessibleName().isEmpty() ? QStringLiteral("Rechenkästchen")
                                                     : view->accessibleName();
         case QAccessible::Value:
-            return view->CursorDescription();
+            return view->cursorDescription();
         case QAccessible::Description:
             return view->accessibleDescription().isEmpty()
                        ? QStringLiteral("Ziffern eintippen; Pfeiltasten und Tab wechseln das "
@@ -51,17 +51,17 @@ public:
     }
 };
 
-QAccessibleInterface* AidGridAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("numerilo::TAidGridView") && object && object->isWidgetType())
-        return new TAidGridAccessible(static_cast<TAidGridView*>(object));
+QAccessibleInterface* aidGridAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("numerilo::AidGridView") && object && object->isWidgetType())
+        return new AidGridAccessible(static_cast<AidGridView*>(object));
     return nullptr;
 }
 
 } // namespace
 
-TAidGridView::TAidGridView(QWidget* parent) : QWidget(parent), editor_(new QLineEdit(this)) {
+AidGridView::AidGridView(QWidget* parent) : QWidget(parent), editor_(new QLineEdit(this)) {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AidGridAccessibleFactory);
+        QAccessible::installFactory(aidGridAccessibleFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
@@ -73,67 +73,67 @@ TAidGridView::TAidGridView(QWidget* parent) : QWidget(parent), editor_(new QLine
     editor_->setContextMenuPolicy(Qt::DefaultContextMenu);
     editor_->installEventFilter(this);
     editor_->hide();
-    connect(editor_, &QLineEdit::textEdited, this, &TAidGridView::EditorEdited);
+    connect(editor_, &QLineEdit::textEdited, this, &AidGridView::editorEdited);
 }
 
-void TAidGridView::SetModel(TAidGrid* model) {
+void AidGridView::setModel(AidGrid* model) {
     model_ = model;
     topRow_ = 0;
     leftCol_ = 0;
     editor_->setVisible(model_ != nullptr);
     if (model_)
-        Refresh(true);
+        refresh(true);
     else
         update();
 }
 
-QString TAidGridView::CursorPlace() const {
+QString AidGridView::cursorPlace() const {
     if (!model_)
         return {};
-    return QStringLiteral("Zeile %1, Spalte %2").arg(model_->Row() + 1).arg(model_->Col() + 1);
+    return QStringLiteral("Zeile %1, Spalte %2").arg(model_->cursorRow() + 1).arg(model_->cursorCol() + 1);
 }
 
-QString TAidGridView::CursorDescription() const {
+QString AidGridView::cursorDescription() const {
     if (!model_)
         return {};
-    const QString text = QString::fromStdString(model_->Cell(model_->Col(), model_->Row()));
-    return CursorPlace() + QStringLiteral(": ") + (text.isEmpty() ? QStringLiteral("leer") : text);
+    const QString text = QString::fromStdString(model_->cell(model_->cursorCol(), model_->cursorRow()));
+    return cursorPlace() + QStringLiteral(": ") + (text.isEmpty() ? QStringLiteral("leer") : text);
 }
 
-QRect TAidGridView::CellRect(int col, int row) const {
-    if (!model_ || !model_->Contains(col, row) || col < leftCol_ || row < topRow_)
+QRect AidGridView::cellRect(int col, int row) const {
+    if (!model_ || !model_->contains(col, row) || col < leftCol_ || row < topRow_)
         return {};
     int x = 0;
     for (int c = leftCol_; c < col; ++c)
-        x += model_->ColWidth(c) + LineWidth;
+        x += model_->colWidth(c) + kLineWidth;
     int y = 0;
     for (int r = topRow_; r < row; ++r)
-        y += model_->RowHeight(r) + LineWidth;
-    return {x, y, model_->ColWidth(col), model_->RowHeight(row)};
+        y += model_->rowHeight(r) + kLineWidth;
+    return {x, y, model_->colWidth(col), model_->rowHeight(row)};
 }
 
-QPoint TAidGridView::CellAt(const QPoint& pos) const {
+QPoint AidGridView::cellAt(const QPoint& pos) const {
     if (!model_)
         return {-1, -1};
     int col = -1;
-    for (int c = leftCol_, x = 0; c < model_->ColCount(); ++c) {
-        x += model_->ColWidth(c);
+    for (int c = leftCol_, x = 0; c < model_->colCount(); ++c) {
+        x += model_->colWidth(c);
         if (pos.x() >= 0 && pos.x() < x) {
             col = c;
             break;
         }
-        x += LineWidth;
+        x += kLineWidth;
         if (pos.x() < x)
             break; // on a grid line
     }
     int row = -1;
-    for (int r = topRow_, y = 0; r < model_->RowCount(); ++r) {
-        y += model_->RowHeight(r);
+    for (int r = topRow_, y = 0; r < model_->rowCount(); ++r) {
+        y += model_->rowHeight(r);
         if (pos.y() >= 0 && pos.y() < y) {
             row = r;
             break;
         }
-        y += LineWidth;
+        y += kLineWidth;
         if (pos.y() < y)
             break;
     }
@@ -142,7 +142,7 @@ QPoint TAidGridView::CellAt(const QPoint& pos) const {
     return {col, row};
 }
 
-bool TAidGridView::event(QEvent* event) {
+bool AidGridView::event(QEvent* event) {
     // Every key, Tab included, goes through the cell editor: keys aimed at the control are
     // handed on to it. A key the editor leaves alone comes back here as its parent and then
     // goes on upwards.
@@ -156,150 +156,150 @@ bool TAidGridView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-bool TAidGridView::eventFilter(QObject* watched, QEvent* event) {
+bool AidGridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress)
-        return HandleKey(static_cast<QKeyEvent*>(event));
+        return handleKey(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
-bool TAidGridView::HandleKey(QKeyEvent* event) {
+bool AidGridView::handleKey(QKeyEvent* event) {
     if (!model_)
         return false;
     const int key = event->key();
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     switch (key) {
     case Qt::Key_Tab:
-        model_->Navigate(TNavKey::Tab);
+        model_->navigate(NavigationKey::Tab);
         break;
     case Qt::Key_Backtab:
-        model_->Navigate(TNavKey::BackTab);
+        model_->navigate(NavigationKey::BackTab);
         break;
     case Qt::Key_Left:
-        model_->Navigate(TNavKey::Left);
+        model_->navigate(NavigationKey::Left);
         break;
     case Qt::Key_Right:
-        model_->Navigate(TNavKey::Right);
+        model_->navigate(NavigationKey::Right);
         break;
     case Qt::Key_Up:
-        model_->Navigate(TNavKey::Up);
+        model_->navigate(NavigationKey::Up);
         break;
     case Qt::Key_Down:
-        model_->Navigate(TNavKey::Down);
+        model_->navigate(NavigationKey::Down);
         break;
     case Qt::Key_Delete:
         // The key-down rule first; then the editor deletes as editors do.
-        model_->KeyDown(TKeyDown::Delete);
-        Refresh(false);
+        model_->keyDown(EditKey::Delete);
+        refresh(false);
         return false;
     case Qt::Key_Backspace:
-        model_->KeyDown(TKeyDown::Backspace);
-        model_->KeyPress(CharBackspace);
+        model_->keyDown(EditKey::Backspace);
+        model_->keyPress(kCharBackspace);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        model_->KeyPress(CharEnter);
+        model_->keyPress(kCharEnter);
         break;
     case Qt::Key_Escape:
-        model_->KeyPress(U'\x1b');
+        model_->keyPress(U'\x1b');
         break;
     default:
         if (control && key >= Qt::Key_A && key <= Qt::Key_Z) {
             // Ctrl+letter types a control character (Ctrl+V is character 22).
-            model_->KeyPress(static_cast<char32_t>(key - Qt::Key_A + 1));
+            model_->keyPress(static_cast<char32_t>(key - Qt::Key_A + 1));
         } else if (const QString text = event->text(); !text.isEmpty()) {
-            model_->KeyPress(text.toUcs4().value(0));
+            model_->keyPress(text.toUcs4().value(0));
         } else {
             return false; // Home, End, function keys: left to the editor
         }
     }
-    Refresh(true);
+    refresh(true);
     return true;
 }
 
-void TAidGridView::EditorEdited(const QString& text) {
+void AidGridView::editorEdited(const QString& text) {
     if (!model_)
         return;
-    model_->SetEditText(text.toStdString());
-    Refresh(false);
+    model_->setEditText(text.toStdString());
+    refresh(false);
 }
 
-void TAidGridView::Refresh(bool selectText) {
+void AidGridView::refresh(bool selectText) {
     if (!model_)
         return;
-    topRow_ = FirstVisible(model_->RowHeights(), LineWidth, height(), topRow_, model_->Row());
-    leftCol_ = FirstVisible(model_->ColWidths(), LineWidth, width(), leftCol_, model_->Col());
-    editor_->setGeometry(CellRect(model_->Col(), model_->Row()));
-    const QString text = QString::fromStdString(model_->Cell(model_->Col(), model_->Row()));
+    topRow_ = firstVisible(model_->rowHeights(), kLineWidth, height(), topRow_, model_->cursorRow());
+    leftCol_ = firstVisible(model_->colWidths(), kLineWidth, width(), leftCol_, model_->cursorCol());
+    editor_->setGeometry(cellRect(model_->cursorCol(), model_->cursorRow()));
+    const QString text = QString::fromStdString(model_->cell(model_->cursorCol(), model_->cursorRow()));
     if (editor_->text() != text)
         editor_->setText(text);
     if (selectText)
         editor_->selectAll();
     // The focused editor carries the cursor cell's place as its name, so a screen reader says
     // where the child types whenever the cursor moves; the grid tells the cell's text too.
-    const QString place = CursorPlace();
+    const QString place = cursorPlace();
     if (editor_->accessibleName() != place)
         editor_->setAccessibleName(place);
     update();
-    emit Changed();
+    emit changed();
 }
 
-void TAidGridView::resizeEvent(QResizeEvent* event) {
+void AidGridView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (model_) {
-        topRow_ = FirstVisible(model_->RowHeights(), LineWidth, height(), topRow_, model_->Row());
-        leftCol_ = FirstVisible(model_->ColWidths(), LineWidth, width(), leftCol_, model_->Col());
-        editor_->setGeometry(CellRect(model_->Col(), model_->Row()));
+        topRow_ = firstVisible(model_->rowHeights(), kLineWidth, height(), topRow_, model_->cursorRow());
+        leftCol_ = firstVisible(model_->colWidths(), kLineWidth, width(), leftCol_, model_->cursorCol());
+        editor_->setGeometry(cellRect(model_->cursorCol(), model_->cursorRow()));
     }
 }
 
-void TAidGridView::mousePressEvent(QMouseEvent* event) {
+void AidGridView::mousePressEvent(QMouseEvent* event) {
     if (!model_ || event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
     editor_->setFocus(Qt::MouseFocusReason);
-    const QPoint cell = CellAt(event->position().toPoint());
+    const QPoint cell = cellAt(event->position().toPoint());
     if (cell.x() < 0)
         return;
-    model_->MoveTo(cell.x(), cell.y());
-    Refresh(true);
+    model_->moveTo(cell.x(), cell.y());
+    refresh(true);
 }
 
-void TAidGridView::paintEvent(QPaintEvent* /*event*/) {
+void AidGridView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (!model_)
         return;
     const QColor windowText = palette().color(QPalette::WindowText);
-    for (int row = topRow_; row < model_->RowCount(); ++row) {
-        for (int col = leftCol_; col < model_->ColCount(); ++col) {
-            const QRect cell = CellRect(col, row);
+    for (int row = topRow_; row < model_->rowCount(); ++row) {
+        for (int col = leftCol_; col < model_->colCount(); ++col) {
+            const QRect cell = cellRect(col, row);
             if (cell.left() >= width() || cell.top() >= height())
                 continue;
             // The grid lines right of and below the cell.
-            painter.fillRect(cell.right() + 1, cell.top(), LineWidth, cell.height() + LineWidth,
-                             QColor(GridLineColor));
-            painter.fillRect(cell.left(), cell.bottom() + 1, cell.width() + LineWidth, LineWidth,
-                             QColor(GridLineColor));
-            const TCellStyle style = model_->Style(col, row);
-            const TRect r{cell.left(), cell.top(), cell.left() + cell.width(),
+            painter.fillRect(cell.right() + 1, cell.top(), kLineWidth, cell.height() + kLineWidth,
+                             QColor(kGridLineColor));
+            painter.fillRect(cell.left(), cell.bottom() + 1, cell.width() + kLineWidth, kLineWidth,
+                             QColor(kGridLineColor));
+            const CellStyle style = model_->style(col, row);
+            const Rect r{cell.left(), cell.top(), cell.left() + cell.width(),
                           cell.top() + cell.height()};
-            painter.fillRect(cell, ToColor(style.Fill));
-            const QString text = QString::fromStdString(model_->Cell(col, row));
+            painter.fillRect(cell, toColor(style.fill));
+            const QString text = QString::fromStdString(model_->cell(col, row));
             if (!text.isEmpty()) {
-                const QFont font = FontOf(style);
+                const QFont font = fontOf(style);
                 const QFontMetrics metrics(font);
-                const TPoint origin =
-                    TextOrigin(style, r, metrics.horizontalAdvance(text), metrics.height());
+                const Point origin =
+                    textOrigin(style, r, metrics.horizontalAdvance(text), metrics.height());
                 painter.setFont(font);
-                painter.setPen(style.FontColor ? ToColor(*style.FontColor) : windowText);
+                painter.setPen(style.fontColor ? toColor(*style.fontColor) : windowText);
                 painter.setClipRect(cell);
                 painter.drawText(QPoint(origin.X, origin.Y + metrics.ascent()), text);
                 painter.setClipping(false);
             }
-            if (style.Bar) {
-                const TRect bar = BarRect(r);
-                painter.fillRect(QRect(bar.Left, bar.Top, bar.Width(), bar.Height()), Qt::black);
+            if (style.bar) {
+                const Rect bar = barRect(r);
+                painter.fillRect(QRect(bar.left, bar.top, bar.width(), bar.height()), Qt::black);
             }
         }
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The grid control of the aid windows: paints the cells of a TAidGrid exactly as the model's
+// The grid control of the aid windows: paints the cells of a AidGrid exactly as the model's
 // styles say and forwards every key, click and edit to the model. A one-line cell editor is
 // always open on the cursor cell; the view scrolls by whole rows and columns so that the cursor
 // cell stays in sight.
@@ -13,35 +13,35 @@ class QLineEdit;
 
 namespace numerilo {
 
-class TAidGridView : public QWidget {
+class AidGridView : public QWidget {
     Q_OBJECT
 public:
-    explicit TAidGridView(QWidget* parent = nullptr);
+    explicit AidGridView(QWidget* parent = nullptr);
 
     // Shows model (not owned; it must outlive the view or be replaced first) and places the
     // editor on its cursor cell. nullptr shows an empty control.
-    void SetModel(TAidGrid* model);
-    TAidGrid* Model() const { return model_; }
-    QLineEdit* Editor() const { return editor_; }
+    void setModel(AidGrid* model);
+    AidGrid* model() const { return model_; }
+    QLineEdit* editor() const { return editor_; }
 
     // The cell's rectangle in the control, without its grid lines; empty when scrolled away.
-    QRect CellRect(int col, int row) const;
+    QRect cellRect(int col, int row) const;
     // The cell under a point of the control, or (-1, -1).
-    QPoint CellAt(const QPoint& pos) const;
+    QPoint cellAt(const QPoint& pos) const;
     // "Zeile 2, Spalte 3" for the cursor cell, counted from 1; empty without a model.
-    QString CursorPlace() const;
+    QString cursorPlace() const;
     // The cursor cell's place and text, "Zeile 2, Spalte 3: 7" ("leer" for an empty cell).
-    QString CursorDescription() const;
+    QString cursorDescription() const;
 
-    int TopRow() const { return topRow_; }
-    int LeftCol() const { return leftCol_; }
+    int topRow() const { return topRow_; }
+    int leftCol() const { return leftCol_; }
 
     // Colour of the 1-pixel grid lines to the right of and below every cell.
-    static constexpr QRgb GridLineColor = qRgb(192, 192, 192);
+    static constexpr QRgb kGridLineColor = qRgb(192, 192, 192);
 
 signals:
     // After every key, click or edit handed to the model.
-    void Changed();
+    void changed();
 
 protected:
     bool event(QEvent* event) override;
@@ -53,12 +53,12 @@ protected:
 private:
     // Hands one key to the model; true when the key is consumed, false when the cell editor
     // should see it too.
-    bool HandleKey(QKeyEvent* event);
-    void EditorEdited(const QString& text);
+    bool handleKey(QKeyEvent* event);
+    void editorEdited(const QString& text);
     // Scrolls to the cursor, moves the editor onto it with the cell's text and repaints.
-    void Refresh(bool selectText);
+    void refresh(bool selectText);
 
-    TAidGrid* model_ = nullptr;
+    AidGrid* model_ = nullptr;
     QLineEdit* editor_ = nullptr;
     int topRow_ = 0;
     int leftCol_ = 0;

@@ -12,9 +12,9 @@
 
 namespace {
 
-class TBareWindow : public QLabel {
+class BareWindow : public QLabel {
 public:
-    TBareWindow() : QLabel(QStringLiteral("7 \u2022 8 =")) {
+    BareWindow() : QLabel(QStringLiteral("7 \u2022 8 =")) {
         setAlignment(Qt::AlignCenter);
         resize(640, 480);
         report_ = qEnvironmentVariable("NUMERILO_BENCH") == QLatin1String("1");
@@ -43,7 +43,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    TBareWindow window;
+    BareWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -2,8 +2,8 @@
 // the entry field, the course judges the entry, and the changed window is painted and handed
 // to the display. Prints the figures for right and wrong entries; judges nothing.
 
-#include "series/fMain.h"
-#include "tasks/bkAufgaben.h"
+#include "series/MainWindow.h"
+#include "tasks/TaskSet.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,21 +19,21 @@ using namespace numerilo;
 namespace {
 
 // Dialogs that answer at once; a new series starts when one ends.
-class TInstantDialogs : public IDialogPort {
+class InstantDialogs : public SeriesDialogs {
 public:
-    std::string ChooseTaskType() override { return {}; }
-    TNumberRange ChooseNumberRange() override { return {}; }
-    bool ShowLearnNow(const std::string&, int) override { return true; }
-    int ShowResult(const std::string&, TAufgaben&) override { return 1; }
-    int OpenAid(TAid, int, int, const std::string&) override { return 0; }
-    void ShowPreview(const std::string&, TAufgaben&) override {}
+    std::string chooseTaskType() override { return {}; }
+    NumberRange chooseNumberRange() override { return {}; }
+    bool showLearnNow(const std::string&, int) override { return true; }
+    int showResult(const std::string&, TaskSet&) override { return 1; }
+    int openAid(Aid, int, int, const std::string&) override { return 0; }
+    void showPreview(const std::string&, TaskSet&) override {}
 };
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
+double milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void Report(const char* what, std::vector<double> times) {
+void report(const char* what, std::vector<double> times) {
     std::sort(times.begin(), times.end());
     const auto at = [&](double q) {
         return times[static_cast<std::size_t>(q * static_cast<double>(times.size() - 1))];
@@ -43,21 +43,21 @@ void Report(const char* what, std::vector<double> times) {
 }
 
 // Sends Enter to the entry field and returns when the window has been repainted and flushed.
-double TimeEnter(QLineEdit* field) {
+double timeEnter(QLineEdit* field) {
     QApplication::processEvents();
     const auto start = std::chrono::steady_clock::now();
     QTest::keyClick(field, Qt::Key_Return);
     QApplication::processEvents();
-    return Milliseconds(std::chrono::steady_clock::now() - start);
+    return milliseconds(std::chrono::steady_clock::now() - start);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    TAufgaben aufgaben(2024);
-    TInstantDialogs dialogs;
-    TfrmMain frm(aufgaben, dialogs, [](std::string_view) {});
+    TaskSet aufgaben(2024);
+    InstantDialogs dialogs;
+    MainWindow frm(aufgaben, dialogs, [](std::string_view) {});
     frm.show();
     if (!QTest::qWaitForWindowExposed(&frm))
         return 1;
@@ -67,17 +67,17 @@ int main(int argc, char* argv[]) {
     std::vector<double> wrong;
     for (int round = 0; round < 200; ++round) {
         if (round % 2 == 1) {
-            QTest::keyClicks(field, QString::number(aufgaben.Result + 1));
-            wrong.push_back(TimeEnter(field));
+            QTest::keyClicks(field, QString::number(aufgaben.result + 1));
+            wrong.push_back(timeEnter(field));
         }
-        QTest::keyClicks(field, QString::number(aufgaben.Result));
-        right.push_back(TimeEnter(field));
+        QTest::keyClicks(field, QString::number(aufgaben.result));
+        right.push_back(timeEnter(field));
         // Enter again: the next task.
         QTest::keyClick(&frm, Qt::Key_Return);
         QApplication::processEvents();
     }
     std::printf("Enter key to feedback drawn (one frame at 60 Hz is 16.7 ms):\n");
-    Report("right entry (ant, Weiter, result)", right);
-    Report("wrong entry (message, beep)", wrong);
+    report("right entry (ant, Weiter, result)", right);
+    report("wrong entry (message, beep)", wrong);
     return 0;
 }

@@ -4,13 +4,13 @@
 //   numerilo-print-bench [--runs N]     timings (offscreen unless QT_QPA_PLATFORM is set)
 //   numerilo-print-bench --show         opens the preview as the program does, to look at it
 
-#include "print/BKGmPrint.h"
+#include "print/PrintJob.h"
 #include "print/PagePreview.h"
 #include "print/QtPageCanvas.h"
 #include "print/RecordingCanvas.h"
-#include "print/fBKGmPreview.h"
-#include "print/fmAufgabenblatt.h"
-#include "tasks/bkAufgaben.h"
+#include "print/PreviewWindow.h"
+#include "print/WorksheetLayout.h"
+#include "tasks/TaskSet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,18 +26,18 @@ using namespace numerilo;
 
 namespace {
 
-TAufgaben Series() {
-    TAufgaben set(1234);
-    set.FillUp();
+TaskSet series() {
+    TaskSet set(1234);
+    set.fillUp();
     for (int i = 0; i < 12; ++i)
-        set.Tasks[std::size_t(i)].Solved = true;
-    set.SolvedCount = 12;
-    set.GivenUpCount = 1;
-    set.WrongTotal = 5;
+        set.tasks[std::size_t(i)].solved = true;
+    set.solvedCount = 12;
+    set.givenUpCount = 1;
+    set.wrongTotal = 5;
     return set;
 }
 
-void Measure(const char* what, int runs, const std::function<void()>& action) {
+void measure(const char* what, int runs, const std::function<void()>& action) {
     action(); // warm-up: fonts, plugins, caches
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
@@ -58,40 +58,40 @@ int main(int argc, char* argv[]) {
     if (!show && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TAufgaben set = Series();
+    TaskSet set = series();
 
     if (show) {
-        ShowWorksheetPreview("Aufgabenblatt", set, nullptr);
+        showWorksheetPreview("Aufgabenblatt", set, nullptr);
         return 0;
     }
     int runs = 20;
     if (argc > 2 && QByteArray(argv[1]) == "--runs")
         runs = std::max(1, QByteArray(argv[2]).toInt());
 
-    Measure("lay out the page (recording canvas)", runs * 10, [&] {
-        TRecordingCanvas document(QtTextMeasure());
-        TfmAufgabenblatt(set, document, [] { return "Lena"; }).DrawWorksheet();
+    measure("lay out the page (recording canvas)", runs * 10, [&] {
+        RecordingCanvas document(qtTextMeasure());
+        WorksheetLayout(set, document, [] { return "Lena"; }).drawWorksheet();
     });
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("blatt.pdf");
-    Measure("lay out and write the worksheet PDF", runs, [&] {
-        TRecordingCanvas document(QtTextMeasure());
-        TfmAufgabenblatt(set, document, [] { return "Lena"; }).DrawWorksheet();
+    measure("lay out and write the worksheet PDF", runs, [&] {
+        RecordingCanvas document(qtTextMeasure());
+        WorksheetLayout(set, document, [] { return "Lena"; }).drawWorksheet();
         QString error;
-        if (!WriteDocumentPdf(document, pdf, error))
+        if (!writeDocumentPdf(document, pdf, error))
             std::fprintf(stderr, "%s\n", qPrintable(error));
     });
 
-    TBKGmPrint job(set, [] { return std::string("Lena"); });
-    Measure("open the preview (render, show, paint)", runs, [&] {
-        TfrmBKGmPreview window(job);
+    PrintJob job(set, [] { return std::string("Lena"); });
+    measure("open the preview (render, show, paint)", runs, [&] {
+        PreviewWindow window(job);
         window.resize(1280, 1024);
-        window.LoadDocument("Aufgabenblatt");
+        window.loadDocument("Aufgabenblatt");
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             std::fprintf(stderr, "window not exposed\n");
-        window.Preview()->PageViewport()->repaint();
+        window.preview()->pageViewport()->repaint();
         QApplication::processEvents();
     });
     return 0;

@@ -9,78 +9,78 @@
 namespace numerilo {
 
 // Colour as 0xRRGGBB.
-using TColor = std::uint32_t;
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clWhite = 0xFFFFFF;
+using Color = std::uint32_t;
+inline constexpr Color clBlack = 0x000000;
+inline constexpr Color clGray = 0x808080;
+inline constexpr Color clWhite = 0xFFFFFF;
 
-enum class TPaperSize { A4 };
-enum class TOrientation { Portrait, Landscape };
+enum class PaperSize { A4 };
+enum class Orientation { Portrait, Landscape };
 
 // The size of a sheet in centimetres, width and height, for the orientation given.
-struct TPaperExtent {
-    double Width;
-    double Height;
+struct PaperExtent {
+    double width;
+    double height;
 };
-TPaperExtent PaperExtent(TPaperSize size, TOrientation orientation);
+PaperExtent paperExtent(PaperSize size, Orientation orientation);
 
-enum class TFontStyle { Normal, Bold, Italic, BoldItalic };
+enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
-struct TFont {
-    std::string Name = "Arial";
-    int Size = 10; // points
-    TFontStyle Style = TFontStyle::Normal;
-    TColor Color = clBlack;
-    bool operator==(const TFont&) const = default;
-};
-
-enum class TPenStyle { Solid, Dot };
-
-struct TPen {
-    int Width = 1; // quarter points: 4 is one point
-    TColor Color = clBlack;
-    TPenStyle Style = TPenStyle::Solid;
-    bool operator==(const TPen&) const = default;
+struct Font {
+    std::string name = "Arial";
+    int size = 10; // points
+    FontStyle style = FontStyle::Normal;
+    Color color = clBlack;
+    bool operator==(const Font&) const = default;
 };
 
-enum class TBrushStyle { Solid, Clear };
+enum class PenStyle { Solid, Dot };
 
-struct TBrush {
-    TColor Color = clWhite;
-    TBrushStyle Style = TBrushStyle::Solid; // Clear: shapes are outlines only
-    bool operator==(const TBrush&) const = default;
+struct Pen {
+    int width = 1; // quarter points: 4 is one point
+    Color color = clBlack;
+    PenStyle style = PenStyle::Solid;
+    bool operator==(const Pen&) const = default;
 };
 
-class IPageCanvas {
+enum class BrushStyle { Solid, Clear };
+
+struct Brush {
+    Color color = clWhite;
+    BrushStyle style = BrushStyle::Solid; // Clear: shapes are outlines only
+    bool operator==(const Brush&) const = default;
+};
+
+class PageCanvas {
 public:
-    virtual ~IPageCanvas() = default;
+    virtual ~PageCanvas() = default;
 
     // Name of the print job; the preview shows it in its status bar.
-    virtual void SetJobTitle(const std::string& title) = 0;
-    virtual void SetPaper(TPaperSize size, TOrientation orientation) = 0;
-    virtual void SetFont(const TFont& font) = 0;
-    virtual void SetPen(const TPen& pen) = 0;
-    virtual void SetBrush(const TBrush& brush) = 0;
+    virtual void setJobTitle(const std::string& title) = 0;
+    virtual void setPaper(PaperSize size, Orientation orientation) = 0;
+    virtual void setFont(const Font& font) = 0;
+    virtual void setPen(const Pen& pen) = 0;
+    virtual void setBrush(const Brush& brush) = 0;
 
     // Texts are placed by the top of their character cell (internal leading included).
-    // TextLeft: top-left corner at (x, y).
-    virtual void TextLeft(double x, double y, const std::string& text) = 0;
-    // TextRight: top-right corner at (x, y), i.e. the text starts at x minus its width.
-    virtual void TextRight(double x, double y, const std::string& text) = 0;
-    // TextCentred: top edge centred on (x, y).
-    virtual void TextCentred(double x, double y, const std::string& text) = 0;
-    // Like TextLeft, turned counter-clockwise by angle degrees about (x, y); at 90 degrees it
+    // textLeft: top-left corner at (x, y).
+    virtual void textLeft(double x, double y, const std::string& text) = 0;
+    // textRight: top-right corner at (x, y), i.e. the text starts at x minus its width.
+    virtual void textRight(double x, double y, const std::string& text) = 0;
+    // textCentred: top edge centred on (x, y).
+    virtual void textCentred(double x, double y, const std::string& text) = 0;
+    // Like textLeft, turned counter-clockwise by angle degrees about (x, y); at 90 degrees it
     // reads upwards and its character cell lies to the right of x.
-    virtual void TextRotated(double x, double y, double angle, const std::string& text) = 0;
+    virtual void textRotated(double x, double y, double angle, const std::string& text) = 0;
 
-    virtual void Line(double x1, double y1, double x2, double y2) = 0;
-    virtual void Rectangle(double x1, double y1, double x2, double y2) = 0;
+    virtual void line(double x1, double y1, double x2, double y2) = 0;
+    virtual void rectangle(double x1, double y1, double x2, double y2) = 0;
     // Corners rounded by an ellipse cornerWidth wide and cornerHeight high.
-    virtual void RoundRect(double x1, double y1, double x2, double y2, double cornerWidth,
+    virtual void roundRect(double x1, double y1, double x2, double y2, double cornerWidth,
                            double cornerHeight) = 0;
 
     // Width in centimetres of text in the current font.
-    virtual double TextWidth(const std::string& text) = 0;
+    virtual double textWidth(const std::string& text) = 0;
 };
 
 } // namespace numerilo

@@ -16,21 +16,21 @@ namespace numerilo {
 namespace {
 
 // The printer's settings for preview and print: full sheet, no margins, colour, one-sided.
-void SetUpPrinter(QPrinter& printer, const TRecordingCanvas& document) {
+void setUpPrinter(QPrinter& printer, const RecordingCanvas& document) {
     printer.setFullPage(true);
-    printer.setPageLayout(ToPageLayout(document.PaperSize(), document.Orientation()));
+    printer.setPageLayout(toPageLayout(document.paperSize(), document.orientation()));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setColorMode(QPrinter::Color);
     printer.setDuplex(QPrinter::DuplexNone);
-    printer.setDocName(QString::fromStdString(document.JobTitle()));
+    printer.setDocName(QString::fromStdString(document.jobTitle()));
 }
 
 } // namespace
 
-TPagePreview::TPagePreview(QWidget* parent)
-    : QWidget(parent), document_(QtTextMeasure()),
+PagePreview::PagePreview(QWidget* parent)
+    : QWidget(parent), document_(qtTextMeasure()),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    SetUpPrinter(*printer_, document_);
+    setUpPrinter(*printer_, document_);
     view_ = new QPrintPreviewWidget(printer_.get(), this);
     view_->setObjectName("pageView");
     auto* layout = new QVBoxLayout(this);
@@ -38,8 +38,8 @@ TPagePreview::TPagePreview(QWidget* parent)
     layout->addWidget(view_);
     setFocusProxy(view_);
 
-    connect(view_, &QPrintPreviewWidget::paintRequested, this, &TPagePreview::PaintRequested);
-    connect(view_, &QPrintPreviewWidget::previewChanged, this, &TPagePreview::PreviewChanged);
+    connect(view_, &QPrintPreviewWidget::paintRequested, this, &PagePreview::paintRequested);
+    connect(view_, &QPrintPreviewWidget::previewChanged, this, &PagePreview::previewChanged);
     graphicsView_ = view_->findChild<QGraphicsView*>();
     if (graphicsView_) {
         graphicsView_->setFrameShape(QFrame::NoFrame);
@@ -47,144 +47,144 @@ TPagePreview::TPagePreview(QWidget* parent)
     }
 }
 
-TPagePreview::~TPagePreview() = default;
+PagePreview::~PagePreview() = default;
 
-void TPagePreview::BeginUpdate() {
+void PagePreview::beginUpdate() {
     ++updateDepth_;
 }
 
-void TPagePreview::EndUpdate() {
+void PagePreview::endUpdate() {
     if (updateDepth_ > 0 && --updateDepth_ > 0)
         return;
-    SetUpPrinter(*printer_, document_);
+    setUpPrinter(*printer_, document_);
     view_->updatePreview();
-    emit DocumentChanged();
-    PreviewChanged();
+    emit documentChanged();
+    previewChanged();
 }
 
-void TPagePreview::ClearDocument() {
-    document_.Clear();
+void PagePreview::clearDocument() {
+    document_.clear();
     if (updateDepth_ == 0) {
         view_->updatePreview();
-        emit DocumentChanged();
+        emit documentChanged();
     }
 }
 
-int TPagePreview::CurrentPage() const {
-    return std::clamp(view_->currentPage(), 1, PageCount());
+int PagePreview::currentPage() const {
+    return std::clamp(view_->currentPage(), 1, pageCount());
 }
 
-void TPagePreview::GotoPage(int page) {
-    view_->setCurrentPage(std::clamp(page, 1, PageCount()));
-    PreviewChanged();
+void PagePreview::gotoPage(int page) {
+    view_->setCurrentPage(std::clamp(page, 1, pageCount()));
+    previewChanged();
 }
 
-void TPagePreview::NextPage() {
-    GotoPage(CurrentPage() + 1);
+void PagePreview::nextPage() {
+    gotoPage(currentPage() + 1);
 }
 
-void TPagePreview::PreviousPage() {
-    GotoPage(CurrentPage() - 1);
+void PagePreview::previousPage() {
+    gotoPage(currentPage() - 1);
 }
 
-void TPagePreview::RoundZoom() {
+void PagePreview::roundZoom() {
     view_->setZoomFactor(std::round(view_->zoomFactor() * 100) / 100);
 }
 
-void TPagePreview::ZoomToWidth() {
-    fit_ = TFit::Width;
-    Refit();
+void PagePreview::zoomToWidth() {
+    fit_ = Fit::Width;
+    refit();
 }
 
-void TPagePreview::ZoomToPage() {
-    fit_ = TFit::Page;
-    Refit();
+void PagePreview::zoomToPage() {
+    fit_ = Fit::Page;
+    refit();
 }
 
-void TPagePreview::Refit() {
-    if (fit_ == TFit::Width)
+void PagePreview::refit() {
+    if (fit_ == Fit::Width)
         view_->fitToWidth();
-    else if (fit_ == TFit::Page)
+    else if (fit_ == Fit::Page)
         view_->fitInView();
     else
         return;
-    RoundZoom();
+    roundZoom();
 }
 
-void TPagePreview::SetZoomPercent(int percent) {
-    fit_ = TFit::None;
+void PagePreview::setZoomPercent(int percent) {
+    fit_ = Fit::None;
     view_->setZoomFactor(percent / 100.0);
 }
 
-void TPagePreview::ZoomIn() {
-    fit_ = TFit::None;
+void PagePreview::zoomIn() {
+    fit_ = Fit::None;
     view_->zoomIn();
 }
 
-void TPagePreview::ZoomOut() {
-    fit_ = TFit::None;
+void PagePreview::zoomOut() {
+    fit_ = Fit::None;
     view_->zoomOut();
 }
 
-int TPagePreview::ZoomPercent() const {
+int PagePreview::zoomPercent() const {
     return int(std::lround(view_->zoomFactor() * 100));
 }
 
-void TPagePreview::PrintRange(QPrinter& printer, int from, int to) const {
-    SetUpPrinter(printer, document_);
+void PagePreview::printRange(QPrinter& printer, int from, int to) const {
+    setUpPrinter(printer, document_);
     QPainter painter;
     if (!painter.begin(&printer))
         return; // the platform reports printer errors
-    PaintPages(document_, painter, printer, from, to);
+    paintPages(document_, painter, printer, from, to);
     painter.end();
 }
 
-QImage TPagePreview::PageImage(int page, int width) const {
+QImage PagePreview::pageImage(int page, int width) const {
     // Painted at a readable resolution and scaled down, so small fonts still leave a trace.
-    const TPaperExtent paper = PaperExtent(document_.PaperSize(), document_.Orientation());
+    const PaperExtent paper = paperExtent(document_.paperSize(), document_.orientation());
     constexpr double dotsPerCm = 30;
-    QImage image(int(paper.Width * dotsPerCm), int(paper.Height * dotsPerCm), QImage::Format_RGB32);
+    QImage image(int(paper.width * dotsPerCm), int(paper.height * dotsPerCm), QImage::Format_RGB32);
     image.setDotsPerMeterX(int(dotsPerCm * 100));
     image.setDotsPerMeterY(int(dotsPerCm * 100));
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        TQtPageCanvas canvas(painter);
-        document_.ReplayPage(page - 1, canvas);
+        QtPageCanvas canvas(painter);
+        document_.replayPage(page - 1, canvas);
     }
     return image.scaledToWidth(width, Qt::SmoothTransformation);
 }
 
-QWidget* TPagePreview::PageViewport() const {
+QWidget* PagePreview::pageViewport() const {
     return graphicsView_ ? graphicsView_->viewport() : view_;
 }
 
-bool TPagePreview::eventFilter(QObject* watched, QEvent* event) {
+bool PagePreview::eventFilter(QObject* watched, QEvent* event) {
     if (graphicsView_ && watched == graphicsView_->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
-            emit MouseDown(static_cast<QMouseEvent*>(event)->button());
+            emit mouseDown(static_cast<QMouseEvent*>(event)->button());
             return true;
         }
         if (event->type() == QEvent::Resize)
-            Refit();
+            refit();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TPagePreview::PaintRequested(QPrinter* printer) {
+void PagePreview::paintRequested(QPrinter* printer) {
     QPainter painter(printer);
-    PaintPages(document_, painter, *printer, 1, PageCount());
+    paintPages(document_, painter, *printer, 1, pageCount());
 }
 
-void TPagePreview::PreviewChanged() {
-    const int page = CurrentPage();
+void PagePreview::previewChanged() {
+    const int page = currentPage();
     if (page != lastPage_) {
         lastPage_ = page;
-        emit PageChanged();
+        emit pageChanged();
     }
 }
 
-TPageThumbnails::TPageThumbnails(QWidget* parent) : QListWidget(parent) {
+PageThumbnails::PageThumbnails(QWidget* parent) : QListWidget(parent) {
     setViewMode(QListView::IconMode);
     setFlow(QListView::TopToBottom);
     setWrapping(false);
@@ -193,45 +193,45 @@ TPageThumbnails::TPageThumbnails(QWidget* parent) : QListWidget(parent) {
     setSpacing(4);
 }
 
-void TPageThumbnails::SetPreview(TPagePreview* preview) {
+void PageThumbnails::setPreview(PagePreview* preview) {
     preview_ = preview;
-    connect(preview, &TPagePreview::DocumentChanged, this, &TPageThumbnails::Rebuild);
-    connect(preview, &TPagePreview::PageChanged, this, &TPageThumbnails::FollowPage);
+    connect(preview, &PagePreview::documentChanged, this, &PageThumbnails::rebuild);
+    connect(preview, &PagePreview::pageChanged, this, &PageThumbnails::followPage);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (preview_ && row >= 0 && row + 1 != preview_->CurrentPage())
-            preview_->GotoPage(row + 1);
+        if (preview_ && row >= 0 && row + 1 != preview_->currentPage())
+            preview_->gotoPage(row + 1);
     });
-    Rebuild();
+    rebuild();
 }
 
-void TPageThumbnails::Rebuild() {
+void PageThumbnails::rebuild() {
     const QSignalBlocker blocker(this);
     clear();
-    for (int page = 1; preview_ && page <= preview_->PageCount(); ++page)
+    for (int page = 1; preview_ && page <= preview_->pageCount(); ++page)
         new QListWidgetItem(QString("Seite %1").arg(page), this);
     // Pictures only while the strip is shown: a one-page document hides it.
     if (isVisible())
-        RenderIcons();
-    FollowPage();
+        renderIcons();
+    followPage();
 }
 
-void TPageThumbnails::showEvent(QShowEvent* event) {
+void PageThumbnails::showEvent(QShowEvent* event) {
     QListWidget::showEvent(event);
-    RenderIcons();
+    renderIcons();
 }
 
-void TPageThumbnails::RenderIcons() {
-    for (int row = 0; preview_ && row < count() && row < preview_->PageCount(); ++row)
+void PageThumbnails::renderIcons() {
+    for (int row = 0; preview_ && row < count() && row < preview_->pageCount(); ++row)
         if (item(row)->icon().isNull())
             item(row)->setIcon(
-                QPixmap::fromImage(preview_->PageImage(row + 1, iconSize().width())));
+                QPixmap::fromImage(preview_->pageImage(row + 1, iconSize().width())));
 }
 
-void TPageThumbnails::FollowPage() {
+void PageThumbnails::followPage() {
     if (!preview_)
         return;
     const QSignalBlocker blocker(this);
-    setCurrentRow(preview_->CurrentPage() - 1);
+    setCurrentRow(preview_->currentPage() - 1);
 }
 
 } // namespace numerilo

@@ -16,72 +16,72 @@ class QPrintPreviewWidget;
 
 namespace numerilo {
 
-class TPagePreview : public QWidget {
+class PagePreview : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TPagePreview(QWidget* parent = nullptr);
-    ~TPagePreview() override;
+    explicit PagePreview(QWidget* parent = nullptr);
+    ~PagePreview() override;
 
-    // The page canvas the document is drawn on, between BeginUpdate and EndUpdate.
-    IPageCanvas& Canvas() { return document_; }
-    const TRecordingCanvas& Document() const { return document_; }
-    TRecordingCanvas& Document() { return document_; }
+    // The page canvas the document is drawn on, between beginUpdate and endUpdate.
+    PageCanvas& canvas() { return document_; }
+    const RecordingCanvas& document() const { return document_; }
+    RecordingCanvas& document() { return document_; }
 
-    // Drawing on the canvas is shown after EndUpdate.
-    void BeginUpdate();
-    void EndUpdate();
+    // Drawing on the canvas is shown after endUpdate.
+    void beginUpdate();
+    void endUpdate();
     // Empties the document; one empty page remains and is current.
-    void ClearDocument();
+    void clearDocument();
 
-    int PageCount() const { return document_.PageCount(); }
-    int CurrentPage() const; // 1-based
-    void GotoPage(int page); // kept within 1 to PageCount
-    void NextPage();
-    void PreviousPage();
+    int pageCount() const { return document_.pageCount(); }
+    int currentPage() const; // 1-based
+    void gotoPage(int page); // kept within 1 to pageCount
+    void nextPage();
+    void previousPage();
 
     // Page width fills the view, rounded to a whole per cent; kept when the view is resized.
-    void ZoomToWidth();
+    void zoomToWidth();
     // The whole page fits, rounded to a whole per cent; kept when the view is resized.
-    void ZoomToPage();
-    void SetZoomPercent(int percent);
-    void ZoomIn();  // one step
-    void ZoomOut(); // one step
-    int ZoomPercent() const;
+    void zoomToPage();
+    void setZoomPercent(int percent);
+    void zoomIn();  // one step
+    void zoomOut(); // one step
+    int zoomPercent() const;
 
-    QString JobTitle() const { return QString::fromStdString(document_.JobTitle()); }
-    void SetJobTitle(const QString& title) { document_.SetJobTitle(title.toStdString()); }
+    QString jobTitle() const { return QString::fromStdString(document_.jobTitle()); }
+    void setJobTitle(const QString& title) { document_.setJobTitle(title.toStdString()); }
 
     // Prints the pages from..to (1-based) as one print job on printer, which is set to the
     // document's paper and title, full sheet, one copy per job.
-    void PrintRange(QPrinter& printer, int from, int to) const;
-    void PrintAll(QPrinter& printer) const { PrintRange(printer, 1, PageCount()); }
+    void printRange(QPrinter& printer, int from, int to) const;
+    void printAll(QPrinter& printer) const { printRange(printer, 1, pageCount()); }
 
     // Renders a page (1-based) as an image width pixels wide, for thumbnails.
-    QImage PageImage(int page, int width) const;
+    QImage pageImage(int page, int width) const;
 
     // The view's scene widget, where mouse presses land.
-    QWidget* PageViewport() const;
+    QWidget* pageViewport() const;
 
 signals:
-    void PageChanged();
-    void MouseDown(Qt::MouseButton button);
-    void DocumentChanged();
+    void pageChanged();
+    void mouseDown(Qt::MouseButton button);
+    void documentChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PaintRequested(QPrinter* printer);
-    void PreviewChanged();
-    void RoundZoom();
-    void Refit();
+    void paintRequested(QPrinter* printer);
+    void previewChanged();
+    void roundZoom();
+    void refit();
 
     // A fitted zoom is fitted again whenever the view changes its size.
-    enum class TFit { None, Width, Page };
-    TFit fit_ = TFit::None;
+    enum class Fit { None, Width, Page };
+    Fit fit_ = Fit::None;
 
-    TRecordingCanvas document_;
+    RecordingCanvas document_;
     std::unique_ptr<QPrinter> printer_;
     QPrintPreviewWidget* view_ = nullptr;
     QGraphicsView* graphicsView_ = nullptr;
@@ -91,22 +91,22 @@ private:
 
 // The thumbnail strip: one small picture per page with the caption "Seite #"; a click shows
 // that page in the preview.
-class TPageThumbnails : public QListWidget {
+class PageThumbnails : public QListWidget {
     Q_OBJECT
 
 public:
-    explicit TPageThumbnails(QWidget* parent = nullptr);
-    void SetPreview(TPagePreview* preview);
+    explicit PageThumbnails(QWidget* parent = nullptr);
+    void setPreview(PagePreview* preview);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Rebuild();
-    void RenderIcons();
-    void FollowPage();
+    void rebuild();
+    void renderIcons();
+    void followPage();
 
-    TPagePreview* preview_ = nullptr;
+    PagePreview* preview_ = nullptr;
 };
 
 } // namespace numerilo

@@ -8,10 +8,10 @@ namespace numerilo {
 
 namespace {
 
-constexpr int Size = 20;
+constexpr int size = 20;
 
 // A sheet of paper with a folded corner, the base of the zoom pictures.
-void Sheet(QPainter& p, QRectF r) {
+void sheet(QPainter& p, QRectF r) {
     QPainterPath path;
     const double fold = r.width() / 3;
     path.moveTo(r.topLeft());
@@ -26,7 +26,7 @@ void Sheet(QPainter& p, QRectF r) {
     p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
 }
 
-void Arrow(QPainter& p, bool left) {
+void arrow(QPainter& p, bool left) {
     QPolygonF triangle;
     if (left)
         triangle << QPointF(13, 4) << QPointF(5, 10) << QPointF(13, 16);
@@ -38,20 +38,20 @@ void Arrow(QPainter& p, bool left) {
 
 } // namespace
 
-QIcon PreviewGlyph(TPreviewGlyph glyph) {
-    QPixmap pixmap(Size, Size);
+QIcon previewGlyph(PreviewGlyphKind glyph) {
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(50, 50, 50), 1.2));
     switch (glyph) {
-    case TPreviewGlyph::Close:
+    case PreviewGlyphKind::Close:
         p.setPen(QPen(QColor(190, 40, 40), 2.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(5, 5), QPointF(15, 15));
         p.drawLine(QPointF(15, 5), QPointF(5, 15));
         break;
-    case TPreviewGlyph::Print:
-        Sheet(p, QRectF(6, 2.5, 8, 7));
+    case PreviewGlyphKind::Print:
+        sheet(p, QRectF(6, 2.5, 8, 7));
         p.setBrush(QColor(150, 150, 160));
         p.drawRoundedRect(QRectF(2.5, 8.5, 15, 7), 1.5, 1.5);
         p.setBrush(Qt::white);
@@ -59,14 +59,14 @@ QIcon PreviewGlyph(TPreviewGlyph glyph) {
         p.setPen(QPen(QColor(60, 160, 60), 1.6));
         p.drawPoint(QPointF(15, 10.8));
         break;
-    case TPreviewGlyph::PreviousPage:
-        Arrow(p, true);
+    case PreviewGlyphKind::PreviousPage:
+        arrow(p, true);
         break;
-    case TPreviewGlyph::NextPage:
-        Arrow(p, false);
+    case PreviewGlyphKind::NextPage:
+        arrow(p, false);
         break;
-    case TPreviewGlyph::Zoom100: {
-        Sheet(p, QRectF(3.5, 2.5, 13, 15));
+    case PreviewGlyphKind::Zoom100: {
+        sheet(p, QRectF(3.5, 2.5, 13, 15));
         QFont font("Arial");
         font.setPixelSize(7);
         font.setBold(true);
@@ -74,8 +74,8 @@ QIcon PreviewGlyph(TPreviewGlyph glyph) {
         p.drawText(QRectF(3.5, 6, 13, 10), Qt::AlignCenter, "1:1");
         break;
     }
-    case TPreviewGlyph::ZoomWidth:
-        Sheet(p, QRectF(3.5, 2.5, 13, 15));
+    case PreviewGlyphKind::ZoomWidth:
+        sheet(p, QRectF(3.5, 2.5, 13, 15));
         p.setPen(QPen(QColor(40, 90, 170), 1.4));
         p.drawLine(QPointF(5, 11), QPointF(15, 11));
         p.drawLine(QPointF(5, 11), QPointF(7.5, 8.5));
@@ -83,8 +83,8 @@ QIcon PreviewGlyph(TPreviewGlyph glyph) {
         p.drawLine(QPointF(15, 11), QPointF(12.5, 8.5));
         p.drawLine(QPointF(15, 11), QPointF(12.5, 13.5));
         break;
-    case TPreviewGlyph::ZoomPage:
-        Sheet(p, QRectF(5.5, 2.5, 9, 15));
+    case PreviewGlyphKind::ZoomPage:
+        sheet(p, QRectF(5.5, 2.5, 9, 15));
         p.setPen(QPen(QColor(40, 90, 170), 1.2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(2.5, 1.5, 15, 17));

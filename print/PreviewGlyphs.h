@@ -5,8 +5,8 @@
 
 namespace numerilo {
 
-enum class TPreviewGlyph { Close, Print, PreviousPage, NextPage, Zoom100, ZoomWidth, ZoomPage };
+enum class PreviewGlyphKind { Close, Print, PreviousPage, NextPage, Zoom100, ZoomWidth, ZoomPage };
 
-QIcon PreviewGlyph(TPreviewGlyph glyph);
+QIcon previewGlyph(PreviewGlyphKind glyph);
 
 } // namespace numerilo

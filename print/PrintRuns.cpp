@@ -4,17 +4,17 @@
 
 namespace numerilo {
 
-std::vector<TPrintRun> PrintRuns(int copies, bool allPages, int fromPage, int toPage,
+std::vector<PrintRun> printRuns(int copies, bool allPages, int fromPage, int toPage,
                                  int pageCount) {
-    TPrintRun run{1, pageCount};
+    PrintRun run{1, pageCount};
     if (!allPages) {
         // The dialog may leave 0 for "no limit"; stay within the document's pages.
-        run.From = std::max(fromPage, 1);
-        run.To = toPage <= 0 ? pageCount : std::min(toPage, pageCount);
+        run.from = std::max(fromPage, 1);
+        run.to = toPage <= 0 ? pageCount : std::min(toPage, pageCount);
     }
-    if (pageCount < 1 || run.From > run.To || copies <= 0)
+    if (pageCount < 1 || run.from > run.to || copies <= 0)
         return {};
-    return std::vector<TPrintRun>(std::size_t(copies), run);
+    return std::vector<PrintRun>(std::size_t(copies), run);
 }
 
 } // namespace numerilo

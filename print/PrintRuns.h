@@ -6,16 +6,16 @@
 namespace numerilo {
 
 // One print run: the pages from From to To (1-based, inclusive).
-struct TPrintRun {
-    int From = 1;
-    int To = 1;
-    bool operator==(const TPrintRun&) const = default;
+struct PrintRun {
+    int from = 1;
+    int to = 1;
+    bool operator==(const PrintRun&) const = default;
 };
 
 // The runs for the choices of the print dialog: copies runs (none for 0 or less), each of all
 // pages (1 to pageCount) or of the range fromPage to toPage. A range is kept within 1 to
 // pageCount; a range that lies wholly outside gives no runs.
-std::vector<TPrintRun> PrintRuns(int copies, bool allPages, int fromPage, int toPage,
+std::vector<PrintRun> printRuns(int copies, bool allPages, int fromPage, int toPage,
                                  int pageCount);
 
 } // namespace numerilo

@@ -10,69 +10,69 @@ namespace numerilo {
 
 namespace {
 
-constexpr double CmPerInch = 2.54;
+constexpr double kCmPerInch = 2.54;
 
 QString Q(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QColor ToQColor(TColor color) {
+QColor toQColor(Color color) {
     return QColor::fromRgb(QRgb(0xFF000000u | color));
 }
 
 } // namespace
 
-QFont ToQFont(const TFont& font) {
-    QFont result(Q(font.Name));
-    result.setPointSizeF(font.Size);
-    result.setBold(font.Style == TFontStyle::Bold || font.Style == TFontStyle::BoldItalic);
-    result.setItalic(font.Style == TFontStyle::Italic || font.Style == TFontStyle::BoldItalic);
+QFont toQFont(const Font& font) {
+    QFont result(Q(font.name));
+    result.setPointSizeF(font.size);
+    result.setBold(font.style == FontStyle::Bold || font.style == FontStyle::BoldItalic);
+    result.setItalic(font.style == FontStyle::Italic || font.style == FontStyle::BoldItalic);
     return result;
 }
 
-QPageLayout ToPageLayout(TPaperSize, TOrientation orientation) {
+QPageLayout toPageLayout(PaperSize, Orientation orientation) {
     return QPageLayout(QPageSize(QPageSize::A4),
-                       orientation == TOrientation::Landscape ? QPageLayout::Landscape
+                       orientation == Orientation::Landscape ? QPageLayout::Landscape
                                                               : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0));
 }
 
-TQtPageCanvas::TQtPageCanvas(QPainter& painter)
-    : painter_(painter), dotsPerCmX_(painter.device()->logicalDpiX() / CmPerInch),
-      dotsPerCmY_(painter.device()->logicalDpiY() / CmPerInch) {
+QtPageCanvas::QtPageCanvas(QPainter& painter)
+    : painter_(painter), dotsPerCmX_(painter.device()->logicalDpiX() / kCmPerInch),
+      dotsPerCmY_(painter.device()->logicalDpiY() / kCmPerInch) {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
-    SetFont(TFont{});
-    SetPen(TPen{});
-    SetBrush(TBrush{});
+    setFont(Font{});
+    setPen(Pen{});
+    setBrush(Brush{});
 }
 
-QPointF TQtPageCanvas::At(double x, double y) const {
+QPointF QtPageCanvas::at(double x, double y) const {
     return {x * dotsPerCmX_, y * dotsPerCmY_};
 }
 
-void TQtPageCanvas::SetFont(const TFont& font) {
-    painter_.setFont(ToQFont(font));
+void QtPageCanvas::setFont(const Font& font) {
+    painter_.setFont(toQFont(font));
     // Text takes the font's colour; lines and shapes keep the pen.
-    fontColor_ = ToQColor(font.Color);
+    fontColor_ = toQColor(font.color);
 }
 
-void TQtPageCanvas::SetPen(const TPen& pen) {
+void QtPageCanvas::setPen(const Pen& pen) {
     // Width in quarter points, converted to device dots.
-    const double dots = pen.Width / 4.0 / 72.0 * painter_.device()->logicalDpiX();
-    QPen qpen(ToQColor(pen.Color), dots, pen.Style == TPenStyle::Dot ? Qt::DotLine : Qt::SolidLine,
+    const double dots = pen.width / 4.0 / 72.0 * painter_.device()->logicalDpiX();
+    QPen qpen(toQColor(pen.color), dots, pen.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine,
               Qt::SquareCap, Qt::MiterJoin);
     painter_.setPen(qpen);
 }
 
-void TQtPageCanvas::SetBrush(const TBrush& brush) {
-    if (brush.Style == TBrushStyle::Clear)
+void QtPageCanvas::setBrush(const Brush& brush) {
+    if (brush.style == BrushStyle::Clear)
         painter_.setBrush(Qt::NoBrush);
     else
-        painter_.setBrush(ToQColor(brush.Color));
+        painter_.setBrush(toQColor(brush.color));
 }
 
-void TQtPageCanvas::DrawTextAt(QPointF topLeft, const QString& text) {
+void QtPageCanvas::drawTextAt(QPointF topLeft, const QString& text) {
     const QFontMetricsF metrics(painter_.font(), painter_.device());
     const QPen shapePen = painter_.pen();
     painter_.setPen(fontColor_);
@@ -80,74 +80,74 @@ void TQtPageCanvas::DrawTextAt(QPointF topLeft, const QString& text) {
     painter_.setPen(shapePen);
 }
 
-void TQtPageCanvas::TextLeft(double x, double y, const std::string& text) {
-    DrawTextAt(At(x, y), Q(text));
+void QtPageCanvas::textLeft(double x, double y, const std::string& text) {
+    drawTextAt(at(x, y), Q(text));
 }
 
-void TQtPageCanvas::TextRight(double x, double y, const std::string& text) {
-    DrawTextAt(At(x - TextWidth(text), y), Q(text));
+void QtPageCanvas::textRight(double x, double y, const std::string& text) {
+    drawTextAt(at(x - textWidth(text), y), Q(text));
 }
 
-void TQtPageCanvas::TextCentred(double x, double y, const std::string& text) {
-    DrawTextAt(At(x - TextWidth(text) / 2, y), Q(text));
+void QtPageCanvas::textCentred(double x, double y, const std::string& text) {
+    drawTextAt(at(x - textWidth(text) / 2, y), Q(text));
 }
 
-void TQtPageCanvas::TextRotated(double x, double y, double angle, const std::string& text) {
+void QtPageCanvas::textRotated(double x, double y, double angle, const std::string& text) {
     // Turn about (x, y): counter-clockwise on paper is a negative angle in Qt's y-down system.
     painter_.save();
-    painter_.translate(At(x, y));
+    painter_.translate(at(x, y));
     painter_.rotate(-angle);
-    DrawTextAt(QPointF(0, 0), Q(text));
+    drawTextAt(QPointF(0, 0), Q(text));
     painter_.restore();
 }
 
-void TQtPageCanvas::Line(double x1, double y1, double x2, double y2) {
-    painter_.drawLine(At(x1, y1), At(x2, y2));
+void QtPageCanvas::line(double x1, double y1, double x2, double y2) {
+    painter_.drawLine(at(x1, y1), at(x2, y2));
 }
 
-void TQtPageCanvas::Rectangle(double x1, double y1, double x2, double y2) {
-    painter_.drawRect(QRectF(At(x1, y1), At(x2, y2)).normalized());
+void QtPageCanvas::rectangle(double x1, double y1, double x2, double y2) {
+    painter_.drawRect(QRectF(at(x1, y1), at(x2, y2)).normalized());
 }
 
-void TQtPageCanvas::RoundRect(double x1, double y1, double x2, double y2, double cornerWidth,
+void QtPageCanvas::roundRect(double x1, double y1, double x2, double y2, double cornerWidth,
                               double cornerHeight) {
     // The corner ellipse is given by its full width and height; Qt takes the radii.
-    painter_.drawRoundedRect(QRectF(At(x1, y1), At(x2, y2)).normalized(),
+    painter_.drawRoundedRect(QRectF(at(x1, y1), at(x2, y2)).normalized(),
                              cornerWidth / 2 * dotsPerCmX_, cornerHeight / 2 * dotsPerCmY_,
                              Qt::AbsoluteSize);
 }
 
-double TQtPageCanvas::TextWidth(const std::string& text) {
+double QtPageCanvas::textWidth(const std::string& text) {
     const QFontMetricsF metrics(painter_.font(), painter_.device());
     return metrics.horizontalAdvance(Q(text)) / dotsPerCmX_;
 }
 
-TRecordingCanvas::TMeasure QtTextMeasure() {
-    return [](const TFont& font, const std::string& text) {
+RecordingCanvas::Measure qtTextMeasure() {
+    return [](const Font& font, const std::string& text) {
         // A hundred pixels per point: large enough that hinting does not change the widths.
-        constexpr int PixelsPerPoint = 100;
-        QFont large = ToQFont(font);
-        large.setPixelSize(font.Size * PixelsPerPoint);
+        constexpr int kPixelsPerPoint = 100;
+        QFont large = toQFont(font);
+        large.setPixelSize(font.size * kPixelsPerPoint);
         large.setHintingPreference(QFont::PreferNoHinting);
-        const double points = QFontMetricsF(large).horizontalAdvance(Q(text)) / PixelsPerPoint;
-        return points / 72.0 * CmPerInch;
+        const double points = QFontMetricsF(large).horizontalAdvance(Q(text)) / kPixelsPerPoint;
+        return points / 72.0 * kCmPerInch;
     };
 }
 
-void PaintPages(const TRecordingCanvas& document, QPainter& painter, QPagedPaintDevice& device,
+void paintPages(const RecordingCanvas& document, QPainter& painter, QPagedPaintDevice& device,
                 int from, int to) {
-    TQtPageCanvas canvas(painter);
-    for (int page = std::max(from, 1); page <= std::min(to, document.PageCount()); ++page) {
+    QtPageCanvas canvas(painter);
+    for (int page = std::max(from, 1); page <= std::min(to, document.pageCount()); ++page) {
         if (page > std::max(from, 1))
             device.newPage();
-        canvas.SetFont(TFont{});
-        canvas.SetPen(TPen{});
-        canvas.SetBrush(TBrush{});
-        document.ReplayPage(page - 1, canvas);
+        canvas.setFont(Font{});
+        canvas.setPen(Pen{});
+        canvas.setBrush(Brush{});
+        document.replayPage(page - 1, canvas);
     }
 }
 
-bool WriteDocumentPdf(const TRecordingCanvas& document, const QString& path, QString& error) {
+bool writeDocumentPdf(const RecordingCanvas& document, const QString& path, QString& error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = QString("kann \"%1\" nicht schreiben: %2").arg(path, file.errorString());
@@ -156,8 +156,8 @@ bool WriteDocumentPdf(const TRecordingCanvas& document, const QString& path, QSt
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
-        writer.setPageLayout(ToPageLayout(document.PaperSize(), document.Orientation()));
-        writer.setTitle(Q(document.JobTitle()));
+        writer.setPageLayout(toPageLayout(document.paperSize(), document.orientation()));
+        writer.setTitle(Q(document.jobTitle()));
         writer.setCreator("BKS Numerilo");
         QPainter painter;
         if (!painter.begin(&writer)) {
@@ -165,7 +165,7 @@ bool WriteDocumentPdf(const TRecordingCanvas& document, const QString& path, QSt
             error = QString("kann \"%1\" nicht als PDF anlegen").arg(path);
             return false;
         }
-        PaintPages(document, painter, writer, 1, document.PageCount());
+        paintPages(document, painter, writer, 1, document.pageCount());
         painter.end();
     }
     if (!file.commit()) {

@@ -2,166 +2,166 @@
 
 namespace numerilo {
 
-TPaperExtent PaperExtent(TPaperSize, TOrientation orientation) {
+PaperExtent paperExtent(PaperSize, Orientation orientation) {
     // A4 is the only paper the program knows.
     constexpr double shortSide = 21.0, longSide = 29.7;
-    if (orientation == TOrientation::Landscape)
+    if (orientation == Orientation::Landscape)
         return {longSide, shortSide};
     return {shortSide, longSide};
 }
 
-void TRecordingCanvas::Clear() {
+void RecordingCanvas::clear() {
     pages_.assign(1, {});
 }
 
-void TRecordingCanvas::NewPage() {
+void RecordingCanvas::newPage() {
     pages_.emplace_back();
 }
 
-const std::vector<TCanvasOp>& TRecordingCanvas::Page(int index) const {
-    static const std::vector<TCanvasOp> none;
-    if (index < 0 || index >= PageCount())
+const std::vector<CanvasOp>& RecordingCanvas::page(int index) const {
+    static const std::vector<CanvasOp> none;
+    if (index < 0 || index >= pageCount())
         return none;
     return pages_[std::size_t(index)];
 }
 
-void TRecordingCanvas::ReplayPage(int index, IPageCanvas& target) const {
-    for (const TCanvasOp& op : Page(index)) {
-        switch (op.Kind) {
-        case TCanvasOpKind::JobTitle:
-            target.SetJobTitle(op.Text);
+void RecordingCanvas::replayPage(int index, PageCanvas& target) const {
+    for (const CanvasOp& op : page(index)) {
+        switch (op.kind) {
+        case CanvasOpKind::JobTitle:
+            target.setJobTitle(op.text);
             break;
-        case TCanvasOpKind::Paper:
-            target.SetPaper(op.PaperSize, op.Orientation);
+        case CanvasOpKind::Paper:
+            target.setPaper(op.paperSize, op.orientation);
             break;
-        case TCanvasOpKind::Font:
-            target.SetFont(op.Font);
+        case CanvasOpKind::Font:
+            target.setFont(op.font);
             break;
-        case TCanvasOpKind::Pen:
-            target.SetPen(op.Pen);
+        case CanvasOpKind::Pen:
+            target.setPen(op.pen);
             break;
-        case TCanvasOpKind::Brush:
-            target.SetBrush(op.Brush);
+        case CanvasOpKind::Brush:
+            target.setBrush(op.brush);
             break;
-        case TCanvasOpKind::TextLeft:
-            target.TextLeft(op.X1, op.Y1, op.Text);
+        case CanvasOpKind::TextLeft:
+            target.textLeft(op.x1, op.y1, op.text);
             break;
-        case TCanvasOpKind::TextRight:
-            target.TextRight(op.X1, op.Y1, op.Text);
+        case CanvasOpKind::TextRight:
+            target.textRight(op.x1, op.y1, op.text);
             break;
-        case TCanvasOpKind::TextCentred:
-            target.TextCentred(op.X1, op.Y1, op.Text);
+        case CanvasOpKind::TextCentred:
+            target.textCentred(op.x1, op.y1, op.text);
             break;
-        case TCanvasOpKind::TextRotated:
-            target.TextRotated(op.X1, op.Y1, op.Angle, op.Text);
+        case CanvasOpKind::TextRotated:
+            target.textRotated(op.x1, op.y1, op.angle, op.text);
             break;
-        case TCanvasOpKind::Line:
-            target.Line(op.X1, op.Y1, op.X2, op.Y2);
+        case CanvasOpKind::Line:
+            target.line(op.x1, op.y1, op.x2, op.y2);
             break;
-        case TCanvasOpKind::Rectangle:
-            target.Rectangle(op.X1, op.Y1, op.X2, op.Y2);
+        case CanvasOpKind::Rectangle:
+            target.rectangle(op.x1, op.y1, op.x2, op.y2);
             break;
-        case TCanvasOpKind::RoundRect:
-            target.RoundRect(op.X1, op.Y1, op.X2, op.Y2, op.CornerWidth, op.CornerHeight);
+        case CanvasOpKind::RoundRect:
+            target.roundRect(op.x1, op.y1, op.x2, op.y2, op.cornerWidth, op.cornerHeight);
             break;
         }
     }
 }
 
-TCanvasOp& TRecordingCanvas::Add(TCanvasOpKind kind) {
-    TCanvasOp& op = pages_.back().emplace_back();
-    op.Kind = kind;
-    op.Font = font_;
-    op.Pen = pen_;
-    op.Brush = brush_;
+CanvasOp& RecordingCanvas::add(CanvasOpKind kind) {
+    CanvasOp& op = pages_.back().emplace_back();
+    op.kind = kind;
+    op.font = font_;
+    op.pen = pen_;
+    op.brush = brush_;
     return op;
 }
 
-void TRecordingCanvas::SetJobTitle(const std::string& title) {
+void RecordingCanvas::setJobTitle(const std::string& title) {
     jobTitle_ = title;
-    Add(TCanvasOpKind::JobTitle).Text = title;
+    add(CanvasOpKind::JobTitle).text = title;
 }
 
-void TRecordingCanvas::SetPaper(TPaperSize size, TOrientation orientation) {
+void RecordingCanvas::setPaper(PaperSize size, Orientation orientation) {
     paperSize_ = size;
     orientation_ = orientation;
-    TCanvasOp& op = Add(TCanvasOpKind::Paper);
-    op.PaperSize = size;
-    op.Orientation = orientation;
+    CanvasOp& op = add(CanvasOpKind::Paper);
+    op.paperSize = size;
+    op.orientation = orientation;
 }
 
-void TRecordingCanvas::SetFont(const TFont& font) {
+void RecordingCanvas::setFont(const Font& font) {
     font_ = font;
-    Add(TCanvasOpKind::Font);
+    add(CanvasOpKind::Font);
 }
 
-void TRecordingCanvas::SetPen(const TPen& pen) {
+void RecordingCanvas::setPen(const Pen& pen) {
     pen_ = pen;
-    Add(TCanvasOpKind::Pen);
+    add(CanvasOpKind::Pen);
 }
 
-void TRecordingCanvas::SetBrush(const TBrush& brush) {
+void RecordingCanvas::setBrush(const Brush& brush) {
     brush_ = brush;
-    Add(TCanvasOpKind::Brush);
+    add(CanvasOpKind::Brush);
 }
 
-void TRecordingCanvas::TextLeft(double x, double y, const std::string& text) {
-    TCanvasOp& op = Add(TCanvasOpKind::TextLeft);
-    op.X1 = x;
-    op.Y1 = y;
-    op.Text = text;
+void RecordingCanvas::textLeft(double x, double y, const std::string& text) {
+    CanvasOp& op = add(CanvasOpKind::TextLeft);
+    op.x1 = x;
+    op.y1 = y;
+    op.text = text;
 }
 
-void TRecordingCanvas::TextRight(double x, double y, const std::string& text) {
-    TCanvasOp& op = Add(TCanvasOpKind::TextRight);
-    op.X1 = x;
-    op.Y1 = y;
-    op.Text = text;
+void RecordingCanvas::textRight(double x, double y, const std::string& text) {
+    CanvasOp& op = add(CanvasOpKind::TextRight);
+    op.x1 = x;
+    op.y1 = y;
+    op.text = text;
 }
 
-void TRecordingCanvas::TextCentred(double x, double y, const std::string& text) {
-    TCanvasOp& op = Add(TCanvasOpKind::TextCentred);
-    op.X1 = x;
-    op.Y1 = y;
-    op.Text = text;
+void RecordingCanvas::textCentred(double x, double y, const std::string& text) {
+    CanvasOp& op = add(CanvasOpKind::TextCentred);
+    op.x1 = x;
+    op.y1 = y;
+    op.text = text;
 }
 
-void TRecordingCanvas::TextRotated(double x, double y, double angle, const std::string& text) {
-    TCanvasOp& op = Add(TCanvasOpKind::TextRotated);
-    op.X1 = x;
-    op.Y1 = y;
-    op.Angle = angle;
-    op.Text = text;
+void RecordingCanvas::textRotated(double x, double y, double angle, const std::string& text) {
+    CanvasOp& op = add(CanvasOpKind::TextRotated);
+    op.x1 = x;
+    op.y1 = y;
+    op.angle = angle;
+    op.text = text;
 }
 
-void TRecordingCanvas::Line(double x1, double y1, double x2, double y2) {
-    TCanvasOp& op = Add(TCanvasOpKind::Line);
-    op.X1 = x1;
-    op.Y1 = y1;
-    op.X2 = x2;
-    op.Y2 = y2;
+void RecordingCanvas::line(double x1, double y1, double x2, double y2) {
+    CanvasOp& op = add(CanvasOpKind::Line);
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
 }
 
-void TRecordingCanvas::Rectangle(double x1, double y1, double x2, double y2) {
-    TCanvasOp& op = Add(TCanvasOpKind::Rectangle);
-    op.X1 = x1;
-    op.Y1 = y1;
-    op.X2 = x2;
-    op.Y2 = y2;
+void RecordingCanvas::rectangle(double x1, double y1, double x2, double y2) {
+    CanvasOp& op = add(CanvasOpKind::Rectangle);
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
 }
 
-void TRecordingCanvas::RoundRect(double x1, double y1, double x2, double y2, double cornerWidth,
+void RecordingCanvas::roundRect(double x1, double y1, double x2, double y2, double cornerWidth,
                                  double cornerHeight) {
-    TCanvasOp& op = Add(TCanvasOpKind::RoundRect);
-    op.X1 = x1;
-    op.Y1 = y1;
-    op.X2 = x2;
-    op.Y2 = y2;
-    op.CornerWidth = cornerWidth;
-    op.CornerHeight = cornerHeight;
+    CanvasOp& op = add(CanvasOpKind::RoundRect);
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.cornerWidth = cornerWidth;
+    op.cornerHeight = cornerHeight;
 }
 
-double TRecordingCanvas::TextWidth(const std::string& text) {
+double RecordingCanvas::textWidth(const std::string& text) {
     if (measure_)
         return measure_(font_, text);
     // Count characters, not UTF-8 bytes.
@@ -169,7 +169,7 @@ double TRecordingCanvas::TextWidth(const std::string& text) {
     for (unsigned char byte : text)
         characters += (byte & 0xC0) != 0x80;
     constexpr double cmPerPoint = 2.54 / 72.0;
-    return double(characters) * font_.Size * 0.5 * cmPerPoint;
+    return double(characters) * font_.size * 0.5 * cmPerPoint;
 }
 
 } // namespace numerilo

@@ -10,7 +10,7 @@
 
 namespace numerilo {
 
-enum class TCanvasOpKind {
+enum class CanvasOpKind {
     JobTitle,
     Paper,
     Font,
@@ -26,68 +26,68 @@ enum class TCanvasOpKind {
 };
 
 // One recorded call. Every call also carries the font, pen and brush current at that moment.
-struct TCanvasOp {
-    TCanvasOpKind Kind = TCanvasOpKind::TextLeft;
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    double CornerWidth = 0, CornerHeight = 0; // RoundRect
-    double Angle = 0;                         // TextRotated
-    std::string Text;                         // texts and JobTitle
-    TPaperSize PaperSize = TPaperSize::A4;
-    TOrientation Orientation = TOrientation::Portrait;
-    TFont Font;
-    TPen Pen;
-    TBrush Brush;
+struct CanvasOp {
+    CanvasOpKind kind = CanvasOpKind::TextLeft;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double cornerWidth = 0, cornerHeight = 0; // roundRect
+    double angle = 0;                         // textRotated
+    std::string text;                         // texts and jobTitle
+    PaperSize paperSize = PaperSize::A4;
+    Orientation orientation = Orientation::Portrait;
+    Font font;
+    Pen pen;
+    Brush brush;
 };
 
-class TRecordingCanvas : public IPageCanvas {
+class RecordingCanvas : public PageCanvas {
 public:
-    // Measures a text for TextWidth (centimetres). Without one, TextWidth estimates half the
+    // Measures a text for textWidth (centimetres). Without one, textWidth estimates half the
     // font size per character, which is near the average of a proportional font.
-    using TMeasure = std::function<double(const TFont& font, const std::string& text)>;
+    using Measure = std::function<double(const Font& font, const std::string& text)>;
 
-    TRecordingCanvas() = default;
-    explicit TRecordingCanvas(TMeasure measure) : measure_(std::move(measure)) {}
+    RecordingCanvas() = default;
+    explicit RecordingCanvas(Measure measure) : measure_(std::move(measure)) {}
 
     // Empties the document: one empty page remains and is current; title and paper stay.
-    void Clear();
+    void clear();
     // Starts a new page; the following calls go to it.
-    void NewPage();
-    int PageCount() const { return int(pages_.size()); }
+    void newPage();
+    int pageCount() const { return int(pages_.size()); }
     // Calls of a page, 0-based; empty for an index out of range.
-    const std::vector<TCanvasOp>& Page(int index) const;
+    const std::vector<CanvasOp>& page(int index) const;
     // Repeats the calls of a page on another canvas, state calls included.
-    void ReplayPage(int index, IPageCanvas& target) const;
+    void replayPage(int index, PageCanvas& target) const;
 
-    const std::string& JobTitle() const { return jobTitle_; }
-    TPaperSize PaperSize() const { return paperSize_; }
-    TOrientation Orientation() const { return orientation_; }
+    const std::string& jobTitle() const { return jobTitle_; }
+    PaperSize paperSize() const { return paperSize_; }
+    Orientation orientation() const { return orientation_; }
 
-    void SetJobTitle(const std::string& title) override;
-    void SetPaper(TPaperSize size, TOrientation orientation) override;
-    void SetFont(const TFont& font) override;
-    void SetPen(const TPen& pen) override;
-    void SetBrush(const TBrush& brush) override;
-    void TextLeft(double x, double y, const std::string& text) override;
-    void TextRight(double x, double y, const std::string& text) override;
-    void TextCentred(double x, double y, const std::string& text) override;
-    void TextRotated(double x, double y, double angle, const std::string& text) override;
-    void Line(double x1, double y1, double x2, double y2) override;
-    void Rectangle(double x1, double y1, double x2, double y2) override;
-    void RoundRect(double x1, double y1, double x2, double y2, double cornerWidth,
+    void setJobTitle(const std::string& title) override;
+    void setPaper(PaperSize size, Orientation orientation) override;
+    void setFont(const Font& font) override;
+    void setPen(const Pen& pen) override;
+    void setBrush(const Brush& brush) override;
+    void textLeft(double x, double y, const std::string& text) override;
+    void textRight(double x, double y, const std::string& text) override;
+    void textCentred(double x, double y, const std::string& text) override;
+    void textRotated(double x, double y, double angle, const std::string& text) override;
+    void line(double x1, double y1, double x2, double y2) override;
+    void rectangle(double x1, double y1, double x2, double y2) override;
+    void roundRect(double x1, double y1, double x2, double y2, double cornerWidth,
                    double cornerHeight) override;
-    double TextWidth(const std::string& text) override;
+    double textWidth(const std::string& text) override;
 
 private:
-    TCanvasOp& Add(TCanvasOpKind kind);
+    CanvasOp& add(CanvasOpKind kind);
 
-    TMeasure measure_;
-    std::vector<std::vector<TCanvasOp>> pages_{1};
+    Measure measure_;
+    std::vector<std::vector<CanvasOp>> pages_{1};
     std::string jobTitle_;
-    TPaperSize paperSize_ = TPaperSize::A4;
-    TOrientation orientation_ = TOrientation::Portrait;
-    TFont font_;
-    TPen pen_;
-    TBrush brush_;
+    PaperSize paperSize_ = PaperSize::A4;
+    Orientation orientation_ = Orientation::Portrait;
+    Font font_;
+    Pen pen_;
+    Brush brush_;
 };
 
 } // namespace numerilo

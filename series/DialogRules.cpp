@@ -1,65 +1,65 @@
 #include "series/DialogRules.h"
 
-#include "tasks/bkAufgaben.h"
+#include "tasks/TaskSet.h"
 
 #include <algorithm>
 
 namespace numerilo {
 
-void TTaskTypeChoice::NodeSelected(std::string_view text, bool hasChildren) {
+void TaskTypeChoice::nodeSelected(std::string_view text, bool hasChildren) {
     if (hasChildren)
         chosen_.clear();
     else
         chosen_ = text;
 }
 
-int ClampToLimits(int value, TSpinLimits limits) {
-    return std::clamp(value, limits.Min, limits.Max);
+int clampToLimits(int value, SpinLimits limits) {
+    return std::clamp(value, limits.min, limits.max);
 }
 
-void TNumberRangeRules::SetZahl(int value) {
-    values_.Zahl = ClampToLimits(value, ZahlLimits);
+void NumberRangeRules::setZahl(int value) {
+    values_.zahl = clampToLimits(value, kZahlLimits);
 }
 
-void TNumberRangeRules::SetUG(int value) {
-    values_.UG = ClampToLimits(value, UGLimits);
+void NumberRangeRules::setUG(int value) {
+    values_.UG = clampToLimits(value, UGLimits);
     if (values_.UG >= values_.OG)
         values_.OG = values_.UG + 1;
 }
 
-void TNumberRangeRules::SetOG(int value) {
-    values_.OG = ClampToLimits(value, OGLimits);
+void NumberRangeRules::setOG(int value) {
+    values_.OG = clampToLimits(value, OGLimits);
     if (values_.UG >= values_.OG)
         values_.UG = 1;
 }
 
-std::string TNumberRangeRules::XText() const {
-    return std::string(SignTimes) + " " + std::to_string(values_.Zahl);
+std::string NumberRangeRules::XText() const {
+    return std::string(kSignTimes) + " " + std::to_string(values_.zahl);
 }
 
-bool TLearnNow::TimerTimer() {
-    if (state_ == TState::Ready)
+bool LearnNowTimer::timerTimer() {
+    if (state_ == State::Ready)
         return false;
-    state_ = TState::Ready;
+    state_ = State::Ready;
     return true;
 }
 
-int ResultOutcome(bool confirmed, bool newSelected, bool printSelected, bool endSelected) {
+int resultOutcome(bool confirmed, bool newSelected, bool printSelected, bool endSelected) {
     if (!confirmed)
-        return ResultNotConfirmed;
+        return kResultNotConfirmed;
     if (endSelected)
-        return ResultEnd;
+        return kResultEnd;
     if (printSelected)
-        return ResultPrint;
+        return kResultPrint;
     if (newSelected)
-        return ResultNewTasks;
-    return ResultNotConfirmed;
+        return kResultNewTasks;
+    return kResultNotConfirmed;
 }
 
-bool ResultKeyDown(TAufgaben& aufgaben, bool isF5, bool altHeld) {
+bool resultKeyDown(TaskSet& aufgaben, bool isF5, bool altHeld) {
     if (!isF5 || !altHeld)
         return false;
-    aufgaben.SolutionSheet = !aufgaben.SolutionSheet;
+    aufgaben.solutionSheet = !aufgaben.solutionSheet;
     return true;
 }
 

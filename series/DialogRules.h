@@ -11,82 +11,82 @@
 
 namespace numerilo {
 
-class TAufgaben;
+class TaskSet;
 
 // The choice in the task-type tree. A node with child nodes is a group and never a choice.
-class TTaskTypeChoice {
+class TaskTypeChoice {
 public:
     // The selection moves to a node: a leaf's text becomes the choice, a group empties it.
-    void NodeSelected(std::string_view text, bool hasChildren);
+    void nodeSelected(std::string_view text, bool hasChildren);
     // The caption of the selected leaf; empty while nothing or a group is selected.
-    const std::string& ChosenType() const { return chosen_; }
+    const std::string& chosenType() const { return chosen_; }
     // The OK button is usable, and a double click confirms, exactly when a leaf is chosen.
-    bool CanConfirm() const { return !chosen_.empty(); }
+    bool canConfirm() const { return !chosen_.empty(); }
     // What the dialog returns: the choice when it was confirmed, else an empty text.
-    std::string Result(bool confirmed) const { return confirmed ? chosen_ : std::string(); }
+    std::string result(bool confirmed) const { return confirmed ? chosen_ : std::string(); }
 
 private:
     std::string chosen_;
 };
 
 // Limits of a whole-number spin field, both included.
-struct TSpinLimits {
-    int Min;
-    int Max;
+struct SpinLimits {
+    int min;
+    int max;
 };
 
-inline constexpr TSpinLimits ZahlLimits{1, 20}; // eZahl: the number of the times table
-inline constexpr TSpinLimits UGLimits{1, 20};   // eUG: smallest multiplier
-inline constexpr TSpinLimits OGLimits{5, 30};   // eOG: largest multiplier
+inline constexpr SpinLimits kZahlLimits{1, 20}; // eZahl: the number of the times table
+inline constexpr SpinLimits UGLimits{1, 20};   // eUG: smallest multiplier
+inline constexpr SpinLimits OGLimits{5, 30};   // eOG: largest multiplier
 
 // A value outside the limits is brought to the nearer limit.
-int ClampToLimits(int value, TSpinLimits limits);
+int clampToLimits(int value, SpinLimits limits);
 
 // The three fields of the number-range dialog. Every setter first brings its value within the
 // field's limits; the two multiplier setters then keep UG < OG: raising UG to or above OG
 // pushes OG to UG + 1, lowering OG to or below UG drops UG back to 1. Since UG is at most 20
 // and OG at least 5, both rules always land within the limits.
-class TNumberRangeRules {
+class NumberRangeRules {
 public:
-    const TNumberRange& Values() const { return values_; } // starts at 9, 1 and 10
-    void SetZahl(int value);
-    void SetUG(int value);
-    void SetOG(int value);
+    const NumberRange& values() const { return values_; } // starts at 9, 1 and 10
+    void setZahl(int value);
+    void setUG(int value);
+    void setOG(int value);
     // The text of the labels right of eUG and eOG: "• " and the number, e.g. "• 9".
     std::string XText() const;
 
 private:
-    TNumberRange values_;
+    NumberRange values_;
 };
 
 // The learn-now dialog: it waits until its timer fires, then shows "Weiter".
-class TLearnNow {
+class LearnNowTimer {
 public:
-    enum class TState { Waiting, Ready };
+    enum class State { Waiting, Ready };
 
-    TState State() const { return state_; }
+    State state() const { return state_; }
     // The timer fired. True only the first time: that is when "Weiter" appears, the timer
     // stops, the time line hides and "richtig" plays once.
-    bool TimerTimer();
+    bool timerTimer();
     // A typed character closes the dialog once "Weiter" shows; before that it is ignored.
-    bool KeyPressCloses() const { return state_ == TState::Ready; }
+    bool keyPressCloses() const { return state_ == State::Ready; }
 
 private:
-    TState state_ = TState::Waiting;
+    State state_ = State::Waiting;
 };
 
 // Outcome codes of the end-of-series dialog.
-inline constexpr int ResultNewTasks = 1;
-inline constexpr int ResultPrint = 2;
-inline constexpr int ResultEnd = 3;
-inline constexpr int ResultNotConfirmed = -1;
+inline constexpr int kResultNewTasks = 1;
+inline constexpr int kResultPrint = 2;
+inline constexpr int kResultEnd = 3;
+inline constexpr int kResultNotConfirmed = -1;
 
 // The outcome from how the dialog closed and which radio button is selected, tested in the
 // order end, print, new; -1 when it was not closed with OK or nothing is selected.
-int ResultOutcome(bool confirmed, bool newSelected, bool printSelected, bool endSelected);
+int resultOutcome(bool confirmed, bool newSelected, bool printSelected, bool endSelected);
 
 // A key pressed in the end-of-series dialog: F5 while Alt is held inverts the solution-sheet
 // switch and returns true; every other key leaves it alone and returns false.
-bool ResultKeyDown(TAufgaben& aufgaben, bool isF5, bool altHeld);
+bool resultKeyDown(TaskSet& aufgaben, bool isF5, bool altHeld);
 
 } // namespace numerilo

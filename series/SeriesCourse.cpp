@@ -1,7 +1,7 @@
 #include "series/SeriesCourse.h"
 
 #include "services/PluralText.h"
-#include "tasks/bkAufgaben.h"
+#include "tasks/TaskSet.h"
 
 #include <array>
 #include <charconv>
@@ -13,12 +13,12 @@ namespace {
 
 // Display size and Hilfe button of the types that need a smaller font or an aid; every other
 // caption gets DefaultDisplay.
-struct TDisplayRow {
-    std::string_view Caption;
-    TSeriesCourse::TDisplay Display;
+struct DisplayRow {
+    std::string_view caption;
+    SeriesCourse::Display display;
 };
 
-constexpr std::array<TDisplayRow, 10> kDisplayRows = {{
+constexpr std::array<DisplayRow, 10> kDisplayRows = {{
     {"Großes Einmaleins", {50, true}},
     {"Addieren und Subtrahieren bis 1000", {42, true}},
     {"Addieren und Subtrahieren bis 10000", {36, true}},
@@ -31,7 +31,7 @@ constexpr std::array<TDisplayRow, 10> kDisplayRows = {{
     {"Gemischte Aufgaben bis 1000", {46, true}},
 }};
 
-constexpr TSeriesCourse::TDisplay kDefaultDisplay{54, false};
+constexpr SeriesCourse::Display kDefaultDisplay{54, false};
 
 // The type of a new series when the task-type dialog was closed without a choice.
 constexpr std::string_view kFallbackType = "Addieren und Subtrahieren bis 100";
@@ -45,16 +45,16 @@ constexpr int kResultPrint = 2;
 
 } // namespace
 
-TSeriesCourse::TSeriesCourse(TAufgaben& aufgaben, IMainWindowOps& window, IDialogPort& dialogs,
-                             TPlayWave playWave)
+SeriesCourse::SeriesCourse(TaskSet& aufgaben, SeriesScreen& window, SeriesDialogs& dialogs,
+                             PlaySound playWave)
     : aufgaben_(aufgaben), window_(window), dialogs_(dialogs), playWave_(std::move(playWave)) {}
 
-void TSeriesCourse::Play(std::string_view name) {
+void SeriesCourse::play(std::string_view name) {
     if (playWave_)
         playWave_(name);
 }
 
-int TSeriesCourse::ReadEntry(std::string_view text) {
+int SeriesCourse::readEntry(std::string_view text) {
     int value = -1;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -64,212 +64,212 @@ int TSeriesCourse::ReadEntry(std::string_view text) {
     return value;
 }
 
-TSeriesCourse::TDisplay TSeriesCourse::DisplayFor(std::string_view caption) {
+SeriesCourse::Display SeriesCourse::displayFor(std::string_view caption) {
     for (const auto& row : kDisplayRows)
-        if (row.Caption == caption)
-            return row.Display;
+        if (row.caption == caption)
+            return row.display;
     return kDefaultDisplay;
 }
 
-std::string TSeriesCourse::Summary(int taskCount, int solvedCount) {
-    return "Du hast " + PluralText(taskCount, "Aufgabe", "Aufgaben") + " bearbeitet\r\nund " +
+std::string SeriesCourse::summary(int taskCount, int solvedCount) {
+    return "Du hast " + pluralText(taskCount, "Aufgabe", "Aufgaben") + " bearbeitet\r\nund " +
            std::to_string(solvedCount) + " davon gelöst.";
 }
 
-void TSeriesCourse::FormCreate() {
-    SetDisplaySize(StartDisplaySize);
-    NextTask();
+void SeriesCourse::formCreate() {
+    setDisplaySize(kStartDisplaySize);
+    nextTask();
     // The field starts empty, so Enter starts disabled.
     eResultChange();
 }
 
-void TSeriesCourse::SetDisplaySize(int size) {
-    window_.SetDisplayFontSize(size);
-    window_.SetTop(TControl::btEnter,
-                   window_.Top(TControl::eResult) + window_.Height(TControl::eResult) + 10);
-    window_.SetTop(TControl::btHelp, window_.Top(TControl::btEnter));
+void SeriesCourse::setDisplaySize(int size) {
+    window_.setDisplayFontSize(size);
+    window_.setTop(ScreenControl::btEnter,
+                   window_.top(ScreenControl::eResult) + window_.height(ScreenControl::eResult) + 10);
+    window_.setTop(ScreenControl::btHelp, window_.top(ScreenControl::btEnter));
 }
 
-void TSeriesCourse::NextTask() {
-    if (std::ssize(aufgaben_.Tasks) >= aufgaben_.TaskCount) {
-        FinishSeries();
+void SeriesCourse::nextTask() {
+    if (std::ssize(aufgaben_.tasks) >= aufgaben_.taskCount) {
+        finishSeries();
         return;
     }
-    aufgaben_.GenerateTask();
-    window_.SetText(TControl::eAufgabe, std::to_string(aufgaben_.Operand1) + " " + aufgaben_.Sign +
-                                            " " + std::to_string(aufgaben_.Operand2) + " =");
-    window_.SetText(TControl::eResultOK, std::to_string(aufgaben_.Result));
-    window_.SetVisible(TControl::btNext, false);
-    window_.SetVisible(TControl::btEnter, true);
-    window_.SetVisible(TControl::eAufgabe, true);
-    window_.SetVisible(TControl::eResult, true);
-    window_.SetVisible(TControl::eResultOK, false);
-    window_.SetText(TControl::eResult, "");
-    window_.SetText(TControl::eMessage, "");
-    window_.FocusResult();
-    window_.DrawPicture(0);
-    window_.SetText(TControl::lbAufgabenart, aufgaben_.TaskType);
-    window_.SetText(TControl::lbAufgabenZahl, std::to_string(aufgaben_.Tasks.size()));
-    ++aufgaben_.PresentedCount;
+    aufgaben_.generateTask();
+    window_.setText(ScreenControl::eAufgabe, std::to_string(aufgaben_.operand1) + " " + aufgaben_.sign +
+                                            " " + std::to_string(aufgaben_.operand2) + " =");
+    window_.setText(ScreenControl::eResultOK, std::to_string(aufgaben_.result));
+    window_.setVisible(ScreenControl::btNext, false);
+    window_.setVisible(ScreenControl::btEnter, true);
+    window_.setVisible(ScreenControl::eAufgabe, true);
+    window_.setVisible(ScreenControl::eResult, true);
+    window_.setVisible(ScreenControl::eResultOK, false);
+    window_.setText(ScreenControl::eResult, "");
+    window_.setText(ScreenControl::eMessage, "");
+    window_.focusResult();
+    window_.drawPicture(0);
+    window_.setText(ScreenControl::lbAufgabenart, aufgaben_.taskType);
+    window_.setText(ScreenControl::lbAufgabenZahl, std::to_string(aufgaben_.tasks.size()));
+    ++aufgaben_.presentedCount;
 }
 
-void TSeriesCourse::CheckResult() {
-    const int entry = ReadEntry(window_.Text(TControl::eResult));
+void SeriesCourse::checkResult() {
+    const int entry = readEntry(window_.text(ScreenControl::eResult));
     // The current task; none only before the first task of a series has been drawn.
-    TMatheaufgabe* task = nullptr;
-    if (aufgaben_.CurrentIndex >= 0 && aufgaben_.CurrentIndex < std::ssize(aufgaben_.Tasks))
-        task = &aufgaben_.Tasks[static_cast<std::size_t>(aufgaben_.CurrentIndex)];
-    if (entry == aufgaben_.Result) {
+    Task* task = nullptr;
+    if (aufgaben_.currentIndex >= 0 && aufgaben_.currentIndex < std::ssize(aufgaben_.tasks))
+        task = &aufgaben_.tasks[static_cast<std::size_t>(aufgaben_.currentIndex)];
+    if (entry == aufgaben_.result) {
         if (task)
-            task->Solved = true;
-        window_.SetVisible(TControl::btNext, true);
-        window_.SetVisible(TControl::btEnter, false);
-        window_.SetVisible(TControl::eResultOK, true);
-        window_.SetVisible(TControl::eResult, false);
-        window_.SetText(TControl::eMessage, "");
-        window_.DrawPicture(1);
-        window_.RepaintPicture();
-        ++aufgaben_.SolvedCount;
-        Play("richtig");
+            task->solved = true;
+        window_.setVisible(ScreenControl::btNext, true);
+        window_.setVisible(ScreenControl::btEnter, false);
+        window_.setVisible(ScreenControl::eResultOK, true);
+        window_.setVisible(ScreenControl::eResult, false);
+        window_.setText(ScreenControl::eMessage, "");
+        window_.drawPicture(1);
+        window_.repaintPicture();
+        ++aufgaben_.solvedCount;
+        play("richtig");
     } else {
         if (task)
-            task->Solved = false;
-        window_.SetVisible(TControl::btNext, false);
-        window_.SetVisible(TControl::btEnter, true);
-        window_.SetVisible(TControl::eResultOK, false);
-        window_.SetVisible(TControl::eAufgabe, true);
-        window_.SetVisible(TControl::eResult, true);
-        window_.SetText(TControl::eResult, "");
-        window_.SetText(TControl::eMessage,
-                        std::string(aufgaben_.WrongTries >= 1 ? kWrongAgain : kWrongFirst));
-        window_.Beep();
-        window_.DrawPicture(0);
-        ++aufgaben_.WrongTries;
-        ++aufgaben_.WrongTotal;
-        Play("falsch");
+            task->solved = false;
+        window_.setVisible(ScreenControl::btNext, false);
+        window_.setVisible(ScreenControl::btEnter, true);
+        window_.setVisible(ScreenControl::eResultOK, false);
+        window_.setVisible(ScreenControl::eAufgabe, true);
+        window_.setVisible(ScreenControl::eResult, true);
+        window_.setText(ScreenControl::eResult, "");
+        window_.setText(ScreenControl::eMessage,
+                        std::string(aufgaben_.wrongTries >= 1 ? kWrongAgain : kWrongFirst));
+        window_.beep();
+        window_.drawPicture(0);
+        ++aufgaben_.wrongTries;
+        ++aufgaben_.wrongTotal;
+        play("falsch");
     }
-    if (aufgaben_.WrongTries >= MaxWrongTries) {
-        ShowLearnNow();
-        ++aufgaben_.GivenUpCount;
-        NextTask();
+    if (aufgaben_.wrongTries >= kMaxWrongTries) {
+        showLearnNow();
+        ++aufgaben_.givenUpCount;
+        nextTask();
     }
 }
 
-void TSeriesCourse::ShowLearnNow() {
-    dialogs_.ShowLearnNow(aufgaben_.TaskText, LearnNowIntervalMs);
+void SeriesCourse::showLearnNow() {
+    dialogs_.showLearnNow(aufgaben_.taskText, kLearnNowIntervalMs);
 }
 
-void TSeriesCourse::FinishSeries() {
-    const int outcome = dialogs_.ShowResult(
-        Summary(static_cast<int>(aufgaben_.Tasks.size()), aufgaben_.SolvedCount), aufgaben_);
+void SeriesCourse::finishSeries() {
+    const int outcome = dialogs_.showResult(
+        summary(static_cast<int>(aufgaben_.tasks.size()), aufgaben_.solvedCount), aufgaben_);
     if (outcome == kResultNewTasks) {
-        aufgaben_.Clear();
-        NextTask();
-        Play("richtig");
+        aufgaben_.clear();
+        nextTask();
+        play("richtig");
     } else if (outcome == kResultPrint) {
-        window_.RepaintWindow();
-        aufgaben_.FillUp();
-        dialogs_.ShowPreview("Aufgabenblatt", aufgaben_);
-        aufgaben_.Clear();
-        NextTask();
+        window_.repaintWindow();
+        aufgaben_.fillUp();
+        dialogs_.showPreview("Aufgabenblatt", aufgaben_);
+        aufgaben_.clear();
+        nextTask();
     } else {
-        window_.CloseWindow();
+        window_.closeWindow();
     }
 }
 
-void TSeriesCourse::ChooseTaskType() {
-    std::string result = dialogs_.ChooseTaskType();
-    if (result == CaptionEinmaleinsEinerZahl) {
-        const TNumberRange range = dialogs_.ChooseNumberRange();
-        aufgaben_.RangeFrom = range.UG;
-        aufgaben_.RangeTo = range.OG;
-        aufgaben_.TimesNumber = range.Zahl;
-        result = TimesTableCaption(range.Zahl, range.UG, range.OG);
+void SeriesCourse::chooseTaskType() {
+    std::string result = dialogs_.chooseTaskType();
+    if (result == kCaptionEinmaleinsEinerZahl) {
+        const NumberRange range = dialogs_.chooseNumberRange();
+        aufgaben_.rangeFrom = range.UG;
+        aufgaben_.rangeTo = range.OG;
+        aufgaben_.timesNumber = range.zahl;
+        result = timesTableCaption(range.zahl, range.UG, range.OG);
     }
-    aufgaben_.Clear();
-    aufgaben_.TaskType = result.empty() ? std::string(kFallbackType) : result;
-    NextTask();
-    Play("richtig");
+    aufgaben_.clear();
+    aufgaben_.taskType = result.empty() ? std::string(kFallbackType) : result;
+    nextTask();
+    play("richtig");
     // The table looks at the dialog's answer, so an empty answer gets the default display.
-    const TDisplay display = DisplayFor(result);
-    SetDisplaySize(display.Size);
-    window_.SetVisible(TControl::btHelp, display.HelpVisible);
+    const Display display = displayFor(result);
+    setDisplaySize(display.size);
+    window_.setVisible(ScreenControl::btHelp, display.helpVisible);
 }
 
-void TSeriesCourse::OpenAid(TAid aid) {
+void SeriesCourse::openAid(Aid aid) {
     const int number =
-        dialogs_.OpenAid(aid, aufgaben_.Operand1, aufgaben_.Operand2, aufgaben_.Sign);
-    if (window_.IsVisible(TControl::eResult) && number > 0)
-        window_.SetText(TControl::eResult, std::to_string(number));
+        dialogs_.openAid(aid, aufgaben_.operand1, aufgaben_.operand2, aufgaben_.sign);
+    if (window_.isVisible(ScreenControl::eResult) && number > 0)
+        window_.setText(ScreenControl::eResult, std::to_string(number));
 }
 
-void TSeriesCourse::btNextClick() {
-    if (aufgaben_.TaskCount < std::ssize(aufgaben_.Tasks))
-        FinishSeries();
+void SeriesCourse::btNextClick() {
+    if (aufgaben_.taskCount < std::ssize(aufgaben_.tasks))
+        finishSeries();
     else
-        NextTask();
+        nextTask();
 }
 
-void TSeriesCourse::btEnterClick() {
-    CheckResult();
+void SeriesCourse::btEnterClick() {
+    checkResult();
 }
 
-void TSeriesCourse::btCloseClick() {
-    Play("richtig");
-    FinishSeries();
+void SeriesCourse::btCloseClick() {
+    play("richtig");
+    finishSeries();
 }
 
-void TSeriesCourse::btAufgabenauswahlClick() {
-    Play("richtig");
-    ChooseTaskType();
+void SeriesCourse::btAufgabenauswahlClick() {
+    play("richtig");
+    chooseTaskType();
 }
 
-void TSeriesCourse::btHelpClick() {
-    const std::string& sign = aufgaben_.Sign;
-    if (sign == SignDivide)
+void SeriesCourse::btHelpClick() {
+    const std::string& sign = aufgaben_.sign;
+    if (sign == kSignDivide)
         acHelpDivExecute();
-    else if (sign == SignTimes)
+    else if (sign == kSignTimes)
         acHelpMultExecute();
-    else if (sign == SignPlus || sign == SignMinus)
+    else if (sign == kSignPlus || sign == kSignMinus)
         acHelpAddExecute();
 }
 
-void TSeriesCourse::acHelpAddExecute() {
-    OpenAid(TAid::Add);
+void SeriesCourse::acHelpAddExecute() {
+    openAid(Aid::Addition);
 }
 
-void TSeriesCourse::acHelpMultExecute() {
-    OpenAid(TAid::Mult);
+void SeriesCourse::acHelpMultExecute() {
+    openAid(Aid::Multiplication);
 }
 
-void TSeriesCourse::acHelpDivExecute() {
-    OpenAid(TAid::Div);
+void SeriesCourse::acHelpDivExecute() {
+    openAid(Aid::Division);
 }
 
-void TSeriesCourse::btInfoClick() {
-    Play("falsch");
+void SeriesCourse::btInfoClick() {
+    play("falsch");
 }
 
-void TSeriesCourse::acOptionsExecute() {
-    Play("richtig");
+void SeriesCourse::acOptionsExecute() {
+    play("richtig");
 }
 
-void TSeriesCourse::FormKeyPress(char32_t key) {
-    if (key == KeyEnter && !window_.IsVisible(TControl::eResult))
-        NextTask();
+void SeriesCourse::formKeyPress(char32_t key) {
+    if (key == kKeyEnter && !window_.isVisible(ScreenControl::eResult))
+        nextTask();
 }
 
-bool TSeriesCourse::eResultKeyPress(char32_t key) {
-    window_.SetText(TControl::eMessage, "");
-    if (key == KeyEnter) {
-        CheckResult();
+bool SeriesCourse::eResultKeyPress(char32_t key) {
+    window_.setText(ScreenControl::eMessage, "");
+    if (key == kKeyEnter) {
+        checkResult();
         return false;
     }
-    return key == KeyBackspace || (key >= U'0' && key <= U'9');
+    return key == kKeyBackspace || (key >= U'0' && key <= U'9');
 }
 
-void TSeriesCourse::eResultChange() {
-    window_.SetEnabled(TControl::btEnter, !window_.Text(TControl::eResult).empty());
+void SeriesCourse::eResultChange() {
+    window_.setEnabled(ScreenControl::btEnter, !window_.text(ScreenControl::eResult).empty());
 }
 
 } // namespace numerilo

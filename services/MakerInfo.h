@@ -6,6 +6,6 @@
 
 namespace numerilo {
 
-inline constexpr std::string_view MakerWebAddress = "https://www.numerilo.de";
+inline constexpr std::string_view kMakerWebAddress = "https://www.numerilo.de";
 
 } // namespace numerilo

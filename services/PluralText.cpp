@@ -2,7 +2,7 @@
 
 namespace numerilo {
 
-std::string PluralText(int count, std::string_view singular, std::string_view plural) {
+std::string pluralText(int count, std::string_view singular, std::string_view plural) {
     std::string text = std::to_string(count);
     text += ' ';
     text += count == 1 ? singular : plural;

@@ -6,6 +6,6 @@
 namespace numerilo {
 
 // "1 Aufgabe" for a count of 1; "<count> Aufgaben" for every other count, 0 and negatives too.
-std::string PluralText(int count, std::string_view singular, std::string_view plural);
+std::string pluralText(int count, std::string_view singular, std::string_view plural);
 
 } // namespace numerilo

@@ -12,10 +12,10 @@
 namespace numerilo {
 
 // True when a and b are the same name apart from the letter case of A-Z.
-bool SameSoundName(std::string_view a, std::string_view b);
+bool sameSoundName(std::string_view a, std::string_view b);
 
 // The index of the first of names that is the same sound name as name; nullopt when none is, and
 // always for an empty name.
-std::optional<std::size_t> FindSoundName(std::span<const std::string> names, std::string_view name);
+std::optional<std::size_t> findSoundName(std::span<const std::string> names, std::string_view name);
 
 } // namespace numerilo

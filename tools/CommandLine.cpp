@@ -1,6 +1,6 @@
 #include "tools/CommandLine.h"
 
-#include "tasks/bkAufgaben.h"
+#include "tasks/TaskSet.h"
 
 #include <QCoreApplication>
 
@@ -9,10 +9,10 @@
 
 namespace numerilo::tools {
 
-void AddTaskOptions(QCommandLineParser& parser) {
+void addTaskOptions(QCommandLineParser& parser) {
     parser.addOption({"type", "Aufgabenart (genau wie im Katalog, siehe --list).", "CAPTION",
-                      QString::fromUtf8(CaptionKleinesEinmaleins.data(),
-                                        qsizetype(CaptionKleinesEinmaleins.size()))});
+                      QString::fromUtf8(kCaptionKleinesEinmaleins.data(),
+                                        qsizetype(kCaptionKleinesEinmaleins.size()))});
     parser.addOption({"zahl", "Einmaleins einer Zahl: die Zahl (1 bis 20).", "Z"});
     parser.addOption({"von", "Einmaleins einer Zahl: kleinster Faktor (1 bis 20).", "A"});
     parser.addOption({"bis", "Einmaleins einer Zahl: größter Faktor (5 bis 30).", "B"});
@@ -20,20 +20,20 @@ void AddTaskOptions(QCommandLineParser& parser) {
     parser.addOption({"list", "Gibt den Katalog der Aufgabenarten aus."});
 }
 
-std::optional<int> ParseArguments(QCommandLineParser& parser, const QStringList& arguments) {
+std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList& arguments) {
     if (!parser.parse(arguments))
-        return Fail(parser.errorText());
+        return fail(parser.errorText());
     if (parser.isSet("help"))
         parser.showHelp(0);
     if (parser.isSet("version"))
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
-        return Fail(
+        return fail(
             QString("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first()));
     if (parser.isSet("list")) {
-        for (const auto& group : Catalogue()) {
-            std::printf("%.*s\n", int(group.Caption.size()), group.Caption.data());
-            for (auto type : group.Types)
+        for (const auto& group : catalogue()) {
+            std::printf("%.*s\n", int(group.caption.size()), group.caption.data());
+            for (auto type : group.types)
                 std::printf("  %.*s\n", int(type.size()), type.data());
         }
         return 0;
@@ -41,7 +41,7 @@ std::optional<int> ParseArguments(QCommandLineParser& parser, const QStringList&
     return std::nullopt;
 }
 
-std::optional<long long> ParseNumber(const QString& text, long long min, long long max) {
+std::optional<long long> parseNumber(const QString& text, long long min, long long max) {
     const QByteArray bytes = text.toUtf8();
     long long value = 0;
     const char* first = bytes.constData();
@@ -52,20 +52,20 @@ std::optional<long long> ParseNumber(const QString& text, long long min, long lo
     return value;
 }
 
-std::optional<TaskOptions> ReadTaskOptions(const QCommandLineParser& parser, QString& error) {
+std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QString& error) {
     TaskOptions options;
-    options.TaskType = parser.value("type").toStdString();
-    const bool oneNumberType = options.TaskType == CaptionEinmaleinsEinerZahl;
+    options.taskType = parser.value("type").toStdString();
+    const bool oneNumberType = options.taskType == kCaptionEinmaleinsEinerZahl;
     const bool rangeGiven = parser.isSet("zahl") || parser.isSet("von") || parser.isSet("bis");
 
-    if (!oneNumberType && !IsCatalogueType(options.TaskType) && !rangeGiven) {
+    if (!oneNumberType && !isCatalogueType(options.taskType) && !rangeGiven) {
         error = QString("unbekannte Aufgabenart \"%1\" (siehe --list)").arg(parser.value("type"));
         return std::nullopt;
     }
     if (rangeGiven && parser.isSet("type") && !oneNumberType) {
         error = QString("--zahl, --von und --bis gehören zur Aufgabenart \"%1\"")
-                    .arg(QString::fromUtf8(CaptionEinmaleinsEinerZahl.data(),
-                                           qsizetype(CaptionEinmaleinsEinerZahl.size())));
+                    .arg(QString::fromUtf8(kCaptionEinmaleinsEinerZahl.data(),
+                                           qsizetype(kCaptionEinmaleinsEinerZahl.size())));
         return std::nullopt;
     }
     if (oneNumberType || rangeGiven) {
@@ -76,14 +76,14 @@ std::optional<TaskOptions> ReadTaskOptions(const QCommandLineParser& parser, QSt
             int fallback;
             int* target;
         };
-        const Field fields[] = {{"zahl", 1, 20, 9, &options.TimesNumber},
-                                {"von", 1, 20, 1, &options.RangeFrom},
-                                {"bis", 5, 30, 10, &options.RangeTo}};
+        const Field fields[] = {{"zahl", 1, 20, 9, &options.timesNumber},
+                                {"von", 1, 20, 1, &options.rangeFrom},
+                                {"bis", 5, 30, 10, &options.rangeTo}};
         for (const Field& field : fields) {
             *field.target = field.fallback;
             if (!parser.isSet(field.name))
                 continue;
-            const auto value = ParseNumber(parser.value(field.name), field.min, field.max);
+            const auto value = parseNumber(parser.value(field.name), field.min, field.max);
             if (!value) {
                 error = QString("--%1 erwartet eine ganze Zahl von %2 bis %3, nicht \"%4\"")
                             .arg(field.name)
@@ -94,12 +94,12 @@ std::optional<TaskOptions> ReadTaskOptions(const QCommandLineParser& parser, QSt
             }
             *field.target = int(*value);
         }
-        if (options.RangeFrom >= options.RangeTo) {
+        if (options.rangeFrom >= options.rangeTo) {
             error = "--von muss kleiner sein als --bis";
             return std::nullopt;
         }
-        options.TaskType =
-            TimesTableCaption(options.TimesNumber, options.RangeFrom, options.RangeTo);
+        options.taskType =
+            timesTableCaption(options.timesNumber, options.rangeFrom, options.rangeTo);
     }
     if (parser.isSet("seed")) {
         const QByteArray bytes = parser.value("seed").toUtf8();
@@ -111,12 +111,12 @@ std::optional<TaskOptions> ReadTaskOptions(const QCommandLineParser& parser, QSt
                         .arg(parser.value("seed"));
             return std::nullopt;
         }
-        options.Seed = seed;
+        options.seed = seed;
     }
     return options;
 }
 
-int Fail(const QString& message) {
+int fail(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  message.toUtf8().constData());
     return 2;

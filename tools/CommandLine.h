@@ -12,29 +12,29 @@
 namespace numerilo::tools {
 
 struct TaskOptions {
-    std::string TaskType;
-    int TimesNumber = 0;
-    int RangeFrom = 1;
-    int RangeTo = 10;
-    std::optional<std::uint64_t> Seed;
+    std::string taskType;
+    int timesNumber = 0;
+    int rangeFrom = 1;
+    int rangeTo = 10;
+    std::optional<std::uint64_t> seed;
 };
 
 // Adds --type, --zahl, --von, --bis, --seed and --list to the parser.
-void AddTaskOptions(QCommandLineParser& parser);
+void addTaskOptions(QCommandLineParser& parser);
 
 // Parses the arguments and deals with what needs no task: --help, --version, --list (prints the
 // catalogue), a parse error or a stray argument. Returns the exit status when the tool is done,
 // nothing when it goes on.
-std::optional<int> ParseArguments(QCommandLineParser& parser, const QStringList& arguments);
+std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList& arguments);
 
-// Reads the options added by AddTaskOptions. On a bad value returns nothing and sets error to a
+// Reads the options added by addTaskOptions. On a bad value returns nothing and sets error to a
 // message for the user.
-std::optional<TaskOptions> ReadTaskOptions(const QCommandLineParser& parser, QString& error);
+std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QString& error);
 
 // Reads a whole decimal number within [min, max]; nothing for anything else.
-std::optional<long long> ParseNumber(const QString& text, long long min, long long max);
+std::optional<long long> parseNumber(const QString& text, long long min, long long max);
 
 // Prints "numerilo-...: message" on stderr and returns exit status 2.
-int Fail(const QString& message);
+int fail(const QString& message);
 
 } // namespace numerilo::tools

@@ -1,6 +1,6 @@
 // numerilo-aufgaben: prints generated tasks, one task text per line, e.g. "7 • 8 = 56".
 
-#include "tasks/bkAufgaben.h"
+#include "tasks/TaskSet.h"
 #include "tools/CommandLine.h"
 
 #include <QCommandLineParser>
@@ -20,30 +20,30 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription("Gibt Rechenaufgaben aus, eine Aufgabe je Zeile.");
     parser.addHelpOption();
     parser.addVersionOption();
-    tools::AddTaskOptions(parser);
+    tools::addTaskOptions(parser);
     parser.addOption({"count", "Anzahl der Aufgaben (Vorgabe 40).", "N", "40"});
-    if (const auto done = tools::ParseArguments(parser, app.arguments()))
+    if (const auto done = tools::parseArguments(parser, app.arguments()))
         return *done;
 
     QString error;
-    const auto options = tools::ReadTaskOptions(parser, error);
+    const auto options = tools::readTaskOptions(parser, error);
     if (!options)
-        return tools::Fail(error);
-    const auto count = tools::ParseNumber(parser.value("count"), 0, 1000000);
+        return tools::fail(error);
+    const auto count = tools::parseNumber(parser.value("count"), 0, 1000000);
     if (!count)
-        return tools::Fail(
+        return tools::fail(
             QString("--count erwartet eine ganze Zahl von 0 bis 1000000, nicht \"%1\"")
                 .arg(parser.value("count")));
 
     auto set =
-        options->Seed ? std::make_unique<TAufgaben>(*options->Seed) : std::make_unique<TAufgaben>();
-    set->TaskType = options->TaskType;
-    set->TimesNumber = options->TimesNumber;
-    set->RangeFrom = options->RangeFrom;
-    set->RangeTo = options->RangeTo;
+        options->seed ? std::make_unique<TaskSet>(*options->seed) : std::make_unique<TaskSet>();
+    set->taskType = options->taskType;
+    set->timesNumber = options->timesNumber;
+    set->rangeFrom = options->rangeFrom;
+    set->rangeTo = options->rangeTo;
     for (long long i = 0; i < *count; ++i) {
-        set->GenerateTask();
-        std::printf("%s\n", set->TaskText.c_str());
+        set->generateTask();
+        std::printf("%s\n", set->taskText.c_str());
     }
     return 0;
 }

@@ -3,8 +3,8 @@
 
 #include "print/QtPageCanvas.h"
 #include "print/RecordingCanvas.h"
-#include "print/fmAufgabenblatt.h"
-#include "tasks/bkAufgaben.h"
+#include "print/WorksheetLayout.h"
+#include "tasks/TaskSet.h"
 #include "tools/CommandLine.h"
 
 #include <QCommandLineParser>
@@ -28,45 +28,45 @@ int main(int argc, char* argv[]) {
         "Schreibt das Aufgabenblatt einer neuen Serie von 40 Aufgaben als PDF-Datei.");
     parser.addHelpOption();
     parser.addVersionOption();
-    tools::AddTaskOptions(parser);
+    tools::addTaskOptions(parser);
     parser.addOption({"name", "Name des Kindes auf dem Blatt (sonst eine Schreiblinie).", "TEXT"});
     parser.addOption({"loesung", "Lösungsblatt: alle Ergebnisse stehen auf dem Blatt."});
     parser.addOption(
         {"geloest", "Die ersten K Aufgaben gelten als am Computer gelöst (0 bis 40).", "K", "0"});
     parser.addOption({{"o", "output"}, "Die PDF-Datei, die geschrieben wird (Pflicht).", "FILE"});
-    if (const auto done = tools::ParseArguments(parser, app.arguments()))
+    if (const auto done = tools::parseArguments(parser, app.arguments()))
         return *done;
 
     QString error;
-    const auto options = tools::ReadTaskOptions(parser, error);
+    const auto options = tools::readTaskOptions(parser, error);
     if (!options)
-        return tools::Fail(error);
+        return tools::fail(error);
     const QString output = parser.value("output");
     if (output.isEmpty())
-        return tools::Fail("die Ausgabedatei fehlt (-o FILE.pdf)");
+        return tools::fail("die Ausgabedatei fehlt (-o FILE.pdf)");
 
     auto set =
-        options->Seed ? std::make_unique<TAufgaben>(*options->Seed) : std::make_unique<TAufgaben>();
-    set->TaskType = options->TaskType;
-    set->TimesNumber = options->TimesNumber;
-    set->RangeFrom = options->RangeFrom;
-    set->RangeTo = options->RangeTo;
-    const auto solved = tools::ParseNumber(parser.value("geloest"), 0, set->TaskCount);
+        options->seed ? std::make_unique<TaskSet>(*options->seed) : std::make_unique<TaskSet>();
+    set->taskType = options->taskType;
+    set->timesNumber = options->timesNumber;
+    set->rangeFrom = options->rangeFrom;
+    set->rangeTo = options->rangeTo;
+    const auto solved = tools::parseNumber(parser.value("geloest"), 0, set->taskCount);
     if (!solved)
-        return tools::Fail(QString("--geloest erwartet eine ganze Zahl von 0 bis %1, nicht \"%2\"")
-                               .arg(set->TaskCount)
+        return tools::fail(QString("--geloest erwartet eine ganze Zahl von 0 bis %1, nicht \"%2\"")
+                               .arg(set->taskCount)
                                .arg(parser.value("geloest")));
-    set->FillUp();
+    set->fillUp();
     for (int i = 0; i < int(*solved); ++i)
-        set->Tasks[std::size_t(i)].Solved = true;
-    set->SolvedCount = int(*solved);
-    set->SolutionSheet = parser.isSet("loesung");
+        set->tasks[std::size_t(i)].solved = true;
+    set->solvedCount = int(*solved);
+    set->solutionSheet = parser.isSet("loesung");
 
-    TRecordingCanvas document(QtTextMeasure());
+    RecordingCanvas document(qtTextMeasure());
     const std::string name = parser.value("name").toStdString();
-    TfmAufgabenblatt sheet(*set, document, [&] { return name; });
-    sheet.RenderDocument(std::string(DocumentAufgabenblatt));
-    if (!WriteDocumentPdf(document, output, error))
-        return tools::Fail(error);
+    WorksheetLayout sheet(*set, document, [&] { return name; });
+    sheet.renderDocument(std::string(kDocumentAufgabenblatt));
+    if (!writeDocumentPdf(document, output, error))
+        return tools::fail(error);
     return 0;
 }

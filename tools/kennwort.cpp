@@ -2,8 +2,8 @@
 // standard input (without echo on a terminal) and prints the lines for the administrator's
 // configuration file /etc/xdg/numerilo/numerilo.conf; the password itself is stored nowhere.
 
-#include "services/BKProg.h"
-#include "services/ProgramRecord.h"
+#include "services/ProgramInfo.h"
+#include "services/PasswordRules.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -19,7 +19,7 @@ using namespace numerilo;
 namespace {
 
 // Reads one line from the standard input, hiding what is typed on a terminal.
-std::string ReadSecretLine() {
+std::string readSecretLine() {
     const bool terminal = ::isatty(STDIN_FILENO) != 0;
     termios saved{};
     if (terminal) {
@@ -52,20 +52,20 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 2;
     }
-    const std::string password = ReadSecretLine();
+    const std::string password = readSecretLine();
     if (password.empty()) {
         std::puts("[Programm]\nKennwort=");
         return 0;
     }
 
-    TPasswordHash hash;
-    hash.Iterations = PasswordHashIterations;
-    hash.Salt.resize(16);
-    for (char& byte : hash.Salt)
+    PasswordHash hash;
+    hash.iterations = kPasswordHashIterations;
+    hash.salt.resize(16);
+    for (char& byte : hash.salt)
         byte = static_cast<char>(QRandomGenerator::system()->bounded(256));
-    hash.Hash = PasswordDigest(QByteArray::fromStdString(password),
-                               QByteArray::fromStdString(hash.Salt), hash.Iterations)
+    hash.hash = passwordDigest(QByteArray::fromStdString(password),
+                               QByteArray::fromStdString(hash.salt), hash.iterations)
                     .toStdString();
-    std::printf("[Programm]\nKennwort=%s\n", FormatPasswordHash(hash).c_str());
+    std::printf("[Programm]\nKennwort=%s\n", formatPasswordHash(hash).c_str());
     return 0;
 }

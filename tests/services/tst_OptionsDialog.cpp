@@ -1,10 +1,10 @@
 // The options dialog: the sound switch taken over only with OK, and the shortcut button with its
 // real message boxes against a temporary home folder.
 
-#include "ModalDriver.h"
-#include "services/BKProg.h"
-#include "services/Startup.h"
-#include "services/fOptions.h"
+#include "support/ModalDriver.h"
+#include "services/ProgramInfo.h"
+#include "app/Startup.h"
+#include "services/OptionsDialog.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,8 +16,8 @@ class TestOptionsDialog : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        BKProg().ReadVersionInfo();
-        QVERIFY(LoadQtTranslations(*QCoreApplication::instance()));
+        programInfo().readVersionInfo();
+        QVERIFY(loadQtTranslations(*QCoreApplication::instance()));
     }
 
     void soundSwitch_data() {
@@ -40,7 +40,7 @@ private slots:
         QFETCH(bool, result);
         bool sound = before;
         int sets = 0;
-        TfrmOptions dialog([&] { return sound; },
+        OptionsDialog dialog([&] { return sound; },
                            [&](bool on) {
                                sound = on;
                                ++sets;
@@ -59,7 +59,7 @@ private slots:
             else
                 dialog.close();
         });
-        QCOMPARE(dialog.Execute(), result);
+        QCOMPARE(dialog.execute(), result);
         QCOMPARE(shownTicked, before);
         QVERIFY(!escClosed);
         QCOMPARE(sound, after);
@@ -67,7 +67,7 @@ private slots:
     }
 
     void layout() {
-        TfrmOptions dialog([] { return true; }, [](bool) {});
+        OptionsDialog dialog([] { return true; }, [](bool) {});
         QCOMPARE(dialog.windowTitle(), "Numerilo");
         QCOMPARE(dialog.size(), QSize(382, 218));
         QCOMPARE(dialog.eSound->text(), " Sound einschalten");
@@ -86,9 +86,9 @@ private slots:
         QVERIFY(QDir(home.path()).mkpath("Desktop"));
         qputenv("HOME", home.path().toUtf8());
         qunsetenv("XDG_CONFIG_HOME");
-        SetApplicationTitle("BKS Numerilo (F)");
+        setApplicationTitle("BKS Numerilo (F)");
 
-        TfrmOptions dialog([] { return true; }, [](bool) {});
+        OptionsDialog dialog([] { return true; }, [](bool) {});
         QString question;
         QString questionCaption;
         QString success;
@@ -96,20 +96,20 @@ private slots:
         ModalDriver driver({
             [&](QWidget*) { QTest::mouseClick(dialog.btShortcut, Qt::LeftButton); },
             [&](QWidget* box) {
-                question = MessageText(box);
+                question = messageText(box);
                 questionCaption = box->windowTitle();
-                ClickButton(box, "&Ja");
+                clickButton(box, "&Ja");
             },
             [&](QWidget* box) {
-                success = MessageText(box);
+                success = messageText(box);
                 successCaption = box->windowTitle();
-                ClickButton(box, "OK");
+                clickButton(box, "OK");
                 QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
             },
         });
         // The dialog itself is the first modal window: the driver clicks its button.
         QTimer::singleShot(10000, &dialog, [&] { dialog.close(); });
-        dialog.Execute();
+        dialog.execute();
         QCOMPARE(questionCaption, "BKS Numerilo");
         QCOMPARE(
             question,
@@ -121,21 +121,21 @@ private slots:
         QCOMPARE(successCaption, "BKS Numerilo (F)");
         QCOMPARE(QDir(home.filePath("Desktop")).entryList(QDir::Files),
                  QStringList{"BKS Numerilo.desktop"});
-        QCOMPARE(driver.Unexpected, 0);
-        QVERIFY(driver.Steps.empty());
+        QCOMPARE(driver.unexpected, 0);
+        QVERIFY(driver.steps.empty());
 
         QVERIFY(QFile::remove(home.filePath("Desktop/BKS Numerilo.desktop")));
-        TfrmOptions again([] { return true; }, [](bool) {});
+        OptionsDialog again([] { return true; }, [](bool) {});
         ModalDriver no({
             [&](QWidget*) { QTest::mouseClick(again.btShortcut, Qt::LeftButton); },
             [&](QWidget* box) {
-                ClickButton(box, "&Nein");
+                clickButton(box, "&Nein");
                 QTimer::singleShot(300, &again, [&] { again.close(); });
             },
         });
-        again.Execute();
+        again.execute();
         QVERIFY(QDir(home.filePath("Desktop")).entryList(QDir::Files).isEmpty());
-        QCOMPARE(no.Unexpected, 0);
+        QCOMPARE(no.unexpected, 0);
     }
 };
 

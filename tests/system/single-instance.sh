@@ -4,7 +4,7 @@
 # first is killed with SIGKILL, a new start runs normally.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-probe=$PWD/build/numerilo-onlyone-probe
+probe=$PWD/build/numerilo-single-instance-probe
 [ -x "$probe" ] || { echo "missing $probe (build first)"; exit 1; }
 
 if [ -z "${DISPLAY:-}" ]; then

@@ -4,7 +4,7 @@
 # right one starts it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-probe=$PWD/build/numerilo-onlyone-probe
+probe=$PWD/build/numerilo-single-instance-probe
 tool=$PWD/build/numerilo-kennwort
 [ -x "$probe" ] && [ -x "$tool" ] || { echo "missing programs (build first)"; exit 1; }
 
@@ -50,7 +50,7 @@ start_with() {
 
 # Wrong password: the message, then the program ends without its window.
 start_with "geheim 7" wrong
-box=$(window_named "numerilo-onlyone-probe") || fail "wrong: no message box"
+box=$(window_named "numerilo-single-instance-probe") || fail "wrong: no message box"
 xdotool windowfocus --sync "$box"
 xdotool key Return
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

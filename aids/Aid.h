@@ -1,0 +1,8 @@
+#pragma once
+// The three written-calculation aids a child can open for a task.
+
+namespace numerilo {
+
+enum class Aid { Addition, Multiplication, Division };
+
+} // namespace numerilo

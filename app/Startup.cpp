@@ -1,0 +1,150 @@
+#include "app/Startup.h"
+
+#include "services/ProgramInfo.h"
+#include "services/SingleInstance.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QTranslator>
+#include <QWidget>
+
+#include <csignal>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace numerilo {
+
+namespace {
+
+int terminateSockets[2] = {-1, -1};
+
+void onTerminate(int) {
+    const char byte = 1;
+    if (::write(terminateSockets[1], &byte, 1) < 0) {
+        // Nothing to be done inside a signal handler.
+    }
+}
+
+// SIGTERM and SIGHUP (the session ending) end the event loop as closing the program does, so
+// the main window and the guard are taken down in order and the shared block is released.
+void quitOnTerminate(QCoreApplication& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminateSockets) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(terminateSockets[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char byte = 0;
+        if (::read(terminateSockets[0], &byte, 1) >= 0)
+            QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+// Sets the program icon once the window's first frame is on the screen: the frame is painted
+// and flushed within one turn of the event loop, so the icon follows at the next turn. A timer
+// started when the window is shown would run before the window is first exposed. A window
+// that is not exposed (another desktop) gets its icon after a second all the same.
+class IconAfterFirstFrame : public QObject {
+public:
+    explicit IconAfterFirstFrame(QWidget& window) : QObject(&window) {
+        window.installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { setIcon(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { setIcon(); });
+        }
+        return false;
+    }
+
+private:
+    void setIcon() {
+        if (done_)
+            return;
+        done_ = true;
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/numerilo.svg")));
+    }
+
+    bool done_ = false;
+};
+
+void setIconAfterFirstFrame(QWidget& window) {
+    new IconAfterFirstFrame(window);
+}
+
+} // namespace
+
+bool loadQtTranslations(QCoreApplication& app) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::German), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+int runNumerilo(int argc, char** argv, std::function<QWidget*()> createMainWindow) {
+    StartupParts parts;
+    parts.createMainWindow = std::move(createMainWindow);
+    return runNumerilo(argc, argv, parts);
+}
+
+int runNumerilo(int argc, char** argv, const StartupParts& parts) {
+    QApplication app(argc, argv);
+    loadQtTranslations(app);
+
+    ProgramInfo& prog = programInfo();
+    prog.readVersionInfo();
+    if (!prog.checkProgramPassword(parts.adminConfig.isEmpty() ? QString(kAdminConfigPath)
+                                                               : parts.adminConfig))
+        return 1;
+
+    // Kept as our own title rather than Qt's display name, which Qt would append to the
+    // caption of every window.
+    setApplicationTitle(kApplicationTitleText);
+
+    SingleInstance guard(applicationTitle(), parts.runtimeFolder);
+    switch (guard.role()) {
+    case SingleInstance::Role::Failed:
+        QMessageBox::critical(nullptr, applicationTitle(), guard.error());
+        return 1;
+    case SingleInstance::Role::Second:
+        guard.requestFront();
+        return 0;
+    case SingleInstance::Role::First:
+        break;
+    }
+
+    quitOnTerminate(app);
+    const std::unique_ptr<QWidget> window(parts.createMainWindow());
+    if (parts.broughtToFront) {
+        QObject::connect(&guard, &SingleInstance::broughtToFront, window.get(),
+                         [&parts, &window] { parts.broughtToFront(*window); });
+    }
+    // The taskbar shows the main window's caption: the application title unless it has its own.
+    if (window->windowTitle().isEmpty())
+        window->setWindowTitle(applicationTitle());
+    guard.setMainWindow(window.get());
+    // The icon is drawn from its SVG source (loading the SVG library); the frameless window
+    // does not show it, only the taskbar does, so it follows the first frame.
+    setIconAfterFirstFrame(*window);
+    window->show();
+    return QApplication::exec();
+}
+
+} // namespace numerilo

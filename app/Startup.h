@@ -1,0 +1,42 @@
+#pragma once
+// Start-up of the program, in this order:
+//   1. the application object, Qt's German texts and the program icon;
+//   2. the program record: version record, then the program password (a refusal ends here);
+//   3. the application title "BKS Numerilo (F)";
+//   4. the single-instance guard: a later start asks the running one to come to the front and
+//      ends without a window of its own;
+//   5. the main window, made by the caller's factory, shown; the event loop runs.
+// On the way out the main window goes first, then the guard releases lock, socket and block.
+// SIGTERM and SIGHUP end the event loop the same way.
+// The sound switch is the caller's to set before (the sound unit comes first).
+
+#include <QString>
+
+#include <functional>
+
+class QCoreApplication;
+class QWidget;
+
+namespace numerilo {
+
+struct StartupParts {
+    // Makes the main window (not yet shown); runNumerilo owns and destroys it.
+    std::function<QWidget*()> createMainWindow;
+    // Called after the main window came to the front at a later start's request.
+    std::function<void(QWidget& window)> broughtToFront;
+    // Where lock and socket of the guard live; empty for the user's runtime folder.
+    QString runtimeFolder;
+    // The administrator's configuration with the program password.
+    QString adminConfig;
+};
+
+// Runs the program; returns its exit status (0 also for a later start that handed over to the
+// running instance, 1 after a refused password or a failed guard).
+int runNumerilo(int argc, char** argv, std::function<QWidget*()> createMainWindow);
+int runNumerilo(int argc, char** argv, const StartupParts& parts);
+
+// Installs Qt's own German texts (buttons of message boxes, the print dialog, input boxes) and
+// makes German the default locale. False when the translations are not installed.
+bool loadQtTranslations(QCoreApplication& app);
+
+} // namespace numerilo

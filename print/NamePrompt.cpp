@@ -1,0 +1,33 @@
+#include "print/NamePrompt.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace numerilo {
+
+std::string askWorksheetName(QWidget* parent) {
+    QInputDialog box(parent);
+    box.setObjectName("NameInputBox");
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle("Bitte Namen eingeben");
+    box.setLabelText("Dein Name:");
+    box.setOkButtonText("OK");
+    box.setCancelButtonText("Abbrechen");
+    box.setTextValue(QString());
+    box.setMinimumWidth(320);
+    if (auto* edit = box.findChild<QLineEdit*>()) {
+        edit->setAccessibleName("Dein Name");
+        edit->setAccessibleDescription("Der Name steht oben auf dem Aufgabenblatt");
+    }
+    // The page is laid out under the busy cursor; the child types with the normal one.
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool accepted = box.exec() == QDialog::Accepted;
+    if (busy)
+        QApplication::restoreOverrideCursor();
+    return accepted ? box.textValue().toStdString() : std::string();
+}
+
+} // namespace numerilo

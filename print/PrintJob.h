@@ -1,0 +1,51 @@
+#pragma once
+// The print job: shows a document in a fresh preview window and lets the worksheet layout draw
+// it on the preview's page canvas. One object serves the whole run; each preview window lives
+// for one request.
+
+#include "print/WorksheetLayout.h"
+
+#include <string>
+
+class QWidget;
+
+namespace numerilo {
+
+class PageCanvas;
+class TaskSet;
+class PagePreview;
+class PreviewWindow;
+
+class PrintJob {
+public:
+    // aufgaben must outlive the print job. The name is asked with the German input box, the
+    // date read from the system clock.
+    explicit PrintJob(TaskSet& aufgaben);
+    // The same with the name prompt and the clock given (tests, tools).
+    PrintJob(TaskSet& aufgaben, WorksheetLayout::NamePrompt askName,
+               WorksheetLayout::Clock today = {});
+
+    // Shows the named document in a new preview window over parent and returns when the window
+    // has closed. The window is released also when rendering or showing fails.
+    void showPreview(const std::string& documentName, QWidget* parent = nullptr);
+    // Remembers the preview component and its page canvas; nullptr forgets them.
+    void attachPreview(PagePreview* preview);
+    // Draws the named document on the attached preview's canvas; nothing without one.
+    void renderDocument(const std::string& documentName);
+
+    // The preview window while showPreview runs, otherwise nullptr.
+    PreviewWindow* currentPreview() const { return current_; }
+
+private:
+    TaskSet& aufgaben_;
+    WorksheetLayout::NamePrompt askName_;
+    WorksheetLayout::Clock today_;
+    PagePreview* preview_ = nullptr;
+    PageCanvas* canvas_ = nullptr;
+    PreviewWindow* current_ = nullptr;
+};
+
+// Shows the worksheet preview of aufgaben over parent, as the end of a series asks for it.
+void showWorksheetPreview(const std::string& documentName, TaskSet& aufgaben, QWidget* parent);
+
+} // namespace numerilo

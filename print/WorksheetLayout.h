@@ -1,0 +1,62 @@
+#pragma once
+// The worksheet of a series: one A4 page with the tasks of the task set in two columns of boxed
+// groups of five, results of the tasks solved at the computer, empty answer boxes for the rest,
+// a header with title and name and a footer with task type, date and statistics. With the task
+// set's solutionSheet switch every result is printed and the page says "Lösungsblatt".
+//
+// The layout asks for the child's name and reads today's date through the two functions it is
+// given, and draws on a page canvas; it changes nothing in the task set.
+
+#include "print/PageCanvas.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace numerilo {
+
+class TaskSet;
+
+// The one document this unit draws.
+inline constexpr std::string_view kDocumentAufgabenblatt = "Aufgabenblatt";
+
+struct Date {
+    int day = 1;
+    int month = 1;
+    int year = 2000;
+};
+
+// "d.m.yyyy": day and month without leading zeros, e.g. 7.9.2024.
+std::string formatDate(const Date& date);
+
+// Today's date from the system clock, in local time.
+Date systemToday();
+
+class WorksheetLayout {
+public:
+    // Asks for the child's name; an empty text when the prompt was cancelled.
+    using NamePrompt = std::function<std::string()>;
+    using Clock = std::function<Date()>;
+
+    // aufgaben and canvas must outlive this object. Without a clock the system clock serves;
+    // without a prompt no name is asked and the page gets the writing line.
+    WorksheetLayout(const TaskSet& aufgaben, PageCanvas& canvas, NamePrompt askName,
+                     Clock today = {});
+
+    // Draws the worksheet when documentName is "Aufgabenblatt" (exact); any other name draws
+    // nothing and asks nothing.
+    void renderDocument(const std::string& documentName);
+    // Asks for the name and draws the whole worksheet on the canvas's current page.
+    void drawWorksheet();
+
+    // The address printed in the left margin; the maker's web address unless changed.
+    std::string webAddress;
+
+private:
+    const TaskSet& aufgaben_;
+    PageCanvas& canvas_;
+    NamePrompt askName_;
+    Clock today_;
+};
+
+} // namespace numerilo

@@ -1,0 +1,98 @@
+#pragma once
+// The single-instance guard.
+//
+// Who runs first is decided by a lock on a file in the user's runtime folder: the kernel
+// releases it when the process ends in any way, so a crashed or killed instance never locks
+// the program out. The first instance listens on a local socket beside the lock; a later start
+// asks it through that socket to come to the front, and the first instance restores and raises
+// its own main window (a process may not activate another's window). The named 4-byte block
+// holding the first instance's window identifier is kept for whoever looks for it, but it
+// decides nothing: a block survives a crash and window identifiers are reused.
+
+#include <QLocalServer>
+#include <QObject>
+#include <QPointer>
+#include <QSharedMemory>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace numerilo {
+
+// A named block of shared memory, created or, when it exists already, opened. Its key file
+// lives in the given folder (the user's runtime folder), so users of one computer never share
+// the block.
+class SharedMemory {
+public:
+    SharedMemory(const QString& name, int size, const QString& folder);
+    ~SharedMemory();
+    SharedMemory(const SharedMemory&) = delete;
+    SharedMemory& operator=(const SharedMemory&) = delete;
+
+    // False when the block could not be created or opened; error() then holds the message
+    // "Error creating shared memory <name> (<code>)".
+    bool isValid() const { return valid; }
+    QString error() const { return errorText; }
+    std::uint32_t readValue();
+    void writeValue(std::uint32_t value);
+
+private:
+    QSharedMemory memory;
+    bool valid = false;
+    QString errorText;
+};
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Role {
+        First,  // this instance runs
+        Second, // another instance runs: ask it to come to the front, then end
+        Failed, // the shared block could not be made: show error() and end
+    };
+
+    // Decides at once. name: the application title (names the block, the lock file and the
+    // socket); runtimeFolder: where lock and socket live, empty for the user's runtime folder.
+    explicit SingleInstance(const QString& name, const QString& runtimeFolder = QString(),
+                        QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    Role role() const { return ownRole; }
+    QString error() const { return errorText; }
+
+    // First instance: the window that comes to the front on request; its identifier goes into
+    // the block. A request that arrived before the window existed is carried out now.
+    void setMainWindow(QWidget* window);
+
+    // Second instance: asks the first one to come to the front and waits up to timeoutMs for
+    // its answer. True when the first instance confirmed.
+    bool requestFront(int timeoutMs = 5000);
+
+    // The value of the block: the first instance's window identifier, 0 while unclaimed.
+    std::uint32_t storedWindowId();
+
+    // The user's runtime folder: $XDG_RUNTIME_DIR, else Qt's runtime location, else temp.
+    static QString defaultRuntimeFolder();
+
+signals:
+    // The main window was restored and raised at a later start's request.
+    void broughtToFront();
+
+private:
+    void onNewConnection();
+    void comeToFront();
+
+    QString name;
+    QString folder;
+    Role ownRole = Role::First;
+    QString errorText;
+    QString socketPath;
+    int lockFd = -1;
+    SharedMemory* block = nullptr;
+    QLocalServer* server = nullptr;
+    QPointer<QWidget> mainWindow;
+    bool frontRequested = false;
+};
+
+} // namespace numerilo

@@ -1,0 +1,353 @@
+#include "tasks/TaskSet.h"
+
+#include <array>
+
+namespace numerilo {
+
+namespace {
+
+const std::vector<TaskTypeGroup> kCatalogue = {
+    {"Einmaleins",
+     {"Kleines Einmaleins", "Großes Einmaleins", "Zehner-Einmaleins", "Einmaleins einer Zahl"}},
+    {"Addieren und Subtrahieren",
+     {"Addieren und Subtrahieren bis 10", "Addieren und Subtrahieren bis 20 ohne Zehnerübergang",
+      "Addieren und Subtrahieren bis 20", "Addieren und Subtrahieren bis 100 mit Zehnerzahl",
+      "Addieren und Subtrahieren bis 100 ohne Zehnerübergang", "Addieren und Subtrahieren bis 100",
+      "Addieren und Subtrahieren bis 1000", "Addieren und Subtrahieren bis 10000"}},
+    {"Dividieren",
+     {"Dividieren bis 100", "Dividieren bis 1000 durch einstellige Zahl",
+      "Dividieren bis 1000 durch zweistellige Zahl", "Dividieren durch Zehnerzahl"}},
+    {"Multiplizieren",
+     {"Multiplizieren bis 1000 mit einstelliger Zahl",
+      "Multiplizieren bis 1000 mit zweistelliger Zahl", "Multiplizieren bis 1000000"}},
+    {"Gemischte Aufgaben", {"Gemischte Aufgaben bis 100", "Gemischte Aufgaben bis 1000"}},
+};
+
+} // namespace
+
+// The generation rules, in the order in which generateTask compares their captions.
+enum class TaskSet::Rule {
+    Mixed100,
+    Mixed1000,
+    Kleines,
+    Grosses,
+    Zehner,
+    AddSub10,
+    AddSub20Ohne,
+    AddSub20,
+    AddSub100Zehnerzahl,
+    AddSub100Ohne,
+    AddSub100,
+    AddSub1000,
+    AddSub10000,
+    Div100,
+    Div1000Einstellig,
+    Div1000Zweistellig,
+    DivZehnerzahl,
+    Mult1000Einstellig,
+    Mult1000Zweistellig,
+    Mult1000000,
+    OneNumber,
+};
+
+namespace {
+
+// Dispatch order: the two mixed types, the times tables, then the groups in catalogue order.
+constexpr std::array<std::string_view, 20> kDispatchCaptions = {
+    "Gemischte Aufgaben bis 100",
+    "Gemischte Aufgaben bis 1000",
+    "Kleines Einmaleins",
+    "Großes Einmaleins",
+    "Zehner-Einmaleins",
+    "Addieren und Subtrahieren bis 10",
+    "Addieren und Subtrahieren bis 20 ohne Zehnerübergang",
+    "Addieren und Subtrahieren bis 20",
+    "Addieren und Subtrahieren bis 100 mit Zehnerzahl",
+    "Addieren und Subtrahieren bis 100 ohne Zehnerübergang",
+    "Addieren und Subtrahieren bis 100",
+    "Addieren und Subtrahieren bis 1000",
+    "Addieren und Subtrahieren bis 10000",
+    "Dividieren bis 100",
+    "Dividieren bis 1000 durch einstellige Zahl",
+    "Dividieren bis 1000 durch zweistellige Zahl",
+    "Dividieren durch Zehnerzahl",
+    "Multiplizieren bis 1000 mit einstelliger Zahl",
+    "Multiplizieren bis 1000 mit zweistelliger Zahl",
+    "Multiplizieren bis 1000000",
+};
+
+} // namespace
+
+const std::vector<TaskTypeGroup>& catalogue() {
+    return kCatalogue;
+}
+
+bool isCatalogueType(std::string_view caption) {
+    for (const auto& group : kCatalogue)
+        for (auto type : group.types)
+            if (type == caption)
+                return true;
+    return false;
+}
+
+std::string timesTableCaption(int number, int from, int to) {
+    return std::string(kCaptionEinmaleinsDerZahl) + " " + std::to_string(number) + " (" +
+           std::to_string(from) + " bis " + std::to_string(to) + ")";
+}
+
+Random::Random() : engine_(std::random_device{}()) {}
+
+Random::Random(std::uint64_t seed) : engine_(seed) {}
+
+int Random::draw(int n) {
+    if (n <= 0)
+        return 0;
+    return std::uniform_int_distribution<int>(0, n - 1)(engine_);
+}
+
+Task::Task(std::int32_t operand1, std::int32_t operand2, std::int32_t result,
+                             std::string_view sign)
+    : operand1(operand1), operand2(operand2), result(result), sign(sign) {}
+
+std::string taskTextOf(std::int32_t operand1, std::string_view sign, std::int32_t operand2,
+                       std::int32_t result) {
+    std::string text = std::to_string(operand1);
+    text += ' ';
+    text += sign;
+    text += ' ';
+    text += std::to_string(operand2);
+    text += " = ";
+    text += std::to_string(result);
+    return text;
+}
+
+TaskSet::TaskSet() = default;
+
+TaskSet::TaskSet(std::uint64_t seed) : random_(seed) {}
+
+void TaskSet::clear() {
+    tasks.clear();
+    currentIndex = -1;
+    presentedCount = 0;
+    givenUpCount = 0;
+    solvedCount = 0;
+    wrongTries = 0;
+    wrongTotal = 0;
+    solutionSheet = false;
+}
+
+void TaskSet::generateTask() {
+    operand1 = 1;
+    operand2 = 1;
+    wrongTries = 0;
+
+    Rule rule = Rule::Kleines;
+    bool found = false;
+    for (std::size_t i = 0; i < kDispatchCaptions.size(); ++i) {
+        if (taskType == kDispatchCaptions[i]) {
+            rule = static_cast<Rule>(i);
+            found = true;
+            break;
+        }
+    }
+    if (!found && taskType.find(kCaptionEinmaleinsDerZahl) != std::string::npos)
+        rule = Rule::OneNumber;
+    run(rule);
+
+    tasks.emplace_back(operand1, operand2, result, sign);
+    currentIndex = static_cast<std::int32_t>(tasks.size()) - 1;
+}
+
+void TaskSet::fillUp() {
+    while (static_cast<std::int32_t>(tasks.size()) < taskCount)
+        generateTask();
+}
+
+void TaskSet::setTask(std::int32_t op1, std::string_view sign, std::int32_t op2,
+                        std::int32_t result) {
+    operand1 = op1;
+    operand2 = op2;
+    this->result = result;
+    this->sign = sign;
+    taskText = taskTextOf(op1, sign, op2, result);
+}
+
+void TaskSet::run(Rule rule) {
+    auto draw = [this](int n) { return random_.draw(n); };
+    switch (rule) {
+    case Rule::Mixed100: {
+        static constexpr std::array<Rule, 4> kRules = {Rule::Kleines, Rule::Zehner, Rule::AddSub100,
+                                                       Rule::Div100};
+        run(kRules[static_cast<std::size_t>(draw(4))]);
+        return;
+    }
+    case Rule::Mixed1000: {
+        static constexpr std::array<Rule, 3> kRules = {Rule::Mult1000Zweistellig, Rule::AddSub1000,
+                                                       Rule::Div1000Zweistellig};
+        run(kRules[static_cast<std::size_t>(draw(3))]);
+        return;
+    }
+    case Rule::Kleines:
+        kleinesEinmaleins();
+        return;
+    case Rule::Grosses: {
+        const int op1 = draw(19) + 2;
+        const int op2 = draw(10) + 11;
+        multiply(op1, op2);
+        return;
+    }
+    case Rule::Zehner: {
+        const int op1 = draw(9) + 2;
+        const int op2 = (draw(9) + 1) * 10;
+        multiply(op1, op2);
+        return;
+    }
+    case Rule::OneNumber:
+        multiply(rangeFrom + draw(rangeTo - rangeFrom + 1), timesNumber);
+        return;
+    case Rule::Mult1000Einstellig:
+        multiplyUpTo(draw(9) + 1, 1000);
+        return;
+    case Rule::Mult1000Zweistellig:
+        multiplyUpTo(draw(70) + 5, 1000);
+        return;
+    case Rule::Mult1000000:
+        multiplyUpTo(draw(900) + 100, 1000000);
+        return;
+    case Rule::Div100: {
+        const int q = draw(9) + 2;
+        const int d = draw(9) + 2;
+        divide(q, d);
+        return;
+    }
+    case Rule::Div1000Einstellig: {
+        const int x = draw(970) + 30;
+        divideFrom(x, draw(8) + 2, 1);
+        return;
+    }
+    case Rule::Div1000Zweistellig: {
+        const int x = draw(900) + 100;
+        divideFrom(x, draw(92) + 8, 1);
+        return;
+    }
+    case Rule::DivZehnerzahl: {
+        const int x = draw(970) + 30;
+        divideFrom(x, draw(8) + 2, 10);
+        return;
+    }
+    default:
+        addSub(rule);
+        return;
+    }
+}
+
+void TaskSet::kleinesEinmaleins() {
+    // Operand1 and Operand2 are 1 here (set by generateTask), so each loop draws at least once.
+    while (operand1 < 2)
+        operand1 = random_.draw(10) + 1;
+    while (operand2 < 2)
+        operand2 = random_.draw(10) + 1;
+    multiply(operand1, operand2);
+}
+
+void TaskSet::multiply(std::int32_t op1, std::int32_t op2) {
+    setTask(op1, kSignTimes, op2, op1 * op2);
+}
+
+void TaskSet::multiplyUpTo(std::int32_t secondFactor, std::int32_t bound) {
+    // The second factor is drawn first and bounds the first: 2 .. bound div secondFactor.
+    const std::int32_t m = bound / secondFactor;
+    multiply(random_.draw(m - 1) + 2, secondFactor);
+}
+
+void TaskSet::divide(std::int32_t quotient, std::int32_t divisor, std::int32_t scale) {
+    setTask(quotient * divisor * scale, kSignDivide, divisor * scale, quotient);
+}
+
+void TaskSet::divideFrom(std::int32_t x, std::int32_t divisor, std::int32_t scale) {
+    // The dividend is the largest multiple of the divisor not above x.
+    divide(x / divisor, divisor, scale);
+}
+
+void TaskSet::addSub(Rule rule) {
+    auto draw = [this](int n) { return random_.draw(n); };
+    for (;;) {
+        const bool addition = draw(2) == 0;
+        int op1 = 0;
+        int op2 = 0;
+        int result = 0;
+        switch (rule) {
+        case Rule::AddSub10:
+            if (addition) {
+                const int s = draw(10) + 1;
+                result = s;
+                const int t = draw(s) + 1;
+                op1 = t;
+                op2 = s - t;
+            } else {
+                op2 = draw(10) + 1;
+                const int e = draw(10 - op2);
+                op1 = op2 + e;
+                result = e;
+            }
+            break;
+        case Rule::AddSub20Ohne:
+        case Rule::AddSub100Ohne: {
+            const int tens = rule == Rule::AddSub20Ohne ? 2 : 9;
+            op2 = draw(8) + 2;
+            if (addition) {
+                const int u = draw(9 - op2) + 1;
+                op1 = u + 10 * draw(tens);
+                result = op1 + op2;
+            } else {
+                const int v = draw(10 - op2) + op2;
+                op1 = v + 10 * draw(tens);
+                result = op1 - op2;
+            }
+            break;
+        }
+        case Rule::AddSub20:
+        case Rule::AddSub100: {
+            const int span = rule == Rule::AddSub20 ? 20 : 80;
+            const int base = rule == Rule::AddSub20 ? 1 : 20;
+            if (addition) {
+                result = draw(span) + base;
+                op1 = draw(result) + 1;
+                op2 = result - op1;
+            } else {
+                op1 = draw(span) + base;
+                op2 = draw(op1) + 1;
+                result = op1 - op2;
+            }
+            break;
+        }
+        case Rule::AddSub100Zehnerzahl:
+        case Rule::AddSub1000:
+        case Rule::AddSub10000: {
+            const int bound = rule == Rule::AddSub100Zehnerzahl ? 100
+                              : rule == Rule::AddSub1000        ? 1000
+                                                                : 10000;
+            op2 = rule == Rule::AddSub100Zehnerzahl ? (draw(9) + 1) * 10 : draw(900) + 100;
+            if (addition) {
+                op1 = draw(bound - 1 - op2) + 1;
+                result = op1 + op2;
+            } else {
+                const int e = draw(bound - op2);
+                op1 = op2 + e;
+                result = e;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        setTask(op1, addition ? kSignPlus : kSignMinus, op2, result);
+
+        const bool zeroDifference = !addition && op1 == op2;
+        const bool zeroOperand = rule == Rule::AddSub10 && op2 == 0;
+        if (!zeroDifference && !zeroOperand)
+            return;
+    }
+}
+
+} // namespace numerilo

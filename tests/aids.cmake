@@ -1,2 +1,0 @@
-numerilo_core_test(tst_AidGrid tst_AidGrid.cpp)
-numerilo_widget_test(tst_AidWindows tst_AidWindows.cpp)

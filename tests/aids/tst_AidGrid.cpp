@@ -1,0 +1,980 @@
+// The grid models of the three aids, without a display.
+//
+// Grids are written as short strings, one character a cell: "." an empty cell, "*" the
+// multiplication dot, "|" between rows. Keys are written the same way: a digit or letter is
+// typed, "#" is Enter, "~" Backspace (key-down, then the character, as the window sends it),
+// "X" Delete (key-down only), "<" ">" "^" "v" the arrow keys, "T" Tab and "S" Shift+Tab.
+// Sounds are "r" for "richtig" and "f" for "falsch".
+
+#include "aids/AidGrid.h"
+
+#include <QTest>
+
+#include <climits>
+#include <memory>
+#include <optional>
+#include <random>
+
+using namespace numerilo;
+
+namespace {
+
+struct Recorder {
+    std::string sounds;
+    AidGrid::SoundFn Fn() {
+        return [this](std::string_view name) {
+            if (name == kSoundRichtig)
+                sounds += 'r';
+            else if (name == kSoundFalsch)
+                sounds += 'f';
+            else
+                sounds += '?';
+        };
+    }
+};
+
+std::string rowText(const AidGrid& grid, int row) {
+    std::string text;
+    for (int col = 0; col < grid.colCount(); ++col) {
+        const std::string& cell = grid.cell(col, row);
+        text += cell.empty() ? std::string(".") : cell == "\u2022" ? std::string("*") : cell;
+    }
+    return text;
+}
+
+std::string picture(const AidGrid& grid, int firstRow, int lastRow) {
+    std::string text;
+    for (int row = firstRow; row <= lastRow; ++row)
+        text += (row > firstRow ? "|" : "") + rowText(grid, row);
+    return text;
+}
+
+void press(AidGrid& grid, std::string_view keys) {
+    for (const char key : keys) {
+        switch (key) {
+        case '#':
+            grid.keyPress(kCharEnter);
+            break;
+        case '~':
+            grid.keyDown(EditKey::Backspace);
+            grid.keyPress(kCharBackspace);
+            break;
+        case 'X':
+            grid.keyDown(EditKey::Delete);
+            break;
+        case '<':
+            grid.navigate(NavigationKey::Left);
+            break;
+        case '>':
+            grid.navigate(NavigationKey::Right);
+            break;
+        case '^':
+            grid.navigate(NavigationKey::Up);
+            break;
+        case 'v':
+            grid.navigate(NavigationKey::Down);
+            break;
+        case 'T':
+            grid.navigate(NavigationKey::Tab);
+            break;
+        case 'S':
+            grid.navigate(NavigationKey::BackTab);
+            break;
+        default:
+            grid.keyPress(static_cast<unsigned char>(key));
+        }
+    }
+}
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The number a result text spells, worked out digit by digit: digits only, at most INT32_MAX.
+std::int64_t spell(const std::string& text) {
+    if (text.empty())
+        return 0;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + (c - '0');
+        if (value > INT32_MAX)
+            return 0;
+    }
+    return value;
+}
+
+} // namespace
+
+class TestAidGrid : public QObject {
+    Q_OBJECT
+private slots:
+    // --- shared helpers --------------------------------------------------------------------
+
+    void readDigits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("leading zero") << "013" << 13;
+        QTest::newRow("largest") << "2147483647" << INT32_MAX;
+        QTest::newRow("one beyond") << "2147483648" << 0;
+        QTest::newRow("thirteen digits") << "9999999999999" << 0;
+        QTest::newRow("many leading zeros") << "00000000000000000042" << 42;
+        QTest::newRow("minus") << "-5" << 0;
+        QTest::newRow("plus") << "+5" << 0;
+        QTest::newRow("letter") << "1a" << 0;
+        QTest::newRow("blank") << " 1" << 0;
+        QTest::newRow("hex prefix") << "$1A" << 0;
+        QTest::newRow("non-ascii digit") << "\u0661" << 0;
+    }
+    void readDigits() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(numerilo::readDigits(text.toStdString()), value);
+    }
+
+    void firstCharacter_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("first");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("");
+        QTest::newRow("digits") << QByteArray("12") << QByteArray("1");
+        QTest::newRow("umlaut") << QByteArray("\xC3\xA4"
+                                              "5")
+                                << QByteArray("\xC3\xA4");
+        QTest::newRow("dot") << QByteArray("\xE2\x80\xA2x") << QByteArray("\xE2\x80\xA2");
+        QTest::newRow("emoji") << QByteArray("\xF0\x9F\x98\x80!") << QByteArray("\xF0\x9F\x98\x80");
+        QTest::newRow("cut lead byte") << QByteArray("\xE2\x80") << QByteArray("\xE2");
+        QTest::newRow("stray continuation") << QByteArray("\x80\x80") << QByteArray("\x80");
+    }
+    void firstCharacter() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, first);
+        const std::string s = text.toStdString();
+        QCOMPARE(QByteArray::fromStdString(std::string(numerilo::firstCharacter(s))), first);
+    }
+
+    void pointsToPixels() {
+        QCOMPARE(numerilo::pointsToPixels(14), 19);
+        QCOMPARE(numerilo::pointsToPixels(12), 16);
+        QCOMPARE(numerilo::pointsToPixels(10), 13);
+        QCOMPARE(numerilo::pointsToPixels(9), 12);
+        QCOMPARE(numerilo::pointsToPixels(8), 11);
+    }
+
+    void textOrigin_data() {
+        QTest::addColumn<int>("hAlign");
+        QTest::addColumn<int>("vAlign");
+        QTest::addColumn<int>("textWidth");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        // Cell (100, 50) to (140, 75): W 40, H 25; the text is 15 pixels high.
+        QTest::newRow("centred, odd rest truncates") << 0 << 0 << 11 << 114 << 55;
+        QTest::newRow("centred, wider than the cell") << 0 << 0 << 45 << 98 << 55;
+        QTest::newRow("right, 6 from the edge") << 1 << 0 << 11 << 123 << 55;
+        QTest::newRow("hanging from the top") << 0 << 1 << 10 << 115 << 51;
+    }
+    void textOrigin() {
+        QFETCH(int, hAlign);
+        QFETCH(int, vAlign);
+        QFETCH(int, textWidth);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        CellStyle style;
+        style.hAlign = hAlign ? HAlign::Right : HAlign::Centre;
+        style.vAlign = vAlign ? VAlign::Top : VAlign::Centre;
+        QCOMPARE(numerilo::textOrigin(style, {100, 50, 140, 75}, textWidth, 15), (Point{x, y}));
+        QCOMPARE(barRect({100, 50, 140, 75}), (Rect{100, 72, 140, 75}));
+    }
+
+    void firstVisible_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("expected");
+        // The division grid: row 0 25 pixels, rows 1 to 11 20 pixels, in 241 pixels.
+        QTest::newRow("top row") << 0 << 0 << 0;
+        QTest::newRow("row 10 fits") << 0 << 10 << 0;
+        QTest::newRow("row 11 scrolls one") << 0 << 11 << 1;
+        QTest::newRow("stays scrolled") << 1 << 5 << 1;
+        QTest::newRow("back to the top") << 1 << 0 << 0;
+    }
+    void firstVisible() {
+        QFETCH(int, first);
+        QFETCH(int, cursor);
+        QFETCH(int, expected);
+        std::vector<int> heights(12, 20);
+        heights[0] = 25;
+        QCOMPARE(numerilo::firstVisible(heights, 1, 241, first, cursor), expected);
+    }
+
+    // --- addition and subtraction ----------------------------------------------------------
+
+    void addSetUp() {
+        Recorder rec;
+        AdditionGrid grid(347, 85, "+");
+        grid.onSound = rec.Fn();
+        QCOMPARE(grid.colCount(), 6);
+        QCOMPARE(grid.rowCount(), 5);
+        QCOMPARE(grid.rowHeights(), (std::vector<int>{40, 40, 40, 25, 40}));
+        QCOMPARE(grid.colWidth(0), 40);
+        for (int col = 1; col <= 5; ++col)
+            QCOMPARE(Q(grid.cell(col, 0)), QStringList({"ZT", "T", "H", "Z", "E"})[col - 1]);
+        QCOMPARE(Q(picture(grid, 1, 4)), "...347|+...85|......|=.....");
+        QCOMPARE(grid.result, 432);
+        QCOMPARE(Q(grid.title()), "Hilfsmittel:   Schriftliche Addition");
+        QCOMPARE(Q(grid.aufgabeText()), "Aufgabe:  347 + 85 = ?");
+        QCOMPARE(grid.cursorCol(), 5);
+        QCOMPARE(grid.cursorRow(), 4);
+        QCOMPARE(grid.tag, 1);
+        QVERIFY(!grid.imOKVisible());
+        QCOMPARE(grid.readResult(), 0);
+        QCOMPARE(Q(rec.sounds), "");
+    }
+
+    void addSubtraction() {
+        AdditionGrid grid(503, 178, "-");
+        QCOMPARE(grid.result, 325);
+        QCOMPARE(Q(grid.title()), "Hilfsmittel:   Schriftliche Subtraktion");
+        QCOMPARE(Q(grid.aufgabeText()), "Aufgabe:  503 - 178 = ?");
+        QCOMPARE(Q(picture(grid, 1, 2)), "...503|-..178");
+    }
+
+    void addOtherSignAdds() {
+        AdditionGrid grid(20, 5, "x");
+        QCOMPARE(grid.result, 25);
+        QCOMPARE(Q(grid.title()), "Hilfsmittel:   Schriftliche Addition");
+    }
+
+    void addKeys_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("rows34"); // carry row | result row
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("sounds");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<bool>("imOK");
+        // Task 347 + 85 = 432, cursor from (5, 4).
+        QTest::newRow("units leftwards") << "234"
+                                         << "......|=..432" << 2 << 4 << "rrr" << 432 << true;
+        QTest::newRow("two digits not yet") << "23"
+                                            << "......|=...32" << 3 << 4 << "rr" << 32 << false;
+        QTest::newRow("digit in column 1 stays")
+            << "123456"
+            << "......|=64321" << 1 << 4 << "rrrrff" << 64321 << false;
+        QTest::newRow("empty cell counts 0") << "2#4"
+                                             << "......|=..4.2" << 2 << 4 << "rrr" << 402 << false;
+        QTest::newRow("letter refused") << "a"
+                                        << "......|=....." << 5 << 4 << "f" << 0 << false;
+        QTest::newRow("umlaut refused") << "\xC3"
+                                        << "......|=....." << 5 << 4 << "f" << 0 << false;
+        QTest::newRow("enter column 5 to 4") << "#"
+                                             << "......|=....." << 4 << 4 << "r" << 0 << false;
+        QTest::newRow("enter column 3 to 2") << "##"
+                                             << "......|=....." << 3 << 4 << "rr" << 0 << false;
+        QTest::newRow("enter column 1 to 5") << "####"
+                                             << "......|=....." << 1 << 4 << "rrrr" << 0 << false;
+        QTest::newRow("enter wraps") << "#####"
+                                     << "......|=....." << 5 << 4 << "rrrrr" << 0 << false;
+        QTest::newRow("backspace empties, moves left")
+            << "234>~"
+            << "......|=...32" << 2 << 4 << "rrrrr" << 32 << false;
+        QTest::newRow("backspace in column 1")
+            << "####~"
+            << "......|=....." << 1 << 4 << "rrrrf" << 0 << false;
+        QTest::newRow("carry row never counts") << "^11"
+                                                << "....11|=....." << 3 << 3 << "rrr" << 0 << false;
+        QTest::newRow("picture whatever the carries")
+            << "234^9"
+            << "..9...|=..432" << 1 << 3 << "rrrrr" << 432 << true;
+        QTest::newRow("up into the numbers refused")
+            << "^^"
+            << "......|=....." << 5 << 3 << "rf" << 0 << false;
+        QTest::newRow("down below the grid ignored")
+            << "v"
+            << "......|=....." << 5 << 4 << "" << 0 << false;
+        QTest::newRow("right beyond the grid ignored")
+            << ">"
+            << "......|=....." << 5 << 4 << "" << 0 << false;
+        QTest::newRow("tab wraps into row 0, refused")
+            << "T"
+            << "......|=....." << 5 << 4 << "f" << 0 << false;
+        QTest::newRow("tab moves right") << "#T"
+                                         << "......|=....." << 5 << 4 << "rr" << 0 << false;
+        QTest::newRow("shift tab to column 0 refused")
+            << "####S"
+            << "......|=....." << 1 << 4 << "rrrrf" << 0 << false;
+        QTest::newRow("delete does nothing here")
+            << "2<X"
+            << "......|=....2" << 3 << 4 << "rr" << 2 << false;
+    }
+    void addKeys() {
+        QFETCH(QString, keys);
+        QFETCH(QString, rows34);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, sounds);
+        QFETCH(int, reads);
+        QFETCH(bool, imOK);
+        Recorder rec;
+        AdditionGrid grid(347, 85, "+");
+        grid.onSound = rec.Fn();
+        press(grid, keys.toLatin1().toStdString());
+        QCOMPARE(Q(picture(grid, 3, 4)), rows34);
+        QCOMPARE(grid.cursorCol(), col);
+        QCOMPARE(grid.cursorRow(), row);
+        QCOMPARE(Q(rec.sounds), sounds);
+        QCOMPARE(grid.readResult(), reads);
+        QCOMPARE(grid.imOKVisible(), imOK);
+        QCOMPARE(Q(picture(grid, 1, 2)), "...347|+...85");
+    }
+
+    void addClicks_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("moves");
+        QTest::addColumn<QString>("sounds");
+        QTest::newRow("heading") << 3 << 0 << false << "f";
+        QTest::newRow("first number") << 5 << 1 << false << "f";
+        QTest::newRow("sign") << 0 << 2 << false << "f";
+        QTest::newRow("equals") << 0 << 4 << false << "f";
+        QTest::newRow("carry cell") << 2 << 3 << true << "r";
+        QTest::newRow("result cell") << 1 << 4 << true << "r";
+        QTest::newRow("cursor cell itself") << 5 << 4 << false << "";
+        QTest::newRow("outside") << 6 << 4 << false << "";
+    }
+    void addClicks() {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(bool, moves);
+        QFETCH(QString, sounds);
+        Recorder rec;
+        AdditionGrid grid(347, 85, "+");
+        grid.onSound = rec.Fn();
+        QCOMPARE(grid.moveTo(col, row), moves);
+        QCOMPARE(grid.cursorCol(), moves ? col : 5);
+        QCOMPARE(grid.cursorRow(), moves ? row : 4);
+        QCOMPARE(Q(rec.sounds), sounds);
+    }
+
+    void tagZeroMovesSilently() {
+        Recorder rec;
+        AdditionGrid grid(347, 85, "+");
+        grid.onSound = rec.Fn();
+        grid.tag = 0;
+        QVERIFY(grid.moveTo(3, 0));
+        QCOMPARE(Q(rec.sounds), "");
+    }
+
+    void addStyles_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("yellow");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("blue");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("heading") << 2 << 0 << false << "Courier New" << 9 << false << false << false
+                                 << false << true;
+        QTest::newRow("heading column 0")
+            << 0 << 0 << false << "Courier New" << 9 << false << false << false << false << true;
+        QTest::newRow("number") << 3 << 1 << false << "Arial" << 14 << true << false << false
+                                << false << false;
+        QTest::newRow("sign") << 0 << 2 << false << "Arial" << 14 << true << false << false << false
+                              << false;
+        QTest::newRow("carry") << 4 << 3 << false << "Arial" << 8 << false << true << true << true
+                               << true;
+        QTest::newRow("carry column 0")
+            << 0 << 3 << false << "Arial" << 8 << false << true << true << true << true;
+        QTest::newRow("result") << 1 << 4 << true << "Arial" << 14 << true << false << false
+                                << false << false;
+        QTest::newRow("result cursor cell")
+            << 5 << 4 << true << "Arial" << 14 << true << false << false << false << false;
+        QTest::newRow("equals") << 0 << 4 << false << "Arial" << 14 << true << false << false
+                                << false << false;
+    }
+    void addStyles() {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(bool, yellow);
+        QFETCH(QString, face);
+        QFETCH(int, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, blue);
+        QFETCH(bool, right);
+        QFETCH(bool, bar);
+        const CellStyle style = AdditionGrid(347, 85, "+").style(col, row);
+        QCOMPARE(style.fill, yellow ? kColorYellow : kColorWhite);
+        QCOMPARE(Q(style.fontFace), face);
+        QCOMPARE(style.fontPoints, points);
+        QCOMPARE(style.bold, bold);
+        QCOMPARE(style.italic, italic);
+        QCOMPARE(*style.fontColor, blue ? kColorBlue : kColorBlack);
+        QCOMPARE(style.hAlign, right ? HAlign::Right : HAlign::Centre);
+        QCOMPARE(style.vAlign, VAlign::Centre);
+        QCOMPARE(style.bar, bar);
+    }
+
+    void addLongOperandStaysInside() {
+        AdditionGrid grid(1234567, 9876543, "+");
+        QCOMPARE(Q(picture(grid, 1, 2)), ".34567|+76543");
+        QCOMPARE(Q(grid.cell(1, 0)), "ZT");
+        QCOMPARE(grid.result, 11111110);
+        // A negative operand stands with its minus sign.
+        AdditionGrid negative(-12, 3, "-");
+        QCOMPARE(Q(picture(negative, 1, 2)), "...-12|-....3");
+        QCOMPARE(negative.result, -15);
+        AdditionGrid extreme(INT_MIN, INT_MAX, "-");
+        QCOMPARE(extreme.result, std::int64_t(INT_MIN) - INT_MAX);
+    }
+
+    void editRule_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::addColumn<int>("reads");
+        // Row 4 of 347 + 85 holds 4 in column 4 and 2 in column 5; the edit is in column 3.
+        QTest::newRow("one digit") << QByteArray("4") << QByteArray("4") << 442;
+        QTest::newRow("pasted digits keep the first") << QByteArray("91") << QByteArray("9") << 942;
+        QTest::newRow("pasted letter reads 0") << QByteArray("a") << QByteArray("a") << 42;
+        QTest::newRow("umlaut kept whole")
+            << QByteArray("\xC3\xA4x") << QByteArray("\xC3\xA4") << 42;
+        QTest::newRow("emptied") << QByteArray("") << QByteArray("") << 42;
+    }
+    void editRule() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, cell);
+        QFETCH(int, reads);
+        Recorder rec;
+        AdditionGrid grid(347, 85, "+");
+        press(grid, "24");
+        grid.onSound = rec.Fn();
+        QVERIFY(!grid.imOKVisible());
+        grid.setEditText(text.toStdString());
+        QCOMPARE(QByteArray::fromStdString(grid.cell(3, 4)), cell);
+        QCOMPARE(grid.readResult(), reads);
+        QCOMPARE(Q(rec.sounds), "");
+        QVERIFY(!grid.imOKVisible()); // the picture waits for the next typed character
+    }
+
+    void closeCheck_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<int>("entered");
+        QTest::addColumn<QString>("sounds");
+        QTest::newRow("right") << "234" << false << 432 << "";
+        QTest::newRow("one off") << "134" << true << 431 << "f";
+        QTest::newRow("empty row") << "" << true << 0 << "f";
+    }
+    void closeCheck() {
+        QFETCH(QString, keys);
+        QFETCH(bool, asks);
+        QFETCH(int, entered);
+        QFETCH(QString, sounds);
+        Recorder rec;
+        AdditionGrid grid(347, 85, "+");
+        press(grid, keys.toStdString());
+        grid.onSound = rec.Fn();
+        QCOMPARE(grid.closeCheck(), asks);
+        QCOMPARE(grid.enteredResult, entered);
+        QCOMPARE(Q(rec.sounds), sounds);
+        QCOMPARE(Q(kAidWarningText), "Warnung:\r\n\r\nDein Ergebnis k\u00f6nnte falsch sein!\r\n\r\n"
+                                    "M\u00f6chtest du die Rechnung noch einmal pr\u00fcfen?");
+    }
+
+    // --- multiplication --------------------------------------------------------------------
+
+    void multSetUp() {
+        Recorder rec;
+        MultiplicationGrid grid(12, 15, "\u2022");
+        grid.onSound = rec.Fn();
+        QCOMPARE(grid.colCount(), 5);
+        QCOMPARE(grid.rowCount(), 5);
+        QCOMPARE(grid.rowHeights(), (std::vector<int>{25, 30, 30, 20, 30}));
+        QCOMPARE(grid.colWidths(), (std::vector<int>(5, 30)));
+        QCOMPARE(Q(picture(grid, 0, 4)), "12*15|.....|.....|.....|.....");
+        QCOMPARE(grid.result, 180);
+        QCOMPARE(grid.cursorCol(), 4);
+        QCOMPARE(grid.cursorRow(), 1);
+        QCOMPARE(grid.tag, 1);
+        QCOMPARE(Q(grid.title()), "Hilfsmittel:   Schriftliche Multiplikation");
+        QCOMPARE(Q(grid.aufgabeText()), "Aufgabe:  12 \u2022 15 = ?");
+        QCOMPARE(Q(rec.sounds), "");
+        QVERIFY(!grid.tabMoves());
+    }
+
+    void multSizes_data() {
+        QTest::addColumn<int>("operand1");
+        QTest::addColumn<int>("operand2");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("row0");
+        QTest::newRow("3 by 2") << 123 << 45 << 6 << 5 << "123*45";
+        QTest::newRow("3 by 3") << 123 << 456 << 7 << 6 << "123*456";
+        QTest::newRow("1 by 1") << 7 << 8 << 3 << 4 << "7*8";
+        QTest::newRow("5 by 5") << 99999 << 99999 << 11 << 8 << "99999*99999";
+    }
+    void multSizes() {
+        QFETCH(int, operand1);
+        QFETCH(int, operand2);
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(QString, row0);
+        MultiplicationGrid grid(operand1, operand2, "x"); // the dot stands whatever the sign
+        QCOMPARE(grid.colCount(), cols);
+        QCOMPARE(grid.rowCount(), rows);
+        QCOMPARE(Q(rowText(grid, 0)), row0);
+        QCOMPARE(grid.rowHeight(rows - 2), 20);
+        QCOMPARE(grid.rowHeight(rows - 1), 30);
+        QCOMPARE(grid.cursorCol(), cols - 1);
+        QCOMPARE(grid.cursorRow(), 1);
+        QCOMPARE(grid.result, std::int64_t(operand1) * operand2);
+    }
+
+    void multKeys_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("rows14");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("sounds");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<bool>("imOK");
+        // Task 12 • 15 = 180, cursor from (4, 1).
+        QTest::newRow("result 180")
+            << "vvv081"
+            << ".....|.....|.....|..180" << 1 << 4 << "rrrrrr" << 180 << true;
+        QTest::newRow("gap closes up")
+            << "vvv08#1"
+            << ".....|.....|.....|.1.80" << 0 << 4 << "rrrrrrr" << 180 << true;
+        QTest::newRow("partial products never count")
+            << "06v081v"
+            << "...60|180..|.....|....." << 0 << 3 << "rrrrrr" << 0 << false;
+        QTest::newRow("carry row never counts")
+            << "vv11"
+            << ".....|.....|...11|....." << 2 << 3 << "rrrr" << 0 << false;
+        QTest::newRow("digit in column 0 stays silent")
+            << "123456"
+            << "64321|.....|.....|....." << 0 << 1 << "rrrr" << 0 << false;
+        QTest::newRow("enter in column 0 to the last")
+            << "1234#"
+            << ".4321|.....|.....|....." << 4 << 1 << "rrrrr" << 0 << false;
+        QTest::newRow("up into the task refused")
+            << "^"
+            << ".....|.....|.....|....." << 4 << 1 << "f" << 0 << false;
+        QTest::newRow("tab stays") << "TS"
+                                   << ".....|.....|.....|....." << 4 << 1 << "" << 0 << false;
+        QTest::newRow("letter refused") << "q"
+                                        << ".....|.....|.....|....." << 4 << 1 << "f" << 0 << false;
+        QTest::newRow("backspace")
+            << "vvv08>~"
+            << ".....|.....|.....|....0" << 2 << 4 << "rrrrrrr" << 0 << false;
+    }
+    void multKeys() {
+        QFETCH(QString, keys);
+        QFETCH(QString, rows14);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, sounds);
+        QFETCH(int, reads);
+        QFETCH(bool, imOK);
+        Recorder rec;
+        MultiplicationGrid grid(12, 15, "\u2022");
+        grid.onSound = rec.Fn();
+        press(grid, keys.toStdString());
+        QCOMPARE(Q(picture(grid, 1, 4)), rows14);
+        QCOMPARE(grid.cursorCol(), col);
+        QCOMPARE(grid.cursorRow(), row);
+        QCOMPARE(Q(rec.sounds), sounds);
+        QCOMPARE(grid.readResult(), reads);
+        QCOMPARE(grid.imOKVisible(), imOK);
+        QCOMPARE(Q(rowText(grid, 0)), "12*15");
+    }
+
+    void multClickIntoTaskRefused() {
+        Recorder rec;
+        MultiplicationGrid grid(12, 15, "\u2022");
+        grid.onSound = rec.Fn();
+        QVERIFY(!grid.moveTo(2, 0));
+        QVERIFY(grid.moveTo(0, 4)); // column 0 belongs to the calculation here
+        QCOMPARE(Q(rec.sounds), "fr");
+    }
+
+    void multStyles() {
+        MultiplicationGrid grid(12, 15, "\u2022");
+        // Result row yellow, column 0 included; the cursor cell silver.
+        QCOMPARE(grid.style(0, 4).fill, kColorYellow);
+        QCOMPARE(grid.style(3, 4).fill, kColorYellow);
+        QCOMPARE(grid.style(4, 1).fill, kColorSilver);
+        QCOMPARE(grid.style(3, 1).fill, kColorWhite);
+        // Task row big and bold, with a bar; carry row small, blue, italic, right, with a bar.
+        const CellStyle task = grid.style(2, 0);
+        QCOMPARE(Q(task.fontFace), "Arial");
+        QCOMPARE(task.fontPoints, 14);
+        QVERIFY(task.bold && !task.italic && task.bar);
+        QCOMPARE(*task.fontColor, kColorBlack);
+        const CellStyle carry = grid.style(0, 3);
+        QCOMPARE(carry.fontPoints, 8);
+        QVERIFY(!carry.bold && carry.italic && carry.bar);
+        QCOMPARE(*carry.fontColor, kColorBlue);
+        QCOMPARE(carry.hAlign, HAlign::Right);
+        QVERIFY(!grid.style(1, 1).bar && !grid.style(1, 4).bar && !grid.style(1, 2).bar);
+    }
+
+    void multOverflowReadsZero() {
+        MultiplicationGrid grid(99999, 99999, "\u2022");
+        press(grid, "vvvvvv");
+        QCOMPARE(grid.cursorRow(), grid.resultRow());
+        press(grid, "9999999999"); // ten nines: 9999999999 does not fit
+        QCOMPARE(grid.readResult(), 0);
+        MultiplicationGrid small(9, 9, "\u2022");
+        press(small, "vv18");
+        QCOMPARE(small.readResult(), 81);
+        QVERIFY(small.imOKVisible());
+    }
+
+    // --- division --------------------------------------------------------------------------
+
+    void divSetUp() {
+        Recorder rec;
+        DivisionGrid grid(156, 12, ":");
+        grid.onSound = rec.Fn();
+        QCOMPARE(grid.colCount(), 20);
+        QCOMPARE(grid.rowCount(), 12);
+        QCOMPARE(grid.rowHeight(0), 25);
+        QCOMPARE(grid.rowHeight(11), 20);
+        QCOMPARE(grid.colWidth(19), 20);
+        QCOMPARE(Q(rowText(grid, 0)), "156:12=.............");
+        QCOMPARE(grid.Q(), 7);
+        QCOMPARE(grid.result, 13);
+        QCOMPARE(grid.quotientLength(), 2);
+        QCOMPARE(grid.cursorCol(), 7);
+        QCOMPARE(grid.cursorRow(), 0);
+        QCOMPARE(grid.tag, 1);
+        QCOMPARE(Q(grid.title()), "Hilfsmittel:   Schriftliche Division");
+        QCOMPARE(Q(grid.aufgabeText()), "Aufgabe:  156 : 12 = ?");
+        QCOMPARE(Q(rec.sounds), "");
+        for (int col = 0; col < 20; ++col) {
+            const bool yellow = col == 7 || col == 8;
+            QCOMPARE(grid.style(col, 0).fill, col == 7 ? kColorSilver
+                                              : yellow ? kColorYellow
+                                                       : kColorWhite);
+        }
+    }
+
+    void divKeys_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("row0");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("sounds");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<bool>("imOK");
+        // Task 156 : 12 = 13, cursor from (7, 0).
+        QTest::newRow("quotient 13") << "13"
+                                     << "156:12=13..........." << 9 << 0 << "rr" << 13 << true;
+        QTest::newRow("a further 0") << "130"
+                                     << "156:12=130.........." << 10 << 0 << "rrr" << 130 << false;
+        QTest::newRow("leading zero") << "013"
+                                      << "156:12=013.........." << 10 << 0 << "rrr" << 13 << true;
+        QTest::newRow("gap closes up") << "1#3"
+                                       << "156:12=1.3.........." << 10 << 0 << "rrr" << 13 << true;
+        QTest::newRow("beyond the yellow cells counts")
+            << ">>>>13"
+            << "156:12=....13......." << 13 << 0 << "rrrrrr" << 13 << true;
+        QTest::newRow("backspace into the task refused")
+            << "~"
+            << "156:12=............." << 7 << 0 << "rf" << 0 << false;
+        QTest::newRow("backspace after a digit")
+            << "1~"
+            << "156:12=1............" << 7 << 0 << "rrr" << 1 << false;
+        QTest::newRow("left into the task refused")
+            << "<"
+            << "156:12=............." << 7 << 0 << "f" << 0 << false;
+        QTest::newRow("letter refused") << "x"
+                                        << "156:12=............." << 7 << 0 << "f" << 0 << false;
+        QTest::newRow("tab to the next cell")
+            << "T"
+            << "156:12=............." << 8 << 0 << "r" << 0 << false;
+        QTest::newRow("thirteen digits overflow")
+            << "1111111111111"
+            << "156:12=1111111111111" << 19 << 0 << "rrrrrrrrrrrr" << 0 << false;
+        QTest::newRow("largest that fits")
+            << "2147483647"
+            << "156:12=2147483647..." << 17 << 0 << "rrrrrrrrrr" << INT32_MAX << false;
+        QTest::newRow("one beyond")
+            << "2147483648"
+            << "156:12=2147483648..." << 17 << 0 << "rrrrrrrrrr" << 0 << false;
+    }
+    void divKeys() {
+        QFETCH(QString, keys);
+        QFETCH(QString, row0);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, sounds);
+        QFETCH(int, reads);
+        QFETCH(bool, imOK);
+        Recorder rec;
+        DivisionGrid grid(156, 12, ":");
+        grid.onSound = rec.Fn();
+        press(grid, keys.toStdString());
+        QCOMPARE(Q(rowText(grid, 0)), row0);
+        QCOMPARE(grid.cursorCol(), col);
+        QCOMPARE(grid.cursorRow(), row);
+        QCOMPARE(Q(rec.sounds), sounds);
+        QCOMPARE(grid.readResult(), reads);
+        QCOMPARE(grid.imOKVisible(), imOK);
+    }
+
+    void divEnterAtTheEnd() {
+        Recorder rec;
+        DivisionGrid grid(156, 12, ":");
+        grid.onSound = rec.Fn();
+        QVERIFY(grid.moveTo(19, 0));
+        press(grid, "#");
+        QCOMPARE(grid.cursorCol(), 19);
+        QCOMPARE(Q(rec.sounds), "rf"); // the click, then the refused wrap to column 0
+        QVERIFY(grid.moveTo(19, 4));
+        rec.sounds.clear();
+        press(grid, "#");
+        QCOMPARE(grid.cursorCol(), 19);
+        QCOMPARE(grid.cursorRow(), 4);
+        QCOMPARE(Q(rec.sounds), "");
+        // A digit in column 19 is written and the cursor stays.
+        press(grid, "5");
+        QCOMPARE(Q(grid.cell(19, 4)), "5");
+        QCOMPARE(grid.cursorCol(), 19);
+    }
+
+    void divClearColumn_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("column1"); // column 1 from row 0 to row 11
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("sounds");
+        QTest::newRow("delete") << "X"
+                                << "51" << 1 << "r";
+        QTest::newRow("backspace") << "~"
+                                   << "51" << 0 << "rr";
+    }
+    void divClearColumn() {
+        QFETCH(QString, key);
+        QFETCH(QString, column1);
+        QFETCH(int, col);
+        QFETCH(QString, sounds);
+        Recorder rec;
+        DivisionGrid grid(156, 12, ":");
+        // Fill column 1 from row 1 to row 11 with 1, 2, ..., then stand in row 2, column 1.
+        for (int row = 1; row < 12; ++row) {
+            QVERIFY(grid.moveTo(1, row));
+            press(grid, std::to_string(row % 10));
+        }
+        QVERIFY(grid.moveTo(1, 2));
+        const bool pictureBefore = grid.imOKVisible();
+        grid.onSound = rec.Fn();
+        press(grid, key.toStdString());
+        std::string column;
+        for (int row = 0; row < 12; ++row)
+            column += grid.cell(1, row).empty() ? "." : grid.cell(1, row);
+        QCOMPARE(Q(column), QString(column1).leftJustified(12, '.'));
+        QCOMPARE(grid.cursorCol(), col);
+        QCOMPARE(grid.cursorRow(), 2);
+        QCOMPARE(Q(rec.sounds), sounds);
+        if (key == "X")
+            QCOMPARE(grid.imOKVisible(), pictureBefore); // not recomputed on Delete
+    }
+
+    void divUnderline() {
+        DivisionGrid grid(156, 12, ":");
+        auto write = [&](int col, int row, std::string_view digits) {
+            QVERIFY(grid.moveTo(col, row));
+            press(grid, digits);
+        };
+        write(0, 1, "12");
+        write(0, 2, "36");
+        write(1, 3, "36");
+        write(3, 1, "45");
+        auto bars = [&](int row) {
+            std::string text;
+            for (int col = 0; col < 6; ++col)
+                text += grid.style(col, row).bar ? 'B' : '.';
+            return text;
+        };
+        QCOMPARE(Q(bars(1)), "BB....");
+        QCOMPARE(Q(bars(2)), "......");
+        QCOMPARE(Q(bars(3)), ".BB...");
+        QCOMPARE(Q(bars(0)), "......");
+        QVERIFY(!grid.style(1, 3).fontColor.has_value());
+        QCOMPARE(grid.style(1, 3).fontPoints, 10);
+        QVERIFY(!grid.style(1, 3).bold);
+        QCOMPARE(grid.style(1, 0).fontPoints, 12);
+        QVERIFY(grid.style(1, 0).bold);
+        QCOMPARE(grid.style(1, 0).vAlign, VAlign::Top);
+    }
+
+    void divClicksIntoTaskRefused_data() {
+        QTest::addColumn<int>("col");
+        QTest::newRow("dividend") << 1;
+        QTest::newRow("colon") << 3;
+        QTest::newRow("divisor") << 5;
+        QTest::newRow("equals") << 6;
+    }
+    void divClicksIntoTaskRefused() {
+        QFETCH(int, col);
+        Recorder rec;
+        DivisionGrid grid(156, 12, ":");
+        grid.onSound = rec.Fn();
+        QVERIFY(!grid.moveTo(col, 0));
+        QCOMPARE(grid.cursorCol(), 7);
+        QCOMPARE(Q(rec.sounds), "f");
+    }
+
+    void divOddTasks() {
+        // Too long for the row: cut at column 19, no quotient cell, the cursor on row 1.
+        DivisionGrid longTask(2147483647, 1999999999, ":");
+        QCOMPARE(Q(rowText(longTask, 0)), "2147483647:199999999");
+        QCOMPARE(longTask.cursorCol(), 0);
+        QCOMPARE(longTask.cursorRow(), 1);
+        QCOMPARE(longTask.readResult(), 0);
+        QCOMPARE(longTask.result, 1);
+        QVERIFY(!longTask.moveTo(19, 0));
+        // A divisor of 0 has no quotient; nothing matches.
+        DivisionGrid byZero(5, 0, ":");
+        QCOMPARE(byZero.result, -1);
+        QCOMPARE(byZero.quotientLength(), 0);
+        QVERIFY(byZero.closeCheck());
+        DivisionGrid extreme(INT_MIN, -1, ":");
+        QCOMPARE(extreme.result, std::int64_t(2147483648LL));
+    }
+
+    // --- all three under random use ---------------------------------------------------------
+
+    void randomUse_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("addition") << 0;
+        QTest::newRow("multiplication") << 1;
+        QTest::newRow("division") << 2;
+    }
+    void randomUse() {
+        QFETCH(int, kind);
+        std::mt19937 random(20260 + static_cast<unsigned>(kind));
+        auto draw = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        auto operand = [&]() -> std::int32_t {
+            switch (draw(8)) {
+            case 0:
+                return INT32_MAX;
+            case 1:
+                return INT32_MIN;
+            case 2:
+                return 0;
+            case 3:
+                return -draw(1000);
+            default: {
+                std::int32_t value = 0;
+                for (int digits = 1 + draw(6); digits > 0; --digits)
+                    value = value * 10 + draw(10);
+                return value;
+            }
+            }
+        };
+        const char* signs[] = {"+", "-", "\u2022", ":", "?"};
+        const std::string texts[] = {"", "7", "42", "a", "\xC3\xA4", "\xE2\x80", "-", " "};
+        for (int task = 0; task < 40; ++task) {
+            const std::int32_t a = operand();
+            const std::int32_t b = operand();
+            const std::string sign = signs[draw(5)];
+            std::unique_ptr<AidGrid> grid;
+            if (kind == 0)
+                grid = std::make_unique<AdditionGrid>(a, b, sign);
+            else if (kind == 1)
+                grid = std::make_unique<MultiplicationGrid>(a, b, sign);
+            else
+                grid = std::make_unique<DivisionGrid>(a, b, sign);
+            std::string sounds;
+            grid->onSound = [&](std::string_view name) {
+                QVERIFY(name == kSoundRichtig || name == kSoundFalsch);
+                sounds += name;
+            };
+            const int cols = grid->colCount();
+            const int rows = grid->rowCount();
+            // The cells the child may not enter keep their set-up texts.
+            auto enterable = [&](int col, int row) {
+                if (kind == 0)
+                    return row >= 3 && col >= 1;
+                if (kind == 1)
+                    return row >= 1;
+                return row >= 1 || col >= static_cast<DivisionGrid&>(*grid).Q();
+            };
+            std::vector<std::optional<std::string>> fixed;
+            for (int row = 0; row < rows; ++row)
+                for (int col = 0; col < cols; ++col)
+                    fixed.push_back(enterable(col, row) ? std::nullopt
+                                                        : std::optional(grid->cell(col, row)));
+            for (int step = 0; step < 3000; ++step) {
+                const int action = draw(100);
+                bool typed = false;
+                if (action < 40) {
+                    grid->keyPress(static_cast<char32_t>(U'0' + draw(10)));
+                    typed = true;
+                } else if (action < 48) {
+                    grid->keyPress(kCharEnter);
+                    typed = true;
+                } else if (action < 55) {
+                    grid->keyDown(EditKey::Backspace);
+                    grid->keyPress(kCharBackspace);
+                    typed = true;
+                } else if (action < 58) {
+                    grid->keyDown(EditKey::Delete);
+                } else if (action < 61) {
+                    const char32_t others[] = {U'a', U'\x1b', U'\t', U'\u00e4', U' ', 0x16};
+                    grid->keyPress(others[draw(6)]);
+                    typed = true;
+                } else if (action < 80) {
+                    grid->navigate(static_cast<NavigationKey>(draw(6)));
+                } else if (action < 93) {
+                    grid->moveTo(draw(cols + 2) - 1, draw(rows + 2) - 1);
+                } else {
+                    grid->setEditText(texts[draw(8)]);
+                }
+                QVERIFY(grid->contains(grid->cursorCol(), grid->cursorRow()));
+                QVERIFY(enterable(grid->cursorCol(), grid->cursorRow()));
+                QCOMPARE(grid->tag, 1);
+                std::string spelled;
+                std::int64_t spelledValue = 0;
+                if (kind == 0) {
+                    for (int col = 1; col <= 5; ++col) {
+                        const std::string& cell = grid->cell(col, 4);
+                        spelledValue = spelledValue * 10 + spell(cell);
+                    }
+                } else if (kind == 1) {
+                    for (int col = 0; col < cols; ++col)
+                        spelled += grid->cell(col, rows - 1);
+                    spelledValue = spell(spelled);
+                } else {
+                    for (int col = static_cast<DivisionGrid&>(*grid).Q(); col < cols; ++col)
+                        spelled += grid->cell(col, 0);
+                    spelledValue = spell(spelled);
+                }
+                QCOMPARE(std::int64_t(grid->readResult()), spelledValue);
+                if (typed)
+                    QCOMPARE(grid->imOKVisible(), grid->readResult() == grid->result);
+                if (step % 50 == 0) {
+                    std::size_t i = 0;
+                    for (int row = 0; row < rows; ++row)
+                        for (int col = 0; col < cols; ++col, ++i) {
+                            const std::string& cell = grid->cell(col, row);
+                            if (fixed[i])
+                                QCOMPARE(cell, *fixed[i]);
+                            else
+                                QCOMPARE(numerilo::firstCharacter(cell).size(), cell.size());
+                        }
+                }
+            }
+            QVERIFY(!sounds.empty());
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAidGrid)
+#include "tst_AidGrid.moc"

@@ -1,0 +1,400 @@
+// What a screen reader learns of every window, asked the way it asks (through the accessible
+// interfaces): German names, roles and descriptions of every control, the labels whose text is
+// the information, the aid grid's cursor cell; and the keys that stand in for the picture
+// buttons and buttons that take no focus.
+
+#include "aids/AidGridView.h"
+#include "aids/AdditionAidWindow.h"
+#include "aids/DivisionAidWindow.h"
+#include "aids/MultiplicationAidWindow.h"
+#include "print/PrintJob.h"
+#include "print/NamePrompt.h"
+#include "print/PreviewWindow.h"
+#include "series/TaskTypeDialog.h"
+#include "series/LearnNowDialog.h"
+#include "series/MainWindow.h"
+#include "series/SeriesEndDialog.h"
+#include "series/NumberRangeDialog.h"
+#include "tasks/TaskSet.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace numerilo;
+
+namespace {
+
+// Dialogs that answer at once and count how often they were asked.
+class CountingDialogs : public SeriesDialogs {
+public:
+    int taskType = 0;
+    int result = 0;
+    int aid = 0;
+    std::string chooseTaskType() override {
+        ++taskType;
+        return "Kleines Einmaleins";
+    }
+    NumberRange chooseNumberRange() override { return {}; }
+    bool showLearnNow(const std::string&, int) override { return true; }
+    int showResult(const std::string&, TaskSet&) override {
+        ++result;
+        return 1;
+    }
+    int openAid(Aid, int, int, const std::string&) override {
+        ++aid;
+        return 0;
+    }
+    void showPreview(const std::string&, TaskSet&) override {}
+};
+
+// One of every window, built as the program builds it.
+struct Windows {
+    TaskSet aufgaben{11};
+    CountingDialogs dialogs;
+    PrintJob printJob{aufgaben, [] { return std::string("Lena"); }};
+    std::unique_ptr<QWidget> make(const QString& window) {
+        if (window == "main")
+            return std::make_unique<MainWindow>(aufgaben, dialogs, [](std::string_view) {});
+        if (window == "error") {
+            auto frm = std::make_unique<LearnNowDialog>();
+            frm->setAufgabe(QString::fromUtf8("7 \u2022 8 = 56"));
+            return frm;
+        }
+        if (window == "result") {
+            auto frm = std::make_unique<SeriesEndDialog>(aufgaben);
+            frm->setMessage("Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.");
+            return frm;
+        }
+        if (window == "auswahl")
+            return std::make_unique<TaskTypeDialog>();
+        if (window == "zahlen")
+            return std::make_unique<NumberRangeDialog>();
+        if (window == "add")
+            return std::make_unique<AdditionAidWindow>(250, 170, "+");
+        if (window == "mult")
+            return std::make_unique<MultiplicationAidWindow>(23, 45, "\u2022");
+        if (window == "div")
+            return std::make_unique<DivisionAidWindow>(756, 6, ":");
+        if (window == "preview")
+            return std::make_unique<PreviewWindow>(printJob);
+        return nullptr;
+    }
+};
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void labelTextIsTheName();
+    void pictureTellsRightOrNot();
+    void gridTellsTheCursorCell();
+    void nameBoxIsNamed();
+    void functionKeysPressPictureButtons();
+    void enterConfirmsTaskType();
+    void enterConfirmsNumberRange();
+    void altZLeavesAid();
+};
+
+void TestAccessibility::controls_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");        // exact; "*" when it is the changing text
+    QTest::addColumn<QString>("description"); // contained in the description; "" for none
+    const int button = QAccessible::Button;
+    const int label = QAccessible::StaticText;
+    struct Row {
+        const char* window;
+        const char* control;
+        int role;
+        const char* name;
+        const char* description;
+    };
+    const Row rows[] = {
+        {"main", "btOptions", button, "Einstellungen", "Programm-Einstellungen"},
+        {"main", "btInfo", button, "Programminfo", "Programminfo anzeigen"},
+        {"main", "btClose", button, "Programm beenden", "(Taste F10)"},
+        {"main", "btAufgabenauswahl", button, "Aufgabenart auswählen", "(Taste F2)"},
+        {"main", "Label2", label, "BKS Numerilo", ""},
+        {"main", "lbAufgabenart", label, "Kleines Einmaleins", "Aufgabenart"},
+        {"main", "imRound", QAccessible::Graphic, "Fragezeichen", "Ameise"},
+        {"main", "eAufgabe", label, "*", "Aufgabe"},
+        {"main", "eResult", QAccessible::EditableText, "Ergebnis", "Eingabetaste"},
+        {"main", "eResultOK", label, "*", "Richtiges Ergebnis"},
+        {"main", "btHelp", button, "Hilfe", "(Taste F3)"},
+        {"main", "btEnter", button, "Enter", "Ergebnis prüfen"},
+        {"main", "eMessage", label, "", "Meldung"},
+        {"main", "btNext", button, "Weiter", "zur nächsten Aufgabe"},
+        {"error", "Label1", label, "Eingabe 3 x falsch!", ""},
+        {"error", "Label2", label, "Lerne jetzt:", ""},
+        {"error", "lbAufgabe", label, "7 \u2022 8 = 56", "Aufgabe mit Ergebnis"},
+        {"error", "lbTime", label, "(Du hast 15 Sekunden Zeit)", ""},
+        {"error", "btOK", button, "Weiter", "beliebige Taste"},
+        {"result", "lbMessage", label, "Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.",
+         "Zusammenfassung"},
+        {"result", "Label2", label, " Was nun?", ""},
+        {"result", "rbNew", QAccessible::RadioButton, "Neue Aufgaben", "neue Reihe"},
+        {"result", "rbPrint", QAccessible::RadioButton, "Aufgabenblatt ausdrucken", "drucken"},
+        {"result", "rbEnd", QAccessible::RadioButton, "Programm beenden", ""},
+        {"result", "btnOK", button, "OK", "Eingabetaste"},
+        {"auswahl", "Label1", label, "Aufgabenart auswählen", ""},
+        {"auswahl", "tvFormu", QAccessible::Tree, "Aufgabenarten", "Pfeiltasten"},
+        {"auswahl", "btOK", button, "OK", "Eingabetaste"},
+        {"zahlen", "Label1", label, "Bitte auswählen", ""},
+        {"zahlen", "eZahl", QAccessible::SpinBox, "Einmaleins der Zahl", "Pfeiltasten"},
+        {"zahlen", "eUG", QAccessible::SpinBox, "Zahlenbereich von", "Kleinste Malzahl"},
+        {"zahlen", "eOG", QAccessible::SpinBox, "Zahlenbereich bis", "Größte Malzahl"},
+        {"zahlen", "lbX", label, "\u2022 9", "mal die gewählte Zahl"},
+        {"zahlen", "lbX2", label, "\u2022 9", "mal die gewählte Zahl"},
+        {"zahlen", "btOK", button, "Weiter", "Eingabetaste"},
+        {"add", "sg", QAccessible::Table, "Rechenkästchen", "Alt+Z"},
+        {"add", "btOK", button, "Zurück", "(Alt+Z)"},
+        {"add", "imOK", QAccessible::Graphic, "Lachendes Gesicht", "Ergebnis stimmt"},
+        {"mult", "sg", QAccessible::Table, "Rechenkästchen", "Pfeiltasten"},
+        {"mult", "btOK", button, "Zurück", "(Alt+Z)"},
+        {"div", "sg", QAccessible::Table, "Rechenkästchen", "Pfeiltasten"},
+        {"div", "btOK", button, "Zurück", "(Alt+Z)"},
+        {"div", "imOK", QAccessible::Graphic, "Lachendes Gesicht", "Ergebnis stimmt"},
+        {"preview", "btClose", button, "Schließen", "(ESC)"},
+        {"preview", "btPrint", button, "Drucken", "drucken"},
+        {"preview", "btPreviousPage", button, "Vorherige Seite", "vorherige Seite"},
+        {"preview", "btNextPage", button, "Nächste Seite", "nächste Seite"},
+        {"preview", "btZoom100", button, "Zoom 100 %", "Originalgröße"},
+        {"preview", "btZoomWidth", button, "Zoom Seitenbreite", "so breit"},
+        {"preview", "btZoomPage", button, "Zoom ganze Seite", "ganze Seite"},
+        {"preview", "GmThumbnails", QAccessible::List, "Seitenübersicht", "aller Seiten"},
+        {"preview", "gmPV", QAccessible::Client, "Seitenansicht", "gedruckten Seite"},
+        {"preview", "StatusPanel0", label, "*", "Seitenzähler"},
+        {"preview", "StatusPanel1", label, "*", "Druckauftrags"},
+    };
+    for (const Row& row : rows)
+        QTest::addRow("%s-%s", row.window, row.control)
+            << QString(row.window) << QString(row.control) << row.role
+            << QString::fromUtf8(row.name) << QString::fromUtf8(row.description);
+}
+
+void TestAccessibility::controls() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    Windows windows;
+    const std::unique_ptr<QWidget> frm = windows.make(window);
+    QVERIFY(frm);
+    auto* widget = frm->findChild<QWidget*>(control);
+    QVERIFY2(widget, qPrintable(control));
+    QAccessibleInterface* iface = accessible(widget);
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    const QString actualName = iface->text(QAccessible::Name);
+    if (name == "*") {
+        // A label whose text is the information: its text is its name, and there is one.
+        auto* textLabel = qobject_cast<QLabel*>(widget);
+        QVERIFY(textLabel);
+        QVERIFY(widget->accessibleName().isEmpty());
+        QCOMPARE(actualName, textLabel->text());
+    } else {
+        QCOMPARE(actualName, name);
+    }
+    const QString actualDescription = iface->text(QAccessible::Description);
+    QVERIFY2(
+        actualDescription.contains(description),
+        qPrintable(QString("description \"%1\" lacks \"%2\"").arg(actualDescription, description)));
+    // Every control that can be worked has a name of its own.
+    if (role != QAccessible::StaticText)
+        QVERIFY(!actualName.trimmed().isEmpty());
+}
+
+// The task, the entry's right answer and the message are read from their text: as soon as the
+// program sets a new text, the screen reader's name is that text.
+void TestAccessibility::labelTextIsTheName() {
+    Windows windows;
+    MainWindow frm(windows.aufgaben, windows.dialogs, [](std::string_view) {});
+    frm.show();
+    auto* eAufgabe = frm.findChild<QLabel*>("eAufgabe");
+    auto* eMessage = frm.findChild<QLabel*>("eMessage");
+    const Task& task = windows.aufgaben.tasks.back();
+    QCOMPARE(accessible(eAufgabe)->text(QAccessible::Name),
+             QString::fromStdString(std::to_string(task.operand1) + " " + task.sign + " " +
+                                    std::to_string(task.operand2) + " ="));
+    QTest::keyClicks(frm.findChild<QLineEdit*>("eResult"), QString::number(task.result + 1));
+    QTest::keyClick(frm.findChild<QLineEdit*>("eResult"), Qt::Key_Return);
+    QCOMPARE(accessible(eMessage)->text(QAccessible::Name),
+             QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
+    // The entry field is labelled by the task, so the task is read with the field.
+    const auto relations =
+        accessible(frm.findChild<QLineEdit*>("eResult"))->relations(QAccessible::Label);
+    QCOMPARE(relations.size(), 1);
+    QCOMPARE(relations.first().first->object(), eAufgabe);
+}
+
+void TestAccessibility::pictureTellsRightOrNot() {
+    Windows windows;
+    MainWindow frm(windows.aufgaben, windows.dialogs, [](std::string_view) {});
+    auto* imRound = frm.findChild<QLabel*>("imRound");
+    auto* eResult = frm.findChild<QLineEdit*>("eResult");
+    QCOMPARE(accessible(imRound)->text(QAccessible::Name), QString("Fragezeichen"));
+    QTest::keyClicks(eResult, QString::number(windows.aufgaben.tasks.back().result));
+    QTest::keyClick(eResult, Qt::Key_Return);
+    QCOMPARE(accessible(imRound)->text(QAccessible::Name), QString("Ameise: richtig!"));
+    QTest::keyClick(&frm, Qt::Key_Return);
+    QCOMPARE(accessible(imRound)->text(QAccessible::Name), QString("Fragezeichen"));
+}
+
+// The grid says where the cursor is and what the cell holds; the focused cell editor is named
+// after the cursor cell and follows it.
+void TestAccessibility::gridTellsTheCursorCell() {
+    AdditionAidWindow window(250, 170, "+");
+    auto* grid = window.findChild<AidGridView*>("sg");
+    QString before, after, editorBefore, editorAfter, typed;
+    QTimer::singleShot(0, &window, [&] {
+        QAccessibleInterface* iface = accessible(grid);
+        const AidGrid* model = grid->model();
+        before = iface->text(QAccessible::Value);
+        editorBefore = accessible(grid->editor())->text(QAccessible::Name);
+        QTest::keyClick(grid->editor(), Qt::Key_Left);
+        after = iface->text(QAccessible::Value);
+        editorAfter = accessible(grid->editor())->text(QAccessible::Name);
+        QTest::keyClick(grid->editor(), Qt::Key_7);
+        QTest::keyClick(grid->editor(), Qt::Key_Right);
+        QTest::keyClick(grid->editor(), Qt::Key_Left);
+        typed = model->cell(model->cursorCol(), model->cursorRow()).empty() ? QString()
+                                                                : iface->text(QAccessible::Value);
+        window.reject();
+    });
+    QMessageBox* question = nullptr;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, &window, [&] {
+        if ((question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())))
+            question->button(QMessageBox::No)->click();
+    });
+    answer.start(10);
+    window.execute();
+    const QRegularExpression place("^Zeile (\\d+), Spalte (\\d+): (.+)$");
+    QVERIFY2(place.match(before).hasMatch(), qPrintable(before));
+    QVERIFY2(place.match(after).hasMatch(), qPrintable(after));
+    QVERIFY(before != after);
+    QVERIFY(before.startsWith(editorBefore + ": "));
+    QVERIFY(after.startsWith(editorAfter + ": "));
+    QVERIFY2(typed.isEmpty() || typed.endsWith(": 7"), qPrintable(typed));
+}
+
+void TestAccessibility::nameBoxIsNamed() {
+    QString name, description, window;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QAccessibleInterface* edit = accessible(box->findChild<QLineEdit*>());
+        name = edit->text(QAccessible::Name);
+        description = edit->text(QAccessible::Description);
+        window = accessible(box)->text(QAccessible::Name);
+        box->reject();
+    });
+    askWorksheetName(nullptr);
+    QCOMPARE(name, QString("Dein Name"));
+    QVERIFY(description.contains("Aufgabenblatt"));
+    QCOMPARE(window, QString("Bitte Namen eingeben"));
+}
+
+// F2, F3 and F10 press the task-type, Hilfe and close buttons; F3 only while Hilfe is shown.
+void TestAccessibility::functionKeysPressPictureButtons() {
+    Windows windows;
+    MainWindow frm(windows.aufgaben, windows.dialogs, [](std::string_view) {});
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frm));
+    auto* eResult = frm.findChild<QLineEdit*>("eResult");
+    QTest::keyClick(eResult, Qt::Key_F3);
+    QCOMPARE(windows.dialogs.aid, 0); // Hilfe is hidden for the small times table
+    QTest::keyClick(eResult, Qt::Key_F2);
+    QCOMPARE(windows.dialogs.taskType, 1);
+    QTest::keyClick(eResult, Qt::Key_F10);
+    QCOMPARE(windows.dialogs.result, 1);
+    // The keys type nothing into the entry field.
+    QCOMPARE(eResult->text(), QString());
+
+    windows.aufgaben.taskType = "Addieren und Subtrahieren bis 1000";
+    frm.setVisible(ScreenControl::btHelp, true);
+    QTest::keyClick(eResult, Qt::Key_F3);
+    QCOMPARE(windows.dialogs.aid, 1);
+}
+
+// The tree passes Enter on: a chosen task type is confirmed, a group is not.
+void TestAccessibility::enterConfirmsTaskType() {
+    TaskTypeDialog dialog;
+    auto* tree = dialog.findChild<QTreeWidget*>("tvFormu");
+    QString result = "unset";
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Down); // the group "Addieren und Subtrahieren"
+        QTest::keyClick(tree, Qt::Key_Up);   // the group "Einmaleins"
+        QTest::keyClick(tree, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(tree, Qt::Key_Down); // its first task type
+        QTest::keyClick(tree, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, &dialog, &QDialog::reject);
+    result = dialog.execute();
+    QCOMPARE(result, QString("Kleines Einmaleins"));
+}
+
+void TestAccessibility::enterConfirmsNumberRange() {
+    NumberRangeDialog dialog;
+    auto* eZahl = dialog.findChild<QWidget*>("eZahl");
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        eZahl->setFocus();
+        QTest::keyClick(eZahl, Qt::Key_Up);
+        QTest::keyClick(eZahl, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, &dialog, &QDialog::reject);
+    QVERIFY(dialog.execute());
+    QCOMPARE(dialog.values().zahl, 10);
+}
+
+// Alt+Z presses " Zurück": the close check runs as for the button, and the aid returns the
+// number in its result cells.
+void TestAccessibility::altZLeavesAid() {
+    AdditionAidWindow window(250, 170, "+");
+    QTimer::singleShot(0, &window, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        AidGridView* grid = window.findChild<AidGridView*>("sg");
+        AidGrid* model = grid->model();
+        // Write 420 into the result row (row 4, columns 1 to 5) and leave with Alt+Z.
+        const char* digits[] = {"4", "2", "0"};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(model->moveTo(3 + i, 4));
+            model->setEditText(digits[i]);
+        }
+        QTest::keyClick(grid->editor(), Qt::Key_Z, Qt::AltModifier);
+    });
+    QTimer::singleShot(5000, &window, [&] {
+        if (window.isVisible())
+            window.reject();
+    });
+    QCOMPARE(window.execute(), 420);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_Accessibility.moc"

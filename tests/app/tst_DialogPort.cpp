@@ -1,0 +1,238 @@
+// The four dialogs through the calls the dialog port makes: each opens borderless and modal,
+// centred over the main window, and gives back what the series needs.
+
+#include "app/SeriesDialogRunners.h"
+#include "series/TaskTypeDialog.h"
+#include "series/LearnNowDialog.h"
+#include "series/SeriesEndDialog.h"
+#include "series/NumberRangeDialog.h"
+#include "tasks/TaskSet.h"
+
+#include "support/DialogTestHelpers.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace numerilo;
+using numerilo::test::whenShown;
+
+namespace {
+
+void doubleClickNode(QDialog* dialog, const QString& text) {
+    auto* tree = dialog->findChild<QTreeWidget*>("tvFormu");
+    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(found.size(), 1);
+    if (found.first()->parent())
+        found.first()->parent()->setExpanded(true);
+    const QPoint at = tree->visualItemRect(found.first()).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at); // a double click begins so
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+class TestDialogPort : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void centredBorderlessModal();
+    void storedLayout_data();
+    void storedLayout();
+    void dialogsInTheOrderOfASeries();
+
+private:
+    QWidget* mainWindow = nullptr;
+};
+
+void TestDialogPort::init() {
+    mainWindow = new QWidget;
+    mainWindow->setGeometry(200, 150, 640, 480);
+    mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+}
+
+void TestDialogPort::cleanup() {
+    delete mainWindow;
+    mainWindow = nullptr;
+}
+
+void TestDialogPort::centredBorderlessModal() {
+    const QPoint centre = mainWindow->geometry().center();
+    std::vector<QString> seen;
+    auto check = [&](QDialog* shown) {
+        seen.push_back(shown->objectName());
+        QVERIFY(shown->isModal());
+        QCOMPARE(shown->parentWidget(), mainWindow);
+        QVERIFY(shown->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY2((shown->geometry().center() - centre).manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2 %3x%4 vs %5,%6")
+                                .arg(shown->x())
+                                .arg(shown->y())
+                                .arg(shown->width())
+                                .arg(shown->height())
+                                .arg(centre.x())
+                                .arg(centre.y())));
+    };
+    TaskSet aufgaben(1);
+    whenShown(check);
+    runTaskTypeDialog(mainWindow);
+    whenShown(check);
+    runNumberRangeDialog(mainWindow);
+    whenShown(check);
+    runLearnNowDialog(mainWindow, "7 \u2022 8 = 56", 15000, {});
+    whenShown(check);
+    runResultDialog(mainWindow, "Zusammenfassung", aufgaben);
+    QCOMPARE(seen, (std::vector<QString>{"TfrmAufgabenauswahl", "TfrmZahlenbereich", "TfrmError",
+                                         "TfrmResult"}));
+    // Every window was destroyed when its call returned.
+    QVERIFY(mainWindow->findChildren<QDialog*>().isEmpty());
+}
+
+// Places (left, top within the window's panel; width and height where fixed) and fonts
+// (character height in pixels, bold) of the controls.
+void TestDialogPort::storedLayout_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place"); // width or height 0: sized to its text
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+
+    const QString auswahl = "TfrmAufgabenauswahl";
+    QTest::newRow("type Label1") << auswahl << "Label1" << QRect(10, 16, 0, 0) << 13 << true;
+    QTest::newRow("type tvFormu") << auswahl << "tvFormu" << QRect(9, 40, 504, 321) << 16 << true;
+    QTest::newRow("type btOK") << auswahl << "btOK" << QRect(232, 367, 113, 41) << 21 << true;
+
+    const QString zahl = "TfrmZahlenbereich";
+    QTest::newRow("range Label1") << zahl << "Label1" << QRect(10, 16, 0, 0) << 19 << true;
+    QTest::newRow("range Label2") << zahl << "Label2" << QRect(32, 72, 0, 0) << 16 << true;
+    QTest::newRow("range eZahl") << zahl << "eZahl" << QRect(232, 64, 97, 40) << 27 << true;
+    QTest::newRow("range Label3") << zahl << "Label3" << QRect(32, 136, 0, 0) << 16 << true;
+    QTest::newRow("range eUG") << zahl << "eUG" << QRect(56, 176, 65, 27) << 16 << true;
+    QTest::newRow("range lbX") << zahl << "lbX" << QRect(128, 176, 0, 0) << 21 << true;
+    QTest::newRow("range bis") << zahl << "bis" << QRect(192, 178, 0, 0) << 16 << true;
+    QTest::newRow("range eOG") << zahl << "eOG" << QRect(248, 176, 65, 27) << 16 << true;
+    QTest::newRow("range lbX2") << zahl << "lbX2" << QRect(320, 176, 0, 0) << 21 << true;
+    QTest::newRow("range btOK") << zahl << "btOK" << QRect(136, 269, 113, 41) << 21 << true;
+
+    const QString error = "TfrmError";
+    QTest::newRow("learn Label1") << error << "Label1" << QRect(174, 16, 174, 22) << 19 << true;
+    QTest::newRow("learn Label2") << error << "Label2" << QRect(16, 72, 185, 41) << 35 << true;
+    QTest::newRow("learn lbAufgabe") << error << "lbAufgabe" << QRect(111, 152, 0, 0) << 48 << true;
+    QTest::newRow("learn lbTime") << error << "lbTime" << QRect(16, 278, 0, 16) << 13 << false;
+    QTest::newRow("learn btOK") << error << "btOK" << QRect(192, 260, 140, 41) << 21 << true;
+
+    const QString result = "TfrmResult";
+    QTest::newRow("end lbMessage") << result << "lbMessage" << QRect(16, 12, 377, 53) << 16 << true;
+    QTest::newRow("end Label2") << result << "Label2" << QRect(8, 64, 0, 0) << 19 << true;
+    QTest::newRow("end rbNew") << result << "rbNew" << QRect(56, 104, 241, 33) << 16 << true;
+    QTest::newRow("end rbPrint") << result << "rbPrint" << QRect(56, 144, 305, 33) << 16 << true;
+    QTest::newRow("end rbEnd") << result << "rbEnd" << QRect(56, 184, 305, 33) << 16 << true;
+    QTest::newRow("end btnOK") << result << "btnOK" << QRect(308, 232, 75, 25) << 12 << false;
+}
+
+void TestDialogPort::storedLayout() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+
+    TaskSet aufgaben(1);
+    std::unique_ptr<QDialog> dialog;
+    if (window == "TfrmAufgabenauswahl")
+        dialog = std::make_unique<TaskTypeDialog>();
+    else if (window == "TfrmZahlenbereich")
+        dialog = std::make_unique<NumberRangeDialog>();
+    else if (window == "TfrmError")
+        dialog = std::make_unique<LearnNowDialog>();
+    else
+        dialog = std::make_unique<SeriesEndDialog>(aufgaben);
+    auto* widget = dialog->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), QString("Panel1"));
+    widget->ensurePolished();
+    QCOMPARE(widget->pos(), place.topLeft());
+    if (place.width() > 0)
+        QCOMPARE(widget->width(), place.width());
+    else // sized to its text: none of it is cut off
+        QVERIFY(widget->width() >= widget->sizeHint().width());
+    if (place.height() > 0)
+        QCOMPARE(widget->height(), place.height());
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(QFontInfo(widget->font()).family(), QString("Liberation Sans"));
+}
+
+// A series of the times table of 7 from 3 to 10: the type, the range, one learn-now after
+// three wrong entries, and at the end the worksheet as a solution sheet.
+void TestDialogPort::dialogsInTheOrderOfASeries() {
+    TaskSet aufgaben(7);
+
+    whenShown([](QDialog* shown) {
+        shown->findChild<QTreeWidget*>("tvFormu")->topLevelItem(0)->setExpanded(true);
+        doubleClickNode(shown, "Einmaleins einer Zahl");
+    });
+    const std::string type = runTaskTypeDialog(mainWindow);
+    QCOMPARE(type, std::string(kCaptionEinmaleinsEinerZahl));
+
+    whenShown([](QDialog* shown) {
+        auto* zahl = shown->findChild<QSpinBox*>("eZahl");
+        QTest::keyClick(zahl, Qt::Key_Down);
+        QTest::keyClick(zahl, Qt::Key_Down);
+        shown->findChild<QSpinBox*>("eUG")->setValue(3);
+        QTest::mouseClick(shown->findChild<QToolButton*>("btOK"), Qt::LeftButton);
+    });
+    const NumberRange range = runNumberRangeDialog(mainWindow);
+    QCOMPARE(range.zahl, 7);
+    QCOMPARE(range.UG, 3);
+    QCOMPARE(range.OG, 10);
+
+    aufgaben.clear();
+    aufgaben.timesNumber = range.zahl;
+    aufgaben.rangeFrom = range.UG;
+    aufgaben.rangeTo = range.OG;
+    aufgaben.taskType = timesTableCaption(range.zahl, range.UG, range.OG);
+    aufgaben.generateTask();
+    QCOMPARE(aufgaben.operand2, 7);
+
+    std::vector<std::string> played;
+    whenShown([&](QDialog* shown) {
+        QCOMPARE(shown->findChild<QLabel*>("lbAufgabe")->text().toStdString(), aufgaben.taskText);
+        QTest::keyClick(shown, Qt::Key_Return);
+        QVERIFY(shown->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(shown->findChild<QToolButton*>("btOK")->isVisible(), 5000);
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    QVERIFY(runLearnNowDialog(mainWindow, aufgaben.taskText, 1500,
+                              [&](std::string_view name) { played.emplace_back(name); }));
+    QCOMPARE(played, std::vector<std::string>{"richtig"});
+
+    whenShown([](QDialog* shown) {
+        QCOMPARE(shown->findChild<QLabel*>("lbMessage")->text(),
+                 QString("Du hast 1 Aufgabe bearbeitet\r\nund 0 davon gelöst."));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::AltModifier);
+        QTest::mouseClick(shown->findChild<QRadioButton*>("rbPrint"), Qt::LeftButton, {},
+                          QPoint(8, 16));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(runResultDialog(mainWindow, "Du hast 1 Aufgabe bearbeitet\r\nund 0 davon gelöst.",
+                             aufgaben),
+             2);
+    QVERIFY(aufgaben.solutionSheet);
+}
+
+QTEST_MAIN(TestDialogPort)
+#include "tst_DialogPort.moc"

@@ -1,0 +1,344 @@
+// The print preview window offscreen: page controls for one and two pages, status texts, zoom
+// by mouse, buttons and resize, Esc from any control, the whole showPreview path, print runs
+// and the name prompt.
+
+#include "print/PrintJob.h"
+#include "print/NamePrompt.h"
+#include "print/PagePreview.h"
+#include "print/PreviewWindow.h"
+#include "tasks/TaskSet.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace numerilo;
+
+namespace {
+
+TaskSet fullSeries() {
+    TaskSet set(99);
+    set.fillUp();
+    set.tasks[0].solved = true;
+    set.solvedCount = 1;
+    return set;
+}
+
+// Runs action on the modal dialog as soon as it is up.
+void whenModal(std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
+}
+
+bool anyTextOnPage(const PagePreview& preview, const std::string& text) {
+    for (const CanvasOp& op : preview.document().page(0))
+        if (op.text == text)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestPreviewWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onePageHidesThumbnails();
+    void twoPagesShowThumbnailsAndPageButtons();
+    void zoomByMouse();
+    void zoomButtonsAndResize();
+    void escClosesFromAnyControl_data();
+    void escClosesFromAnyControl();
+    void showPreviewRunsAndReleasesTheWindow();
+    void failedRenderingRestoresCursor();
+    void printCopiesOneCopyPerRun_data();
+    void printCopiesOneCopyPerRun();
+    void nameInputBox_data();
+    void nameInputBox();
+};
+
+void TestPreviewWindow::onePageHidesThumbnails() {
+    TaskSet set = fullSeries();
+    int asked = 0;
+    PrintJob job(set, [&] {
+        ++asked;
+        return std::string("Tom");
+    });
+    PreviewWindow window(job);
+    QCOMPARE(window.windowTitle(), QString("Druckvorschau"));
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window.preview()->jobTitle(), QString("Formular"));
+
+    window.loadDocument("Aufgabenblatt");
+    QCOMPARE(asked, 1);
+    QVERIFY(anyTextOnPage(*window.preview(), "Tom"));
+    QCOMPARE(window.preview()->pageCount(), 1);
+    QVERIFY(window.findChild<QWidget*>("GmThumbnails")->isHidden());
+    QVERIFY(!window.findChild<QToolButton*>("btPreviousPage")->isEnabled());
+    QVERIFY(!window.findChild<QToolButton*>("btNextPage")->isEnabled());
+    QCOMPARE(window.statusText(0), QString("Seite 1 von 1"));
+    QCOMPARE(window.statusText(1), QString(" Aufgabenblatt"));
+}
+
+void TestPreviewWindow::twoPagesShowThumbnailsAndPageButtons() {
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.resize(900, 700);
+    window.loadDocument("Aufgabenblatt");
+    // A second page, as a longer document would have.
+    PagePreview& preview = *window.preview();
+    preview.beginUpdate();
+    preview.document().newPage();
+    preview.canvas().textLeft(3, 3, "Seite zwei");
+    preview.endUpdate();
+    window.updatePageControls();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto* thumbnails = window.findChild<QListWidget*>("GmThumbnails");
+    QVERIFY(thumbnails->isVisible());
+    QCOMPARE(thumbnails->count(), 2);
+    QCOMPARE(thumbnails->item(0)->text(), QString("Seite 1"));
+    QCOMPARE(thumbnails->item(1)->text(), QString("Seite 2"));
+    QVERIFY(!thumbnails->item(1)->icon().isNull());
+    QCOMPARE(window.statusText(0), QString("Seite 1 von 2"));
+
+    auto* next = window.findChild<QToolButton*>("btNextPage");
+    auto* previous = window.findChild<QToolButton*>("btPreviousPage");
+    QVERIFY(next->isEnabled() && previous->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTRY_COMPARE(window.statusText(0), QString("Seite 2 von 2"));
+    QCOMPARE(thumbnails->currentRow(), 1);
+    QTest::mouseClick(previous, Qt::LeftButton);
+    QTRY_COMPARE(window.statusText(0), QString("Seite 1 von 2"));
+    thumbnails->setCurrentRow(1);
+    QTRY_COMPARE(preview.currentPage(), 2);
+}
+
+void TestPreviewWindow::zoomByMouse() {
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.resize(1000, 800);
+    window.loadDocument("Aufgabenblatt");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PagePreview& preview = *window.preview();
+    QWidget* page = preview.pageViewport();
+
+    const int start = preview.zoomPercent();
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(200, 200));
+    const int zoomedIn = preview.zoomPercent();
+    QVERIFY2(zoomedIn > start, qPrintable(QString("%1 -> %2").arg(start).arg(zoomedIn)));
+    QTest::mouseClick(page, Qt::RightButton, {}, QPoint(200, 200));
+    QTest::mouseClick(page, Qt::RightButton, {}, QPoint(200, 200));
+    QVERIFY(preview.zoomPercent() < start);
+    QTest::mouseClick(page, Qt::MiddleButton, {}, QPoint(200, 200));
+    QVERIFY(preview.zoomPercent() < start - 1);
+}
+
+void TestPreviewWindow::zoomButtonsAndResize() {
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.resize(1000, 700);
+    window.loadDocument("Aufgabenblatt");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PagePreview& preview = *window.preview();
+
+    QTest::mouseClick(window.findChild<QToolButton*>("btZoom100"), Qt::LeftButton);
+    QCOMPARE(preview.zoomPercent(), 100);
+    QTest::mouseClick(window.findChild<QToolButton*>("btZoomWidth"), Qt::LeftButton);
+    const int width = preview.zoomPercent();
+    QTest::mouseClick(window.findChild<QToolButton*>("btZoomPage"), Qt::LeftButton);
+    const int whole = preview.zoomPercent();
+    // A portrait page in a wide window: the whole page needs a smaller zoom than its width.
+    QVERIFY2(whole < width, qPrintable(QString("page %1, width %2").arg(whole).arg(width)));
+
+    // Any change of size returns to page width, and the zoom buttons keep to the right end.
+    QTest::mouseClick(window.findChild<QToolButton*>("btZoom100"), Qt::LeftButton);
+    window.resize(800, 600);
+    QTRY_COMPARE(window.width(), 800);
+    const int afterResize = preview.zoomPercent();
+    preview.zoomToWidth();
+    QCOMPARE(afterResize, preview.zoomPercent());
+    QVERIFY(afterResize != 100);
+    const int toolbar = window.findChild<QWidget*>("pnTop")->width();
+    QCOMPARE(window.findChild<QToolButton*>("btZoomPage")->x(), toolbar - 35);
+    QCOMPARE(window.findChild<QToolButton*>("btZoomWidth")->x(), toolbar - 67);
+    QCOMPARE(window.findChild<QToolButton*>("btZoom100")->x(), toolbar - 99);
+}
+
+void TestPreviewWindow::escClosesFromAnyControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("page view") << QString("page");
+    QTest::newRow("close button") << QString("btClose");
+    QTest::newRow("zoom button") << QString("btZoomPage");
+    QTest::newRow("window") << QString();
+}
+
+void TestPreviewWindow::escClosesFromAnyControl() {
+    QFETCH(QString, control);
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.loadDocument("Aufgabenblatt");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* target = control.isEmpty()   ? static_cast<QWidget*>(&window)
+                      : control == "page" ? window.preview()->pageViewport()
+                                          : window.findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Escape);
+    QTRY_VERIFY(!window.isVisible());
+}
+
+void TestPreviewWindow::showPreviewRunsAndReleasesTheWindow() {
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string("Ida"); });
+    QPointer<PreviewWindow> seen;
+    QString status0, status1;
+    bool named = false;
+    whenModal([&](QWidget* modal) {
+        seen = job.currentPreview();
+        QCOMPARE(modal, static_cast<QWidget*>(seen.data()));
+        QVERIFY(seen->windowState() & Qt::WindowMaximized);
+        status0 = seen->statusText(0);
+        status1 = seen->statusText(1);
+        named = anyTextOnPage(*seen->preview(), "Ida");
+        QTest::mouseClick(seen->findChild<QToolButton*>("btClose"), Qt::LeftButton);
+    });
+    job.showPreview("Aufgabenblatt");
+    QVERIFY(named);
+    QCOMPARE(status0, QString("Seite 1 von 1"));
+    QCOMPARE(status1, QString(" Aufgabenblatt"));
+    QVERIFY(seen.isNull());
+    QVERIFY(job.currentPreview() == nullptr);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    // Nothing of the task set was changed by the layout.
+    QCOMPARE(set.solvedCount, 1);
+    QCOMPARE(int(set.tasks.size()), 40);
+}
+
+void TestPreviewWindow::failedRenderingRestoresCursor() {
+    TaskSet set = fullSeries();
+    PrintJob job(set, []() -> std::string { throw std::runtime_error("kein Name"); });
+    bool thrown = false;
+    try {
+        job.showPreview("Aufgabenblatt");
+    } catch (const std::runtime_error&) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(job.currentPreview() == nullptr);
+    QVERIFY(QApplication::topLevelWidgets().size() == 0 || !QApplication::activeModalWidget());
+}
+
+void TestPreviewWindow::printCopiesOneCopyPerRun_data() {
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("range");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("one copy") << 1 << false << 1;
+    QTest::newRow("two copies, two runs") << 2 << false << 2;
+    QTest::newRow("page range, three copies") << 3 << true << 3;
+}
+
+void TestPreviewWindow::printCopiesOneCopyPerRun() {
+    QFETCH(int, copies);
+    QFETCH(bool, range);
+    QFETCH(int, runs);
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.loadDocument("Aufgabenblatt");
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("blatt.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setCopyCount(copies);
+    if (range) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(1, 1);
+    }
+    QCOMPARE(window.printCopies(printer), runs);
+    QCOMPARE(printer.copyCount(), 1);
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                 bytes.count("/Type /Page>") + bytes.count("/Type /Page "),
+             1);
+}
+
+void TestPreviewWindow::nameInputBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button"); // "OK", "Abbrechen" or "Esc"
+    QTest::addColumn<QString>("name");
+    QTest::newRow("name") << QString("Anna") << QString("OK") << QString("Anna");
+    QTest::newRow("blanks kept") << QString("  ") << QString("OK") << QString("  ");
+    QTest::newRow("empty") << QString() << QString("OK") << QString();
+    QTest::newRow("cancelled") << QString("Anna") << QString("Abbrechen") << QString();
+    QTest::newRow("escape") << QString("Anna") << QString("Esc") << QString();
+}
+
+void TestPreviewWindow::nameInputBox() {
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QString title, prompt;
+    QStringList buttons;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        prompt = box->labelText();
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            buttons << b->text();
+        auto* edit = box->findChild<QLineEdit*>();
+        QVERIFY(edit && edit->text().isEmpty());
+        QTest::keyClicks(edit, typed);
+        if (button == "Esc") {
+            QTest::keyClick(edit, Qt::Key_Escape);
+            return;
+        }
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->text() == button)
+                QTest::mouseClick(b, Qt::LeftButton);
+    });
+    QCOMPARE(QString::fromStdString(askWorksheetName(nullptr)), name);
+    QCOMPARE(title, QString("Bitte Namen eingeben"));
+    QCOMPARE(prompt, QString("Dein Name:"));
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"Abbrechen", "OK"}));
+}
+
+QTEST_MAIN(TestPreviewWindow)
+#include "tst_PreviewWindow.moc"

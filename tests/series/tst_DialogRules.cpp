@@ -1,0 +1,179 @@
+// The rules of the series' dialogs, without a display.
+
+#include "series/DialogRules.h"
+#include "tasks/TaskSet.h"
+
+#include <QTest>
+
+#include <charconv>
+#include <sstream>
+
+using namespace numerilo;
+
+class TestDialogRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void taskTypeChoice();
+    void numberRange_data();
+    void numberRange();
+    void numberRangeLabelText();
+    void learnNow();
+    void resultOutcome_data();
+    void resultOutcome();
+    void solutionSheetKey_data();
+    void solutionSheetKey();
+};
+
+void TestDialogRules::taskTypeChoice() {
+    TaskTypeChoice choice;
+    QVERIFY(choice.chosenType().empty());
+    QVERIFY(!choice.canConfirm());
+    QCOMPARE(choice.result(true), std::string());
+
+    choice.nodeSelected("Dividieren bis 100", false);
+    QCOMPARE(choice.chosenType(), std::string("Dividieren bis 100"));
+    QVERIFY(choice.canConfirm());
+    QCOMPARE(choice.result(true), std::string("Dividieren bis 100"));
+    QCOMPARE(choice.result(false), std::string()); // closed another way: nothing chosen
+
+    choice.nodeSelected("Multiplizieren", true); // a group empties the choice again
+    QVERIFY(choice.chosenType().empty());
+    QVERIFY(!choice.canConfirm());
+    QCOMPARE(choice.result(true), std::string());
+}
+
+// Steps are "Z<n>", "U<n>" or "O<n>": set eZahl, eUG or eOG to n, one after the other.
+void TestDialogRules::numberRange_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("zahl");
+    QTest::addColumn<int>("ug");
+    QTest::addColumn<int>("og");
+
+    QTest::newRow("start values") << "" << 9 << 1 << 10;
+    QTest::newRow("UG below OG changes nothing else") << "U4" << 9 << 4 << 10;
+    QTest::newRow("UG 12 against OG 10 pushes OG to 13") << "U12" << 9 << 12 << 13;
+    QTest::newRow("then OG 12 drops UG to 1") << "U12 O12" << 9 << 1 << 12;
+    QTest::newRow("UG equal to OG") << "U10" << 9 << 10 << 11;
+    QTest::newRow("OG equal to UG") << "U7 O7" << 9 << 1 << 7;
+    QTest::newRow("UG at its largest") << "U20" << 9 << 20 << 21;
+    QTest::newRow("OG at its smallest") << "U3 O5" << 9 << 3 << 5;
+    QTest::newRow("UG above its limit") << "U25" << 9 << 20 << 21;
+    QTest::newRow("UG below its limit") << "U0" << 9 << 1 << 10;
+    QTest::newRow("OG below its limit") << "U4 O3" << 9 << 4 << 5;
+    QTest::newRow("OG below its limit meets UG") << "U6 O2" << 9 << 1 << 5;
+    QTest::newRow("OG above its limit") << "O99" << 9 << 1 << 30;
+    QTest::newRow("Zahl within") << "Z7" << 7 << 1 << 10;
+    QTest::newRow("Zahl below its limit") << "Z0" << 1 << 1 << 10;
+    QTest::newRow("Zahl above its limit") << "Z21" << 20 << 1 << 10;
+    QTest::newRow("Zahl leaves the range alone") << "U12 Z3" << 3 << 12 << 13;
+}
+
+void TestDialogRules::numberRange() {
+    QFETCH(QString, steps);
+    QFETCH(int, zahl);
+    QFETCH(int, ug);
+    QFETCH(int, og);
+
+    NumberRangeRules rules;
+    std::istringstream in(steps.toStdString());
+    std::string step;
+    while (in >> step) {
+        int value = 0;
+        const auto [end, error] =
+            std::from_chars(step.data() + 1, step.data() + step.size(), value);
+        QVERIFY(error == std::errc() && end == step.data() + step.size());
+        switch (step[0]) {
+        case 'Z':
+            rules.setZahl(value);
+            break;
+        case 'U':
+            rules.setUG(value);
+            break;
+        case 'O':
+            rules.setOG(value);
+            break;
+        default:
+            QFAIL("unknown step");
+        }
+    }
+    QCOMPARE(rules.values().zahl, zahl);
+    QCOMPARE(rules.values().UG, ug);
+    QCOMPARE(rules.values().OG, og);
+    QVERIFY(rules.values().UG < rules.values().OG);
+}
+
+void TestDialogRules::numberRangeLabelText() {
+    NumberRangeRules rules;
+    QCOMPARE(rules.XText(), std::string("\u2022 9"));
+    rules.setZahl(17);
+    QCOMPARE(rules.XText(), std::string("\u2022 17"));
+}
+
+void TestDialogRules::learnNow() {
+    LearnNowTimer learnNow;
+    QCOMPARE(learnNow.state(), LearnNowTimer::State::Waiting);
+    QVERIFY(!learnNow.keyPressCloses());
+
+    QVERIFY(learnNow.timerTimer()); // "Weiter" appears, "richtig" plays
+    QCOMPARE(learnNow.state(), LearnNowTimer::State::Ready);
+    QVERIFY(learnNow.keyPressCloses());
+
+    QVERIFY(!learnNow.timerTimer()); // a late second tick shows nothing and plays nothing
+    QVERIFY(learnNow.keyPressCloses());
+}
+
+void TestDialogRules::resultOutcome_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<bool>("rbNew");
+    QTest::addColumn<bool>("rbPrint");
+    QTest::addColumn<bool>("rbEnd");
+    QTest::addColumn<int>("outcome");
+
+    QTest::newRow("new tasks") << true << true << false << false << 1;
+    QTest::newRow("print") << true << false << true << false << 2;
+    QTest::newRow("end") << true << false << false << true << 3;
+    QTest::newRow("nothing selected") << true << false << false << false << -1;
+    QTest::newRow("not confirmed, new selected") << false << true << false << false << -1;
+    QTest::newRow("not confirmed, end selected") << false << false << false << true << -1;
+    QTest::newRow("end wins over print") << true << false << true << true << 3;
+    QTest::newRow("print wins over new") << true << true << true << false << 2;
+}
+
+void TestDialogRules::resultOutcome() {
+    QFETCH(bool, confirmed);
+    QFETCH(bool, rbNew);
+    QFETCH(bool, rbPrint);
+    QFETCH(bool, rbEnd);
+    QFETCH(int, outcome);
+    QCOMPARE(numerilo::resultOutcome(confirmed, rbNew, rbPrint, rbEnd), outcome);
+}
+
+// Keys are "A" (Alt+F5), "F" (F5 alone) or "X" (Alt with another key), pressed in order.
+void TestDialogRules::solutionSheetKey_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("solutionSheet");
+
+    QTest::newRow("Alt+F5 once") << "A" << true;
+    QTest::newRow("Alt+F5 twice") << "AA" << false;
+    QTest::newRow("Alt+F5 three times") << "AAA" << true;
+    QTest::newRow("F5 alone") << "F" << false;
+    QTest::newRow("Alt with another key") << "X" << false;
+    QTest::newRow("others between two Alt+F5") << "AFXA" << false;
+}
+
+void TestDialogRules::solutionSheetKey() {
+    QFETCH(QString, keys);
+    QFETCH(bool, solutionSheet);
+
+    TaskSet aufgaben(1);
+    for (QChar key : keys) {
+        const bool isF5 = key != 'X';
+        const bool alt = key != 'F';
+        QCOMPARE(resultKeyDown(aufgaben, isF5, alt), key == 'A');
+    }
+    QCOMPARE(aufgaben.solutionSheet, solutionSheet);
+}
+
+QTEST_APPLESS_MAIN(TestDialogRules)
+#include "tst_DialogRules.moc"

@@ -1,0 +1,196 @@
+// The number-range dialog: its fields and limits, the two change rules as the child meets
+// them, the labels and how it closes.
+
+#include "series/NumberRangeDialog.h"
+
+#include "support/DialogTestHelpers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+using namespace numerilo;
+using numerilo::test::whenShown;
+
+namespace {
+
+QSpinBox* Field(QWidget* dialog, const char* name) {
+    return dialog->findChild<QSpinBox*>(name);
+}
+
+QString labelText(QWidget* dialog, const char* name) {
+    return dialog->findChild<QLabel*>(name)->text();
+}
+
+// Replaces the field's text by typing, as the child does.
+void type(QSpinBox* field, const QString& text) {
+    auto* edit = field->findChild<QLineEdit*>();
+    field->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+const QString kBullet = QString::fromUtf8("\u2022 ");
+
+} // namespace
+
+class TestNumberRangeDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fieldsMatchTheRules_data();
+    void fieldsMatchTheRules();
+    void typedMultipliersKeepTheRangeInOrder();
+    void zahlOnlyBySpinning();
+    void labelsFollowZahl();
+    void typedValuesOutsideTheLimits_data();
+    void typedValuesOutsideTheLimits();
+    void weiterConfirms();
+    void closedOtherwiseStillGivesTheValues();
+};
+
+// The stored fields start where the core's rules start and have the core's limits.
+void TestNumberRangeDialog::fieldsMatchTheRules_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("start");
+    const NumberRange start;
+    QTest::newRow("eZahl") << "eZahl" << kZahlLimits.min << kZahlLimits.max << start.zahl;
+    QTest::newRow("eUG") << "eUG" << UGLimits.min << UGLimits.max << start.UG;
+    QTest::newRow("eOG") << "eOG" << OGLimits.min << OGLimits.max << start.OG;
+}
+
+void TestNumberRangeDialog::fieldsMatchTheRules() {
+    QFETCH(QString, name);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, start);
+    NumberRangeDialog dialog;
+    QSpinBox* field = Field(&dialog, qPrintable(name));
+    QVERIFY(field);
+    QCOMPARE(field->minimum(), minimum);
+    QCOMPARE(field->maximum(), maximum);
+    QCOMPARE(field->value(), start);
+}
+
+// 12 typed into eUG against eOG 10 gives eOG 13; then 12 typed into eOG gives eUG 1.
+void TestNumberRangeDialog::typedMultipliersKeepTheRangeInOrder() {
+    NumberRangeDialog dialog;
+    whenShown([](QDialog* shown) {
+        type(Field(shown, "eUG"), "12");
+        QCOMPARE(Field(shown, "eUG")->value(), 12);
+        QCOMPARE(Field(shown, "eOG")->value(), 13);
+        type(Field(shown, "eOG"), "12");
+        QCOMPARE(Field(shown, "eOG")->value(), 12);
+        QCOMPARE(Field(shown, "eUG")->value(), 1);
+        // The arrow key counts like typing: eUG up to eOG pushes eOG.
+        type(Field(shown, "eUG"), "11");
+        QTest::keyClick(Field(shown, "eUG"), Qt::Key_Up);
+        QCOMPARE(Field(shown, "eUG")->value(), 12);
+        QCOMPARE(Field(shown, "eOG")->value(), 13);
+    });
+    dialog.execute();
+    QCOMPARE(dialog.eUGValue(), 12);
+    QCOMPARE(dialog.eOGValue(), 13);
+}
+
+void TestNumberRangeDialog::zahlOnlyBySpinning() {
+    NumberRangeDialog dialog;
+    whenShown([](QDialog* shown) {
+        QSpinBox* zahl = Field(shown, "eZahl");
+        type(zahl, "5");
+        QTest::keyClick(zahl->findChild<QLineEdit*>(), Qt::Key_Backspace);
+        QCOMPARE(zahl->value(), 9);
+        QCOMPARE(zahl->text(), QString("9"));
+        QTest::keyClick(zahl, Qt::Key_Down);
+        QCOMPARE(zahl->value(), 8);
+        QWheelEvent wheel(QPointF(10, 10), zahl->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(zahl, &wheel);
+        QCOMPARE(zahl->value(), 9);
+    });
+    dialog.execute();
+}
+
+void TestNumberRangeDialog::labelsFollowZahl() {
+    NumberRangeDialog dialog;
+    whenShown([](QDialog* shown) {
+        // On opening both labels already read "• 9", and the panel has the focus.
+        QCOMPARE(labelText(shown, "lbX"), kBullet + "9");
+        QCOMPARE(labelText(shown, "lbX2"), kBullet + "9");
+        QCOMPARE(QApplication::focusWidget(), shown->findChild<QWidget*>("Panel1"));
+        Field(shown, "eZahl")->setValue(7);
+        QCOMPARE(labelText(shown, "lbX"), kBullet + "7");
+        QCOMPARE(labelText(shown, "lbX2"), kBullet + "7");
+        QTest::keyClick(Field(shown, "eZahl"), Qt::Key_Up);
+        QCOMPARE(labelText(shown, "lbX"), kBullet + "8");
+        QCOMPARE(labelText(shown, "lbX2"), kBullet + "8");
+    });
+    dialog.execute();
+    QCOMPARE(dialog.eZahlValue(), 8);
+}
+
+// A typed value outside a field's limits comes back to the nearer limit when the field is left.
+void TestNumberRangeDialog::typedValuesOutsideTheLimits_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("ug");
+    QTest::addColumn<int>("og");
+    QTest::newRow("eOG below 5") << "eOG"
+                                 << "3" << 1 << 5;
+    QTest::newRow("eUG 0") << "eUG"
+                           << "0" << 1 << 10;
+    // The digit that would lead above the limit is refused as it is typed.
+    QTest::newRow("eUG 25") << "eUG"
+                            << "25" << 2 << 10;
+}
+
+void TestNumberRangeDialog::typedValuesOutsideTheLimits() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(int, ug);
+    QFETCH(int, og);
+    NumberRangeDialog dialog;
+    whenShown([&](QDialog* shown) {
+        QSpinBox* field = Field(shown, qPrintable(name));
+        type(field, typed);
+        Field(shown, "eZahl")->setFocus(); // leaving the field
+        QCOMPARE(Field(shown, "eUG")->value(), ug);
+        QCOMPARE(Field(shown, "eOG")->value(), og);
+        QVERIFY(field->value() >= field->minimum() && field->value() <= field->maximum());
+    });
+    dialog.execute();
+    QCOMPARE(dialog.eUGValue(), ug);
+    QCOMPARE(dialog.eOGValue(), og);
+}
+
+void TestNumberRangeDialog::weiterConfirms() {
+    NumberRangeDialog dialog;
+    whenShown([](QDialog* shown) {
+        QTest::keyClick(shown, Qt::Key_Escape); // no cancel
+        QVERIFY(shown->isVisible());
+        QTest::mouseClick(shown->findChild<QToolButton*>("btOK"), Qt::LeftButton);
+    });
+    QVERIFY(dialog.execute());
+}
+
+void TestNumberRangeDialog::closedOtherwiseStillGivesTheValues() {
+    NumberRangeDialog dialog;
+    whenShown([](QDialog* shown) {
+        Field(shown, "eZahl")->setValue(7);
+        Field(shown, "eUG")->setValue(3);
+        shown->close();
+    });
+    QVERIFY(!dialog.execute());
+    const NumberRange values = dialog.values();
+    QCOMPARE(values.zahl, 7);
+    QCOMPARE(values.UG, 3);
+    QCOMPARE(values.OG, 10);
+}
+
+QTEST_MAIN(TestNumberRangeDialog)
+#include "tst_NumberRangeDialog.moc"

@@ -1,0 +1,131 @@
+// The end-of-series dialog: outcome codes, Enter, closing and the hidden Alt+F5 key.
+
+#include "series/SeriesEndDialog.h"
+#include "tasks/TaskSet.h"
+
+#include "support/DialogTestHelpers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace numerilo;
+using numerilo::test::whenShown;
+
+namespace {
+
+// Where a key goes: the focused control, as the child's keyboard sends it.
+QWidget* keyTarget(QWidget* dialog) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus : dialog;
+}
+
+} // namespace
+
+class TestSeriesEndDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enterChoosesNewTasks();
+    void outcomes_data();
+    void outcomes();
+    void closedOtherwise();
+    void solutionSheetKey_data();
+    void solutionSheetKey();
+};
+
+void TestSeriesEndDialog::enterChoosesNewTasks() {
+    TaskSet aufgaben(1);
+    SeriesEndDialog dialog(aufgaben);
+    dialog.setMessage("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst.");
+    whenShown([](QDialog* shown) {
+        QCOMPARE(QApplication::focusWidget(), shown->findChild<QPushButton*>("btnOK"));
+        QVERIFY(shown->findChild<QRadioButton*>("rbNew")->isChecked());
+        QTest::keyClick(keyTarget(shown), Qt::Key_Return);
+    });
+    QCOMPARE(dialog.execute(), 1);
+    QVERIFY(!aufgaben.solutionSheet);
+    QCOMPARE(dialog.message(), QString("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst."));
+}
+
+void TestSeriesEndDialog::outcomes_data() {
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("new tasks") << "rbNew" << 1;
+    QTest::newRow("print") << "rbPrint" << 2;
+    QTest::newRow("end") << "rbEnd" << 3;
+}
+
+void TestSeriesEndDialog::outcomes() {
+    QFETCH(QString, radio);
+    QFETCH(int, outcome);
+    TaskSet aufgaben(1);
+    SeriesEndDialog dialog(aufgaben);
+    whenShown([&](QDialog* shown) {
+        QTest::mouseClick(shown->findChild<QRadioButton*>(radio), Qt::LeftButton, {},
+                          QPoint(8, 16));
+        QTest::mouseClick(shown->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.execute(), outcome);
+}
+
+void TestSeriesEndDialog::closedOtherwise() {
+    TaskSet aufgaben(1);
+    SeriesEndDialog dialog(aufgaben);
+    whenShown([](QDialog* shown) {
+        QTest::keyClick(keyTarget(shown), Qt::Key_Escape); // no cancel
+        QVERIFY(shown->isVisible());
+        shown->findChild<QRadioButton*>("rbPrint")->setChecked(true);
+        shown->close();
+    });
+    QCOMPARE(dialog.execute(), -1);
+}
+
+// Keys: "A" Alt+F5, "F" F5 alone, "X" Alt+F6, "T" Tab (moves the focus to the radio buttons).
+void TestSeriesEndDialog::solutionSheetKey_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("solutionSheet");
+    QTest::newRow("Alt+F5 once") << "A" << true;
+    QTest::newRow("Alt+F5 twice") << "AA" << false;
+    QTest::newRow("F5 alone") << "F" << false;
+    QTest::newRow("Alt with another key") << "X" << false;
+    QTest::newRow("Alt+F5 on a radio button") << "TA" << true;
+    QTest::newRow("Alt+F5 twice around other keys") << "AFTXA" << false;
+}
+
+void TestSeriesEndDialog::solutionSheetKey() {
+    QFETCH(QString, keys);
+    QFETCH(bool, solutionSheet);
+    TaskSet aufgaben(1);
+    SeriesEndDialog dialog(aufgaben);
+    whenShown([&](QDialog* shown) {
+        const QString before = shown->findChild<QLabel*>("lbMessage")->text();
+        for (QChar key : keys) {
+            QWidget* target = keyTarget(shown);
+            switch (key.toLatin1()) {
+            case 'A':
+                QTest::keyClick(target, Qt::Key_F5, Qt::AltModifier);
+                break;
+            case 'F':
+                QTest::keyClick(target, Qt::Key_F5);
+                break;
+            case 'X':
+                QTest::keyClick(target, Qt::Key_F6, Qt::AltModifier);
+                break;
+            case 'T':
+                QTest::keyClick(target, Qt::Key_Tab);
+                break;
+            }
+        }
+        QCOMPARE(shown->findChild<QLabel*>("lbMessage")->text(), before); // no visible sign
+        QVERIFY(shown->isVisible());
+        shown->findChild<QPushButton*>("btnOK")->click();
+    });
+    dialog.execute();
+    QCOMPARE(aufgaben.solutionSheet, solutionSheet);
+}
+
+QTEST_MAIN(TestSeriesEndDialog)
+#include "tst_SeriesEndDialog.moc"

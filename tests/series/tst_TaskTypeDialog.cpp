@@ -1,0 +1,244 @@
+// The task-type dialog: its tree against the catalogue, the choice, confirming and closing.
+
+#include "series/TaskTypeDialog.h"
+#include "tasks/TaskSet.h"
+
+#include "support/DialogTestHelpers.h"
+
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace numerilo;
+using numerilo::test::whenShown;
+
+namespace {
+
+QTreeWidget* treeOf(QWidget* dialog) {
+    return dialog->findChild<QTreeWidget*>("tvFormu");
+}
+
+QToolButton* okButton(QWidget* dialog) {
+    return dialog->findChild<QToolButton*>("btOK");
+}
+
+QTreeWidgetItem* nodeOf(QWidget* dialog, const QString& text) {
+    const auto found = treeOf(dialog)->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+// Clicks a node as the child would; its group must be open for a task type to be visible.
+void click(QWidget* dialog, const QString& text) {
+    QTreeWidget* tree = treeOf(dialog);
+    QTreeWidgetItem* node = nodeOf(dialog, text);
+    QVERIFY2(node, qPrintable(text));
+    const QRect rect = tree->visualItemRect(node);
+    QVERIFY2(rect.isValid(), qPrintable(text + " is not visible"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void doubleClick(QWidget* dialog, const QString& text) {
+    QTreeWidget* tree = treeOf(dialog);
+    QTreeWidgetItem* node = nodeOf(dialog, text);
+    QVERIFY2(node, qPrintable(text));
+    const QRect rect = tree->visualItemRect(node);
+    QVERIFY2(rect.isValid(), qPrintable(text + " is not visible"));
+    // A double click begins with a click.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+} // namespace
+
+class TestTaskTypeDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void treeHoldsTheCatalogue();
+    void okWithNothingChosen();
+    void groupEmptiesTheChoice();
+    void leafThenGroup();
+    void okReturnsTheChosenLeaf_data();
+    void okReturnsTheChosenLeaf();
+    void selectionOpensOnlyItsGroup();
+    void doubleClickOnLeafConfirms();
+    void doubleClickOnGroupOnlyFolds();
+    void closingReturnsEmpty();
+    void escapeDoesNothing();
+    void borderlessAndModal();
+};
+
+// The stored tree: five groups with their task types in catalogue order, group and leaf
+// pictures, nothing selected and no group open.
+void TestTaskTypeDialog::treeHoldsTheCatalogue() {
+    TaskTypeDialog dialog;
+    QTreeWidget* tree = treeOf(&dialog);
+    QVERIFY(tree);
+    const auto& catalogue = numerilo::catalogue();
+    QCOMPARE(tree->topLevelItemCount(), int(catalogue.size()));
+    const QImage groupPicture = tree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
+    const QImage leafPicture = tree->topLevelItem(0)->child(0)->icon(0).pixmap(16, 16).toImage();
+    QVERIFY(!groupPicture.isNull() && !leafPicture.isNull());
+    QVERIFY(groupPicture != leafPicture);
+
+    int leaves = 0;
+    for (int g = 0; g < int(catalogue.size()); ++g) {
+        QTreeWidgetItem* group = tree->topLevelItem(g);
+        QCOMPARE(group->text(0).toStdString(), std::string(catalogue[g].caption));
+        QCOMPARE(group->childCount(), int(catalogue[g].types.size()));
+        QVERIFY(!group->isExpanded());
+        QCOMPARE(group->icon(0).pixmap(16, 16).toImage(), groupPicture);
+        for (int t = 0; t < group->childCount(); ++t) {
+            QTreeWidgetItem* leaf = group->child(t);
+            QCOMPARE(leaf->text(0).toStdString(), std::string(catalogue[g].types[t]));
+            QCOMPARE(leaf->childCount(), 0);
+            QCOMPARE(leaf->icon(0).pixmap(16, 16).toImage(), leafPicture);
+            QVERIFY(isCatalogueType(leaf->text(0).toStdString()));
+            ++leaves;
+        }
+    }
+    QCOMPARE(leaves, 21);
+    QVERIFY(tree->selectedItems().isEmpty());
+    QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+// The dialog has no cancel: OK before any choice is the way out, and returns an empty text.
+void TestTaskTypeDialog::okWithNothingChosen() {
+    TaskTypeDialog dialog;
+    whenShown([](QDialog* shown) {
+        QVERIFY(okButton(shown)->isEnabled());
+        QTest::mouseClick(okButton(shown), Qt::LeftButton);
+        QVERIFY(!shown->isVisible());
+    });
+    QCOMPARE(dialog.execute(), QString());
+}
+
+void TestTaskTypeDialog::groupEmptiesTheChoice() {
+    TaskTypeDialog dialog;
+    whenShown([](QDialog* shown) {
+        click(shown, "Dividieren");
+        QVERIFY(!okButton(shown)->isEnabled());
+        okButton(shown)->click(); // disabled: nothing happens
+        QVERIFY(shown->isVisible());
+        shown->accept(); // confirmed with a group selected: nothing chosen
+    });
+    QCOMPARE(dialog.execute(), QString());
+}
+
+void TestTaskTypeDialog::leafThenGroup() {
+    TaskTypeDialog dialog;
+    whenShown([](QDialog* shown) {
+        click(shown, "Dividieren");
+        click(shown, "Dividieren bis 100");
+        QVERIFY(okButton(shown)->isEnabled());
+        click(shown, "Multiplizieren");
+        QVERIFY(!okButton(shown)->isEnabled());
+        shown->accept();
+    });
+    QCOMPARE(dialog.execute(), QString());
+}
+
+void TestTaskTypeDialog::okReturnsTheChosenLeaf_data() {
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("leaf");
+    QTest::newRow("one-number times table") << "Einmaleins"
+                                            << "Einmaleins einer Zahl";
+    QTest::newRow("umlaut") << "Addieren und Subtrahieren"
+                            << "Addieren und Subtrahieren bis 20 ohne Zehnerübergang";
+    QTest::newRow("last leaf") << "Gemischte Aufgaben"
+                               << "Gemischte Aufgaben bis 1000";
+}
+
+void TestTaskTypeDialog::okReturnsTheChosenLeaf() {
+    QFETCH(QString, group);
+    QFETCH(QString, leaf);
+    TaskTypeDialog dialog;
+    whenShown([&](QDialog* shown) {
+        click(shown, group);
+        click(shown, leaf);
+        QTest::mouseClick(okButton(shown), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.execute(), leaf);
+}
+
+// A selected group opens; the group that loses the selection closes, the group of a selected
+// task type stays open.
+void TestTaskTypeDialog::selectionOpensOnlyItsGroup() {
+    TaskTypeDialog dialog;
+    whenShown([](QDialog* shown) {
+        click(shown, "Dividieren");
+        QVERIFY(nodeOf(shown, "Dividieren")->isExpanded());
+        click(shown, "Dividieren durch Zehnerzahl");
+        QVERIFY(nodeOf(shown, "Dividieren")->isExpanded());
+        click(shown, "Multiplizieren");
+        QVERIFY(!nodeOf(shown, "Dividieren")->isExpanded());
+        QVERIFY(nodeOf(shown, "Multiplizieren")->isExpanded());
+        // Keys move the selection the same way.
+        QTest::keyClick(treeOf(shown), Qt::Key_Up);
+        QCOMPARE(treeOf(shown)->selectedItems().value(0), nodeOf(shown, "Dividieren"));
+        QVERIFY(nodeOf(shown, "Dividieren")->isExpanded());
+        QVERIFY(!nodeOf(shown, "Multiplizieren")->isExpanded());
+    });
+    dialog.execute();
+}
+
+void TestTaskTypeDialog::doubleClickOnLeafConfirms() {
+    TaskTypeDialog dialog;
+    whenShown([](QDialog* shown) {
+        click(shown, "Einmaleins");
+        doubleClick(shown, "Großes Einmaleins");
+    });
+    QCOMPARE(dialog.execute(), QString("Großes Einmaleins"));
+}
+
+void TestTaskTypeDialog::doubleClickOnGroupOnlyFolds() {
+    TaskTypeDialog dialog;
+    bool stayedOpen = false;
+    whenShown([&](QDialog* shown) {
+        doubleClick(shown, "Dividieren");
+        stayedOpen = shown->isVisible();
+        QVERIFY(!okButton(shown)->isEnabled());
+    });
+    QCOMPARE(dialog.execute(), QString());
+    QVERIFY(stayedOpen);
+}
+
+// Closed through the window system with a task type selected: not a choice.
+void TestTaskTypeDialog::closingReturnsEmpty() {
+    TaskTypeDialog dialog;
+    whenShown([](QDialog* shown) {
+        click(shown, "Einmaleins");
+        click(shown, "Kleines Einmaleins");
+        QVERIFY(okButton(shown)->isEnabled());
+        shown->close();
+    });
+    QCOMPARE(dialog.execute(), QString());
+}
+
+void TestTaskTypeDialog::escapeDoesNothing() {
+    TaskTypeDialog dialog;
+    bool stayedOpen = false;
+    whenShown([&](QDialog* shown) {
+        click(shown, "Dividieren");
+        click(shown, "Dividieren bis 100");
+        QTest::keyClick(treeOf(shown), Qt::Key_Escape);
+        stayedOpen = shown->isVisible();
+        QTest::mouseClick(okButton(shown), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.execute(), QString("Dividieren bis 100"));
+    QVERIFY(stayedOpen);
+}
+
+void TestTaskTypeDialog::borderlessAndModal() {
+    TaskTypeDialog dialog;
+    QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(dialog.size(), QSize(538, 436));
+    QCOMPARE(treeOf(&dialog)->geometry(), QRect(9, 40, 504, 321));
+    bool modal = false;
+    whenShown([&](QDialog* shown) { modal = shown->isModal(); });
+    dialog.execute();
+    QVERIFY(modal);
+}
+
+QTEST_MAIN(TestTaskTypeDialog)
+#include "tst_TaskTypeDialog.moc"

@@ -1,0 +1,42 @@
+// numerilo-onlyone-probe: the program's start-up with a plain window in place of the main
+// window, for the check with two real processes. It prints "running <window id>" once its window
+// is shown and "front <window id> minimized=<0|1>" each time a later start brings it to the
+// front. With --minimize it minimises its window after the start; --admin-config FILE takes the
+// program password's setting from FILE.
+
+#include "app/Startup.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char* argv[]) {
+    bool minimize = false;
+    numerilo::StartupParts parts;
+    for (int i = 1; i < argc; ++i) {
+        minimize = minimize || std::strcmp(argv[i], "--minimize") == 0;
+        if (std::strcmp(argv[i], "--admin-config") == 0 && i + 1 < argc)
+            parts.adminConfig = QString::fromLocal8Bit(argv[++i]);
+    }
+
+    parts.createMainWindow = [minimize] {
+        auto* window = new QWidget;
+        window->setWindowTitle("numerilo-onlyone-probe");
+        window->resize(320, 200);
+        QTimer::singleShot(300, window, [window, minimize] {
+            std::printf("running %llu\n", static_cast<unsigned long long>(window->winId()));
+            std::fflush(stdout);
+            if (minimize)
+                window->showMinimized();
+        });
+        return window;
+    };
+    parts.broughtToFront = [](QWidget& window) {
+        std::printf("front %llu minimized=%d\n", static_cast<unsigned long long>(window.winId()),
+                    window.isMinimized() ? 1 : 0);
+        std::fflush(stdout);
+    };
+    return numerilo::runNumerilo(argc, argv, parts);
+}

@@ -1,2 +1,0 @@
-numerilo_core_test(tst_bkAufgaben tst_bkAufgaben.cpp)
-numerilo_core_test(tst_PluralText tst_PluralText.cpp)

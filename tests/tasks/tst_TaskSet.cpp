@@ -1,0 +1,512 @@
+// The task set: defaults, counters, the catalogue, dispatch and every generation rule.
+
+#include "tasks/TaskSet.h"
+
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace numerilo;
+
+namespace {
+
+constexpr int kDraws = 20000;
+
+using Check = std::function<bool(const Task&)>;
+
+bool isMult(const Task& t) {
+    return t.sign == kSignTimes && t.result == t.operand1 * t.operand2;
+}
+bool isDiv(const Task& t) {
+    return t.sign == kSignDivide && t.operand2 > 0 && t.result * t.operand2 == t.operand1 &&
+           t.operand1 >= t.operand2;
+}
+bool isAdd(const Task& t) {
+    return t.sign == kSignPlus && t.result == t.operand1 + t.operand2;
+}
+bool isSub(const Task& t) {
+    return t.sign == kSignMinus && t.result == t.operand1 - t.operand2 && t.result >= 1;
+}
+bool in(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+int units(int v) {
+    return v % 10;
+}
+
+// An add/sub type: additions and subtractions each checked by their own condition.
+Check addSub(std::function<bool(const Task&)> add,
+             std::function<bool(const Task&)> sub) {
+    return
+        [add, sub](const Task& t) { return (isAdd(t) && add(t)) || (isSub(t) && sub(t)); };
+}
+
+// What every type may yield, after rejection.
+const std::map<std::string, Check>& rangeChecks() {
+    static const std::map<std::string, Check> checks = {
+        {"Kleines Einmaleins",
+         [](const auto& t) { return isMult(t) && in(t.operand1, 2, 10) && in(t.operand2, 2, 10); }},
+        {"Großes Einmaleins",
+         [](const auto& t) {
+             return isMult(t) && in(t.operand1, 2, 20) && in(t.operand2, 11, 20);
+         }},
+        {"Zehner-Einmaleins",
+         [](const auto& t) {
+             return isMult(t) && in(t.operand1, 2, 10) && in(t.operand2, 10, 90) &&
+                    t.operand2 % 10 == 0;
+         }},
+        {"Addieren und Subtrahieren bis 10",
+         addSub(
+             [](const auto& t) {
+                 return t.operand1 >= 1 && t.operand2 >= 1 && in(t.result, 2, 10);
+             },
+             [](const auto& t) { return in(t.operand2, 1, 8) && t.operand1 <= 9; })},
+        {"Addieren und Subtrahieren bis 20 ohne Zehnerübergang",
+         addSub(
+             [](const auto& t) {
+                 const int u = units(t.operand1);
+                 const bool tens = t.operand1 / 10 <= 1;
+                 if (t.operand2 == 9)
+                     return tens && u == 1 && (t.result == 10 || t.result == 20);
+                 return tens && in(t.operand2, 2, 8) && u >= 1 && u + t.operand2 <= 9;
+             },
+             [](const auto& t) {
+                 return in(t.operand2, 2, 9) && units(t.operand1) >= t.operand2 &&
+                        t.operand1 / 10 <= 1;
+             })},
+        {"Addieren und Subtrahieren bis 20",
+         addSub(
+             [](const auto& t) {
+                 return in(t.result, 1, 20) && t.operand1 >= 1 && t.operand2 >= 0;
+             },
+             [](const auto& t) { return in(t.operand1, 2, 20) && in(t.result, 1, 19); })},
+        {"Addieren und Subtrahieren bis 100 mit Zehnerzahl",
+         addSub(
+             [](const auto& t) {
+                 return in(t.operand2, 10, 90) && t.operand2 % 10 == 0 && t.operand1 >= 1 &&
+                        t.result <= 99;
+             },
+             [](const auto& t) {
+                 return in(t.operand2, 10, 90) && t.operand2 % 10 == 0 && t.operand1 <= 99;
+             })},
+        {"Addieren und Subtrahieren bis 100 ohne Zehnerübergang",
+         addSub(
+             [](const auto& t) {
+                 const int u = units(t.operand1);
+                 const bool tens = t.operand1 / 10 <= 8;
+                 if (t.operand2 == 9)
+                     return tens && u == 1 && t.result % 10 == 0 && t.result <= 90;
+                 return tens && in(t.operand2, 2, 8) && u >= 1 && u + t.operand2 <= 9;
+             },
+             [](const auto& t) {
+                 return in(t.operand2, 2, 9) && units(t.operand1) >= t.operand2 &&
+                        t.operand1 / 10 <= 8;
+             })},
+        {"Addieren und Subtrahieren bis 100",
+         addSub(
+             [](const auto& t) {
+                 return in(t.result, 20, 99) && t.operand1 >= 1 && t.operand2 >= 0;
+             },
+             [](const auto& t) { return in(t.operand1, 20, 99); })},
+        {"Addieren und Subtrahieren bis 1000",
+         addSub(
+             [](const auto& t) {
+                 return in(t.operand2, 100, 999) && t.operand1 >= 1 &&
+                        (t.result <= 999 || (t.result == 1000 && t.operand1 == 1));
+             },
+             [](const auto& t) { return in(t.operand2, 100, 998) && t.operand1 <= 999; })},
+        {"Addieren und Subtrahieren bis 10000",
+         addSub(
+             [](const auto& t) {
+                 return in(t.operand2, 100, 999) && t.operand1 >= 1 && t.result <= 9999;
+             },
+             [](const auto& t) { return in(t.operand2, 100, 999) && t.operand1 <= 9999; })},
+        {"Dividieren bis 100",
+         [](const auto& t) {
+             return isDiv(t) && in(t.operand2, 2, 10) && in(t.result, 2, 10) && t.operand1 <= 100;
+         }},
+        {"Dividieren bis 1000 durch einstellige Zahl",
+         [](const auto& t) {
+             return isDiv(t) && in(t.operand2, 2, 9) && in(t.result, 3, 499) && t.operand1 <= 999 &&
+                    t.operand1 > 30 - t.operand2 - 1;
+         }},
+        {"Dividieren bis 1000 durch zweistellige Zahl",
+         [](const auto& t) {
+             return isDiv(t) && in(t.operand2, 8, 99) && in(t.result, 1, 124) && t.operand1 <= 999;
+         }},
+        {"Dividieren durch Zehnerzahl",
+         [](const auto& t) {
+             return isDiv(t) && in(t.operand2, 20, 90) && t.operand2 % 10 == 0 &&
+                    in(t.result, 3, 499) && t.operand1 <= 9990 && t.operand1 % 10 == 0;
+         }},
+        {"Multiplizieren bis 1000 mit einstelliger Zahl",
+         [](const auto& t) {
+             return isMult(t) && in(t.operand2, 1, 9) && t.operand1 >= 2 && t.result <= 1000;
+         }},
+        {"Multiplizieren bis 1000 mit zweistelliger Zahl",
+         [](const auto& t) {
+             return isMult(t) && in(t.operand2, 5, 74) && t.operand1 >= 2 && t.result <= 1000;
+         }},
+        {"Multiplizieren bis 1000000",
+         [](const auto& t) {
+             return isMult(t) && in(t.operand2, 100, 999) && t.operand1 >= 2 && t.result <= 1000000;
+         }},
+    };
+    return checks;
+}
+
+// Generates draws tasks of a type with a fixed seed.
+std::vector<Task> draw(const std::string& type, int draws, std::uint64_t seed = 7) {
+    TaskSet set(seed);
+    set.taskType = type;
+    set.timesNumber = 9;
+    for (int i = 0; i < draws; ++i)
+        set.generateTask();
+    return set.tasks;
+}
+
+// Bounds of a binomial share: mean +- 5 standard deviations, never flaky with a fixed seed.
+void checkShare(int hits, int n, double p, const char* what) {
+    const double sd = std::sqrt(n * p * (1 - p));
+    QVERIFY2(std::abs(hits - n * p) < 5 * sd,
+             qPrintable(
+                 QString("%1: %2 of %3, expected about %4").arg(what).arg(hits).arg(n).arg(n * p)));
+}
+
+} // namespace
+
+class TestTaskSet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newSet() {
+        TaskSet set(1);
+        QCOMPARE(set.taskType, std::string("Kleines Einmaleins"));
+        QVERIFY(set.tasks.empty());
+        QCOMPARE(set.currentIndex, -1);
+        QCOMPARE(set.taskCount, 40);
+        QCOMPARE(set.rangeFrom, 1);
+        QCOMPARE(set.rangeTo, 10);
+        QCOMPARE(set.timesNumber, 0);
+        QCOMPARE(set.solvedCount + set.givenUpCount + set.presentedCount + set.wrongTotal +
+                     set.wrongTries,
+                 0);
+        QVERIFY(!set.solutionSheet);
+    }
+
+    void generateMakesCurrentTask() {
+        TaskSet set(2);
+        for (int i = 0; i < 3; ++i) {
+            set.wrongTries = 2;
+            set.wrongTotal = 5;
+            set.generateTask();
+            QCOMPARE(set.currentIndex, i);
+            QCOMPARE(int(set.tasks.size()), i + 1);
+            const auto& t = set.tasks.back();
+            QCOMPARE(t.operand1, set.operand1);
+            QCOMPARE(t.operand2, set.operand2);
+            QCOMPARE(t.result, set.result);
+            QCOMPARE(t.sign, set.sign);
+            QVERIFY(!t.solved);
+            QCOMPARE(set.wrongTries, 0); // generation resets the tries of the task ...
+            QCOMPARE(set.wrongTotal, 5); // ... and nothing else
+            QCOMPARE(set.taskText, taskTextOf(t.operand1, t.sign, t.operand2, t.result));
+        }
+    }
+
+    void clearKeepsTypeAndSettings() {
+        TaskSet set(3);
+        set.taskType = timesTableCaption(7, 2, 12);
+        set.timesNumber = 7;
+        set.rangeFrom = 2;
+        set.rangeTo = 12;
+        set.generateTask();
+        set.tasks[0].solved = true;
+        set.presentedCount = set.givenUpCount = set.solvedCount = set.wrongTries = set.wrongTotal =
+            3;
+        set.solutionSheet = true;
+        const auto op1 = set.operand1;
+        set.clear();
+        QVERIFY(set.tasks.empty());
+        QCOMPARE(set.currentIndex, -1);
+        QCOMPARE(set.presentedCount + set.givenUpCount + set.solvedCount + set.wrongTries +
+                     set.wrongTotal,
+                 0);
+        QVERIFY(!set.solutionSheet);
+        QCOMPARE(set.taskType, std::string("Einmaleins der Zahl 7 (2 bis 12)"));
+        QCOMPARE(set.timesNumber, 7);
+        QCOMPARE(set.rangeFrom, 2);
+        QCOMPARE(set.rangeTo, 12);
+        QCOMPARE(set.operand1, op1); // the current-task fields stay
+    }
+
+    void fillUp_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("empty") << 0 << 40;
+        QTest::newRow("12 tasks") << 12 << 40;
+        QTest::newRow("39 tasks") << 39 << 40;
+        QTest::newRow("40 tasks") << 40 << 40;
+        QTest::newRow("41 tasks") << 41 << 41;
+    }
+    void fillUp() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        TaskSet set(4);
+        for (int i = 0; i < before; ++i)
+            set.generateTask();
+        for (auto& t : set.tasks)
+            t.solved = true;
+        set.fillUp();
+        QCOMPARE(int(set.tasks.size()), after);
+        QCOMPARE(set.currentIndex, after - 1);
+        for (int i = before; i < after; ++i)
+            QVERIFY(!set.tasks[std::size_t(i)].solved);
+        QCOMPARE(set.tasks.back().result, set.result);
+    }
+
+    void taskText_data() {
+        QTest::addColumn<int>("op1");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<int>("op2");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("times") << 7 << QString("•") << 8 << 56 << QString("7 • 8 = 56");
+        QTest::newRow("minus") << 15 << QString("-") << 7 << 8 << QString("15 - 7 = 8");
+        QTest::newRow("divide") << 4560 << QString(":") << 80 << 57 << QString("4560 : 80 = 57");
+        QTest::newRow("million") << 10000 << QString("•") << 100 << 1000000
+                                 << QString("10000 • 100 = 1000000");
+    }
+    void taskText() {
+        QFETCH(int, op1);
+        QFETCH(QString, sign);
+        QFETCH(int, op2);
+        QFETCH(int, result);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(taskTextOf(op1, sign.toStdString(), op2, result)), text);
+    }
+
+    void catalogue() {
+        const auto& groups = numerilo::catalogue();
+        QCOMPARE(int(groups.size()), 5);
+        int types = 0;
+        std::set<std::string_view> unique;
+        for (const auto& g : groups)
+            for (auto t : g.types) {
+                ++types;
+                unique.insert(t);
+            }
+        QCOMPARE(types, 21);
+        QCOMPARE(int(unique.size()), 21);
+        QCOMPARE(QString::fromUtf8(groups[1].types[1].data(), qsizetype(groups[1].types[1].size())),
+                 QString("Addieren und Subtrahieren bis 20 ohne Zehnerübergang"));
+        // Every catalogue type except the bare one-number leaf has a rule of its own.
+        for (const auto& [caption, check] : rangeChecks())
+            QVERIFY2(isCatalogueType(caption), caption.c_str());
+        QCOMPARE(int(rangeChecks().size()), 18);
+        QCOMPARE(QString::fromStdString(timesTableCaption(9, 1, 10)),
+                 QString("Einmaleins der Zahl 9 (1 bis 10)"));
+    }
+
+    // Every task of every type lies in the ranges its rule gives; no negatives, no difference 0.
+    void ranges_data() {
+        QTest::addColumn<QString>("type");
+        for (const auto& [caption, check] : rangeChecks())
+            QTest::newRow(caption.c_str()) << QString::fromStdString(caption);
+    }
+    void ranges() {
+        QFETCH(QString, type);
+        const auto& check = rangeChecks().at(type.toStdString());
+        for (const auto& t : draw(type.toStdString(), kDraws)) {
+            const auto text = taskTextOf(t.operand1, t.sign, t.operand2, t.result);
+            QVERIFY2(check(t), text.c_str());
+            QVERIFY2(t.operand1 >= 0 && t.operand2 >= 0 && t.result >= 0, text.c_str());
+        }
+    }
+
+    // Boundary tasks that the rules can reach, and some they must never reach.
+    void reachableEdges_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("10 • 10") << "Kleines Einmaleins"
+                                 << "10 • 10 = 100" << true;
+        QTest::newRow("no factor 1") << "Kleines Einmaleins"
+                                     << "1 • 5 = 5" << false;
+        QTest::newRow("2 • 11") << "Großes Einmaleins"
+                                << "2 • 11 = 22" << true;
+        QTest::newRow("27 : 9") << "Dividieren bis 1000 durch einstellige Zahl"
+                                << "27 : 9 = 3" << true;
+        QTest::newRow("99 : 99") << "Dividieren bis 1000 durch zweistellige Zahl"
+                                 << "99 : 99 = 1" << true;
+        QTest::newRow("1000 • 1") << "Multiplizieren bis 1000 mit einstelliger Zahl"
+                                  << "1000 • 1 = 1000" << true;
+        QTest::newRow("13 • 74") << "Multiplizieren bis 1000 mit zweistelliger Zahl"
+                                 << "13 • 74 = 962" << true;
+        QTest::newRow("1 + 9 = 10") << "Addieren und Subtrahieren bis 20 ohne Zehnerübergang"
+                                    << "1 + 9 = 10" << true;
+        QTest::newRow("11 + 9 = 20") << "Addieren und Subtrahieren bis 20 ohne Zehnerübergang"
+                                     << "11 + 9 = 20" << true;
+        QTest::newRow("81 + 9 = 90") << "Addieren und Subtrahieren bis 100 ohne Zehnerübergang"
+                                     << "81 + 9 = 90" << true;
+        QTest::newRow("1 + 0 = 1") << "Addieren und Subtrahieren bis 20"
+                                   << "1 + 0 = 1" << true;
+        QTest::newRow("1 + 999") << "Addieren und Subtrahieren bis 1000"
+                                 << "1 + 999 = 1000" << true;
+        QTest::newRow("10 - 0 never") << "Addieren und Subtrahieren bis 10"
+                                      << "10 - 10 = 0" << false;
+    }
+    void reachableEdges() {
+        QFETCH(QString, type);
+        QFETCH(QString, task);
+        QFETCH(bool, reachable);
+        bool seen = false;
+        for (const auto& t : draw(type.toStdString(), 150000, 11))
+            if (QString::fromStdString(taskTextOf(t.operand1, t.sign, t.operand2, t.result)) ==
+                task) {
+                seen = true;
+                break;
+            }
+        QCOMPARE(seen, reachable);
+    }
+
+    void fallbacks_data() {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("bare leaf") << "Einmaleins einer Zahl";
+        QTest::newRow("unknown") << "Bruchrechnen";
+        QTest::newRow("trailing blank") << "Dividieren bis 100 ";
+        QTest::newRow("other case") << "kleines einmaleins";
+        QTest::newRow("empty") << "";
+    }
+    void fallbacks() {
+        QFETCH(QString, type);
+        const auto& kleines = rangeChecks().at("Kleines Einmaleins");
+        for (const auto& t : draw(type.toStdString(), 2000))
+            QVERIFY(kleines(t));
+    }
+
+    void oneNumberTable() {
+        // Recognised anywhere in the caption; the practised number always second.
+        for (const std::string& type :
+             {timesTableCaption(9, 1, 10), std::string("xx Einmaleins der Zahl")}) {
+            TaskSet set(5);
+            set.taskType = type;
+            set.timesNumber = 9;
+            std::map<int, int> multipliers;
+            const int n = 10000;
+            for (int i = 0; i < n; ++i) {
+                set.generateTask();
+                QCOMPARE(set.operand2, 9);
+                QCOMPARE(set.sign, std::string(kSignTimes));
+                QVERIFY(in(set.operand1, 1, 10));
+                ++multipliers[set.operand1];
+            }
+            QCOMPARE(int(multipliers.size()), 10);
+            for (const auto& [m, count] : multipliers)
+                checkShare(count, n, 0.1, "multiplier");
+        }
+        // A one-value range gives that multiplier only.
+        TaskSet set(6);
+        set.taskType = timesTableCaption(3, 4, 4);
+        set.timesNumber = 3;
+        set.rangeFrom = set.rangeTo = 4;
+        set.generateTask();
+        QCOMPARE(set.taskText, std::string("4 • 3 = 12"));
+    }
+
+    void mixedShares() {
+        const int n = 30000;
+        {
+            int kleines = 0, zehner = 0, addsub = 0, div = 0;
+            for (const auto& t : draw("Gemischte Aufgaben bis 100", n)) {
+                if (t.sign == kSignDivide)
+                    ++div;
+                else if (t.sign == kSignPlus || t.sign == kSignMinus)
+                    ++addsub;
+                else if (t.operand2 % 10 == 0 && t.operand2 >= 20)
+                    ++zehner; // 10 can be either rule: counted below
+                else if (t.operand2 == 10)
+                    ; // ambiguous
+                else
+                    ++kleines;
+                QVERIFY(rangeChecks().at("Kleines Einmaleins")(t) ||
+                        rangeChecks().at("Zehner-Einmaleins")(t) ||
+                        rangeChecks().at("Addieren und Subtrahieren bis 100")(t) ||
+                        rangeChecks().at("Dividieren bis 100")(t));
+            }
+            checkShare(addsub, n, 0.25, "bis 100: add/sub");
+            checkShare(div, n, 0.25, "bis 100: division");
+            // Kleines: operand2 in 2..9 is 8/9 of its tasks; Zehner: operand2 20..90 is 8/9.
+            checkShare(kleines, n, 0.25 * 8 / 9, "bis 100: small times table");
+            checkShare(zehner, n, 0.25 * 8 / 9, "bis 100: tens times table");
+        }
+        {
+            int mult = 0, addsub = 0, div = 0;
+            for (const auto& t : draw("Gemischte Aufgaben bis 1000", n)) {
+                if (t.sign == kSignDivide)
+                    ++div;
+                else if (t.sign == kSignTimes)
+                    ++mult;
+                else
+                    ++addsub;
+                QVERIFY(rangeChecks().at("Multiplizieren bis 1000 mit zweistelliger Zahl")(t) ||
+                        rangeChecks().at("Addieren und Subtrahieren bis 1000")(t) ||
+                        rangeChecks().at("Dividieren bis 1000 durch zweistellige Zahl")(t));
+            }
+            checkShare(mult, n, 1.0 / 3, "bis 1000: multiplication");
+            checkShare(addsub, n, 1.0 / 3, "bis 1000: add/sub");
+            checkShare(div, n, 1.0 / 3, "bis 1000: division");
+        }
+    }
+
+    void additionShareWithRejection() {
+        // Rejected candidates are redrawn from the choice of operation: 100 additions come
+        // against 89 accepted subtractions (subtrahends 9 and 10 always fail), so about 53 %.
+        const int n = 30000;
+        int additions = 0;
+        for (const auto& t : draw("Addieren und Subtrahieren bis 10", n))
+            additions += t.sign == kSignPlus;
+        checkShare(additions, n, 100.0 / 189.0, "bis 10: additions");
+    }
+
+    void seedsRepeatAndDiffer() {
+        const auto a = draw("Addieren und Subtrahieren bis 1000", 40, 99);
+        const auto b = draw("Addieren und Subtrahieren bis 1000", 40, 99);
+        const auto c = draw("Addieren und Subtrahieren bis 1000", 40, 100);
+        auto texts = [](const auto& tasks) {
+            std::vector<std::string> out;
+            for (const auto& t : tasks)
+                out.push_back(taskTextOf(t.operand1, t.sign, t.operand2, t.result));
+            return out;
+        };
+        QVERIFY(texts(a) == texts(b));
+        QVERIFY(texts(a) != texts(c));
+        // Tasks drawn in a row differ (the generator is not re-seeded per task).
+        TaskSet fresh;
+        fresh.taskType = "Addieren und Subtrahieren bis 10000";
+        fresh.fillUp();
+        const auto all = texts(fresh.tasks);
+        const std::set<std::string> distinct(all.begin(), all.end());
+        QVERIFY(distinct.size() > 30);
+    }
+
+    void randomSource() {
+        Random r(1);
+        QCOMPARE(r.draw(0), 0);
+        QCOMPARE(r.draw(-3), 0);
+        QCOMPARE(r.draw(1), 0);
+        std::map<int, int> counts;
+        for (int i = 0; i < 60000; ++i) {
+            const int v = r.draw(6);
+            QVERIFY(in(v, 0, 5));
+            ++counts[v];
+        }
+        for (const auto& [v, c] : counts)
+            checkShare(c, 60000, 1.0 / 6, "R(6)");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTaskSet)
+#include "tst_TaskSet.moc"
