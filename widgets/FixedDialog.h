@@ -1,19 +1,32 @@
 #pragma once
-// Places a borderless dialog in the middle of its parent's window (the main window).
+// The base of the program's dialogs: a window of the size its form gives, without the
+// window system's frame where the form draws its own, centred over the window it belongs to.
+// Escape does nothing: a child must choose with the dialog's own buttons.
 
-#include <QWidget>
+#include <QDialog>
 
 namespace numerilo {
 
-// Qt's own placement allows for a title bar that these windows do not have; this centres the
-// window exactly. Without a parent the window stays where Qt puts it.
-inline void centreOverParent(QWidget* dialog) {
-    QWidget* parent = dialog->parentWidget();
-    if (!parent)
-        return;
-    const QRect area = parent->window()->frameGeometry();
-    dialog->move(area.x() + (area.width() - dialog->width()) / 2,
-                 area.y() + (area.height() - dialog->height()) / 2);
-}
+class FixedDialog : public QDialog {
+public:
+    enum class Frame { Own, WindowSystem };
+
+    explicit FixedDialog(QWidget* parent = nullptr, Frame frame = Frame::Own);
+
+protected:
+    // Call after setupUi: keeps the size the form gave the window.
+    void fixSize();
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Frame frame_;
+};
+
+// Places a window in the middle of its parent's window. Qt's own placement allows for a title
+// bar that frameless windows do not have; this centres them exactly. Without a parent the window
+// stays where Qt puts it.
+void centreOverParent(QWidget* window);
 
 } // namespace numerilo

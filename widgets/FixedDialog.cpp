@@ -1,0 +1,39 @@
+#include "widgets/FixedDialog.h"
+
+#include <QKeyEvent>
+
+namespace numerilo {
+
+FixedDialog::FixedDialog(QWidget* parent, Frame frame) : QDialog(parent), frame_(frame) {
+    if (frame_ == Frame::Own)
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+void FixedDialog::fixSize() {
+    setFixedSize(size());
+}
+
+void FixedDialog::showEvent(QShowEvent* event) {
+    if (frame_ == Frame::Own)
+        centreOverParent(this);
+    QDialog::showEvent(event);
+}
+
+void FixedDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void centreOverParent(QWidget* window) {
+    QWidget* parent = window->parentWidget();
+    if (!parent)
+        return;
+    const QRect area = parent->window()->frameGeometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
+}
+
+} // namespace numerilo
