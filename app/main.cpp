@@ -6,7 +6,7 @@
 #include "app/DialogPort.h"
 #include "series/MainWindow.h"
 #include "services/ProgramInfo.h"
-#include "services/Sound.h"
+#include "services/SoundPlayer.h"
 #include "app/Startup.h"
 #include "services/OptionsDialog.h"
 #include "tasks/TaskSet.h"

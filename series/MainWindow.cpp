@@ -233,7 +233,6 @@ MainWindow::MainWindow(TaskSet& aufgaben, SeriesDialogs& dialogs,
     // The window's own font last: every control has its own size now, so only the picture
     // takes it over.
     applyPixelSize(this);
-    benchMarker_ = qEnvironmentVariable("NUMERILO_BENCH") == QLatin1String("1");
 }
 
 MainWindow::~MainWindow() = default;
@@ -530,18 +529,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, board_);
-    if (benchMarker_) {
-        // For bench/startup.sh: the first paint has reached the screen once the event loop
-        // turns again.
-        benchMarker_ = false;
-        QTimer::singleShot(0, this, [] {
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-            std::fprintf(stderr, "numerilo-bench: first task on screen %lld\n",
-                         static_cast<long long>(ns));
-        });
-    }
+    firstFrame_.painted(this);
 }
 
 } // namespace numerilo

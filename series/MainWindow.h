@@ -13,6 +13,7 @@
 
 #include "series/SeriesCourse.h"
 #include "series/SeriesPorts.h"
+#include "widgets/FirstFrameMarker.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -102,7 +103,7 @@ private:
     bool watchingScreen_ = false;
     int taskRight_ = 0; // right edge of eAufgabe
     // Moving the window ourselves, where the window manager will not.
-    bool benchMarker_ = false; // NUMERILO_BENCH=1: report the first paint on stderr
+    FirstFrameMarker firstFrame_; // NUMERILO_BENCH=1: report the first paint on stderr
     bool dragging_ = false;
     QPoint dragOffset_;
 };

@@ -9,7 +9,7 @@
 // last sound has played out and prints "done <milliseconds>". Exit status 1 when a sound did not
 // start (unknown name, no audio device) or did not end within 15 seconds.
 
-#include "services/Sound.h"
+#include "services/SoundPlayer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

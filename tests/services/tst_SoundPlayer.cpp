@@ -2,7 +2,7 @@
 // letter case, and the switch, unknown names and a burst of calls are harmless. That a sound
 // really reaches an audio server is shown by tests/system/sound.sh.
 
-#include "services/Sound.h"
+#include "services/SoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>
@@ -17,7 +17,7 @@
 
 using namespace numerilo;
 
-class TestSound : public QObject {
+class TestSoundPlayer : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,21 +38,21 @@ private:
     std::vector<std::string> heard_;
 };
 
-void TestSound::cleanup() {
+void TestSoundPlayer::cleanup() {
     setWaveOutput({});
     setSoundOn(true);
     heard_.clear();
 }
 
-void TestSound::switchIsOnAtStart() {
+void TestSoundPlayer::switchIsOnAtStart() {
     QVERIFY(soundOn());
 }
 
-void TestSound::carriesTheTwoSounds() {
+void TestSoundPlayer::carriesTheTwoSounds() {
     QCOMPARE(waveNames(), (std::vector<std::string>{"FALSCH", "RICHTIG"}));
 }
 
-void TestSound::decodes_data() {
+void TestSoundPlayer::decodes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("resource");
     QTest::addColumn<int>("rate");
@@ -66,7 +66,7 @@ void TestSound::decodes_data() {
                             << "FALSCH" << 22050 << 0.84;
 }
 
-void TestSound::decodes() {
+void TestSoundPlayer::decodes() {
     QFETCH(QString, name);
     QFETCH(QString, resource);
     QFETCH(int, rate);
@@ -92,7 +92,7 @@ void TestSound::decodes() {
     QVERIFY2(rms > 1000, qPrintable(QString::number(rms)));
 }
 
-void TestSound::badImagesDoNotDecode() {
+void TestSoundPlayer::badImagesDoNotDecode() {
     QVERIFY(!decodeWave(nullptr, 0));
     const QByteArray garbage(4096, 'x');
     QVERIFY(!decodeWave(garbage.constData(), std::size_t(garbage.size())));
@@ -111,7 +111,7 @@ void TestSound::badImagesDoNotDecode() {
     }
 }
 
-void TestSound::playWaveHandsOverTheSound_data() {
+void TestSoundPlayer::playWaveHandsOverTheSound_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("heard"); // empty: silence
 
@@ -129,7 +129,7 @@ void TestSound::playWaveHandsOverTheSound_data() {
                                << "";
 }
 
-void TestSound::playWaveHandsOverTheSound() {
+void TestSoundPlayer::playWaveHandsOverTheSound() {
     QFETCH(QString, name);
     QFETCH(QString, heard);
     setWaveOutput([this](const Wave& wave) {
@@ -142,7 +142,7 @@ void TestSound::playWaveHandsOverTheSound() {
         QCOMPARE(QString::fromStdString(heard_.front()), heard);
 }
 
-void TestSound::switchOffIsSilent() {
+void TestSoundPlayer::switchOffIsSilent() {
     setWaveOutput([this](const Wave& wave) { heard_.push_back(wave.name); });
     setSoundOn(false);
     playWave("richtig");
@@ -161,7 +161,7 @@ void TestSound::switchOffIsSilent() {
 
 // Whether or not this machine has an audio device: many calls in a row, with and without the
 // event loop in between, neither crash nor leave a sound playing for ever.
-void TestSound::realPlayerSurvivesABurst() {
+void TestSoundPlayer::realPlayerSurvivesABurst() {
     for (int i = 0; i < 40; ++i) {
         playWave(i % 2 ? "richtig" : "falsch");
         playWave("unbekannt");
@@ -174,7 +174,7 @@ void TestSound::realPlayerSurvivesABurst() {
 // With an audio device (tests/system/sound.sh runs this test against a PulseAudio server), a
 // sound counts as playing from the call until at least its own length has passed, and the
 // newest sound takes over the time.
-void TestSound::realPlayerPlaysToTheEnd() {
+void TestSoundPlayer::realPlayerPlaysToTheEnd() {
     if (QMediaDevices::defaultAudioOutput().isNull())
         QSKIP("no audio device");
     QElapsedTimer clock;
@@ -195,11 +195,11 @@ void TestSound::realPlayerPlaysToTheEnd() {
 
 // The last test: the application object goes while "falsch" still plays. The player is torn
 // down with it, without a crash or a hang (the test program's exit status shows it).
-void TestSound::programEndsWhileASoundPlays() {
+void TestSoundPlayer::programEndsWhileASoundPlays() {
     playWave("falsch");
     if (!QMediaDevices::defaultAudioOutput().isNull())
         QVERIFY(wavePlaying());
 }
 
-QTEST_MAIN(TestSound)
-#include "tst_Sound.moc"
+QTEST_MAIN(TestSoundPlayer)
+#include "tst_SoundPlayer.moc"

@@ -1,4 +1,4 @@
-#include "services/Sound.h"
+#include "services/SoundPlayer.h"
 
 #include "services/SoundNames.h"
 

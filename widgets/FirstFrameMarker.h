@@ -1,0 +1,21 @@
+#pragma once
+// For the start-up benchmark (bench/startup.sh): with NUMERILO_BENCH=1 in the environment, a
+// window reports on standard error the moment its first paint has reached the screen. The main
+// window and the bare window of the benchmark report through the same code.
+
+class QObject;
+
+namespace numerilo {
+
+class FirstFrameMarker {
+public:
+    FirstFrameMarker(); // armed when NUMERILO_BENCH=1
+
+    // Call from the window's paintEvent: the first call reports once the event loop turns again.
+    void painted(QObject* window);
+
+private:
+    bool armed_ = false;
+};
+
+} // namespace numerilo
