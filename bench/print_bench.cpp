@@ -4,11 +4,11 @@
 //   numerilo-print-bench [--runs N]     timings (offscreen unless QT_QPA_PLATFORM is set)
 //   numerilo-print-bench --show         opens the preview as the program does, to look at it
 
-#include "print/PrintJob.h"
 #include "print/PagePreview.h"
+#include "print/PreviewWindow.h"
+#include "print/PrintJob.h"
 #include "print/QtPageCanvas.h"
 #include "print/RecordingCanvas.h"
-#include "print/PreviewWindow.h"
 #include "print/WorksheetLayout.h"
 #include "tasks/TaskSet.h"
 
@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             std::fprintf(stderr, "window not exposed\n");
-        window.preview()->pageViewport()->repaint();
+        window.pagePreview()->pageViewport()->repaint();
         QApplication::processEvents();
     });
     return 0;

@@ -8,7 +8,7 @@ namespace numerilo {
 
 std::string askWorksheetName(QWidget* parent) {
     QInputDialog box(parent);
-    box.setObjectName("NameInputBox");
+    box.setObjectName("NamePrompt");
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle("Bitte Namen eingeben");
     box.setLabelText("Dein Name:");

@@ -10,9 +10,9 @@ namespace numerilo {
 
 // Colour as 0xRRGGBB.
 using Color = std::uint32_t;
-inline constexpr Color clBlack = 0x000000;
-inline constexpr Color clGray = 0x808080;
-inline constexpr Color clWhite = 0xFFFFFF;
+inline constexpr Color kBlack = 0x000000;
+inline constexpr Color kGray = 0x808080;
+inline constexpr Color kWhite = 0xFFFFFF;
 
 enum class PaperSize { A4 };
 enum class Orientation { Portrait, Landscape };
@@ -30,7 +30,7 @@ struct Font {
     std::string name = "Arial";
     int size = 10; // points
     FontStyle style = FontStyle::Normal;
-    Color color = clBlack;
+    Color color = kBlack;
     bool operator==(const Font&) const = default;
 };
 
@@ -38,7 +38,7 @@ enum class PenStyle { Solid, Dot };
 
 struct Pen {
     int width = 1; // quarter points: 4 is one point
-    Color color = clBlack;
+    Color color = kBlack;
     PenStyle style = PenStyle::Solid;
     bool operator==(const Pen&) const = default;
 };
@@ -46,7 +46,7 @@ struct Pen {
 enum class BrushStyle { Solid, Clear };
 
 struct Brush {
-    Color color = clWhite;
+    Color color = kWhite;
     BrushStyle style = BrushStyle::Solid; // Clear: shapes are outlines only
     bool operator==(const Brush&) const = default;
 };
@@ -63,21 +63,21 @@ public:
     virtual void setBrush(const Brush& brush) = 0;
 
     // Texts are placed by the top of their character cell (internal leading included).
-    // textLeft: top-left corner at (x, y).
-    virtual void textLeft(double x, double y, const std::string& text) = 0;
-    // textRight: top-right corner at (x, y), i.e. the text starts at x minus its width.
-    virtual void textRight(double x, double y, const std::string& text) = 0;
-    // textCentred: top edge centred on (x, y).
-    virtual void textCentred(double x, double y, const std::string& text) = 0;
-    // Like textLeft, turned counter-clockwise by angle degrees about (x, y); at 90 degrees it
+    // drawTextLeft: top-left corner at (x, y).
+    virtual void drawTextLeft(double x, double y, const std::string& text) = 0;
+    // drawTextRight: top-right corner at (x, y), i.e. the text starts at x minus its width.
+    virtual void drawTextRight(double x, double y, const std::string& text) = 0;
+    // drawTextCentred: top edge centred on (x, y).
+    virtual void drawTextCentred(double x, double y, const std::string& text) = 0;
+    // Like drawTextLeft, turned counter-clockwise by angle degrees about (x, y); at 90 degrees it
     // reads upwards and its character cell lies to the right of x.
-    virtual void textRotated(double x, double y, double angle, const std::string& text) = 0;
+    virtual void drawTextRotated(double x, double y, double angle, const std::string& text) = 0;
 
-    virtual void line(double x1, double y1, double x2, double y2) = 0;
-    virtual void rectangle(double x1, double y1, double x2, double y2) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void drawRectangle(double x1, double y1, double x2, double y2) = 0;
     // Corners rounded by an ellipse cornerWidth wide and cornerHeight high.
-    virtual void roundRect(double x1, double y1, double x2, double y2, double cornerWidth,
-                           double cornerHeight) = 0;
+    virtual void drawRoundedRect(double x1, double y1, double x2, double y2, double cornerWidth,
+                                 double cornerHeight) = 0;
 
     // Width in centimetres of text in the current font.
     virtual double textWidth(const std::string& text) = 0;

@@ -38,8 +38,8 @@ PagePreview::PagePreview(QWidget* parent)
     layout->addWidget(view_);
     setFocusProxy(view_);
 
-    connect(view_, &QPrintPreviewWidget::paintRequested, this, &PagePreview::paintRequested);
-    connect(view_, &QPrintPreviewWidget::previewChanged, this, &PagePreview::previewChanged);
+    connect(view_, &QPrintPreviewWidget::paintRequested, this, &PagePreview::paintDocument);
+    connect(view_, &QPrintPreviewWidget::previewChanged, this, &PagePreview::reportPageChange);
     graphicsView_ = view_->findChild<QGraphicsView*>();
     if (graphicsView_) {
         graphicsView_->setFrameShape(QFrame::NoFrame);
@@ -59,7 +59,7 @@ void PagePreview::endUpdate() {
     setUpPrinter(*printer_, document_);
     view_->updatePreview();
     emit documentChanged();
-    previewChanged();
+    reportPageChange();
 }
 
 void PagePreview::clearDocument() {
@@ -76,7 +76,7 @@ int PagePreview::currentPage() const {
 
 void PagePreview::gotoPage(int page) {
     view_->setCurrentPage(std::clamp(page, 1, pageCount()));
-    previewChanged();
+    reportPageChange();
 }
 
 void PagePreview::nextPage() {
@@ -162,7 +162,7 @@ QWidget* PagePreview::pageViewport() const {
 bool PagePreview::eventFilter(QObject* watched, QEvent* event) {
     if (graphicsView_ && watched == graphicsView_->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
-            emit mouseDown(static_cast<QMouseEvent*>(event)->button());
+            emit pagePressed(static_cast<QMouseEvent*>(event)->button());
             return true;
         }
         if (event->type() == QEvent::Resize)
@@ -171,12 +171,12 @@ bool PagePreview::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void PagePreview::paintRequested(QPrinter* printer) {
+void PagePreview::paintDocument(QPrinter* printer) {
     QPainter painter(printer);
     paintPages(document_, painter, *printer, 1, pageCount());
 }
 
-void PagePreview::previewChanged() {
+void PagePreview::reportPageChange() {
     const int page = currentPage();
     if (page != lastPage_) {
         lastPage_ = page;

@@ -65,15 +65,18 @@ public:
 
 signals:
     void pageChanged();
-    void mouseDown(Qt::MouseButton button);
+    // A mouse button went down on the page.
+    void pagePressed(Qt::MouseButton button);
     void documentChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void paintRequested(QPrinter* printer);
-    void previewChanged();
+    // Paints the whole document for the page view.
+    void paintDocument(QPrinter* printer);
+    // Tells pageChanged when the view shows another page than before.
+    void reportPageChange();
     void roundZoom();
     void refit();
 

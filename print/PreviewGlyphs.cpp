@@ -8,10 +8,10 @@ namespace numerilo {
 
 namespace {
 
-constexpr int size = 20;
+constexpr int kGlyphSize = 20;
 
 // A sheet of paper with a folded corner, the base of the zoom pictures.
-void sheet(QPainter& p, QRectF r) {
+void drawSheet(QPainter& p, QRectF r) {
     QPainterPath path;
     const double fold = r.width() / 3;
     path.moveTo(r.topLeft());
@@ -26,7 +26,7 @@ void sheet(QPainter& p, QRectF r) {
     p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
 }
 
-void arrow(QPainter& p, bool left) {
+void drawArrow(QPainter& p, bool left) {
     QPolygonF triangle;
     if (left)
         triangle << QPointF(13, 4) << QPointF(5, 10) << QPointF(13, 16);
@@ -38,20 +38,20 @@ void arrow(QPainter& p, bool left) {
 
 } // namespace
 
-QIcon previewGlyph(PreviewGlyphKind glyph) {
-    QPixmap pixmap(size, size);
+QIcon previewIcon(PreviewGlyph glyph) {
+    QPixmap pixmap(kGlyphSize, kGlyphSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(50, 50, 50), 1.2));
     switch (glyph) {
-    case PreviewGlyphKind::Close:
+    case PreviewGlyph::Close:
         p.setPen(QPen(QColor(190, 40, 40), 2.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(5, 5), QPointF(15, 15));
         p.drawLine(QPointF(15, 5), QPointF(5, 15));
         break;
-    case PreviewGlyphKind::Print:
-        sheet(p, QRectF(6, 2.5, 8, 7));
+    case PreviewGlyph::Print:
+        drawSheet(p, QRectF(6, 2.5, 8, 7));
         p.setBrush(QColor(150, 150, 160));
         p.drawRoundedRect(QRectF(2.5, 8.5, 15, 7), 1.5, 1.5);
         p.setBrush(Qt::white);
@@ -59,14 +59,14 @@ QIcon previewGlyph(PreviewGlyphKind glyph) {
         p.setPen(QPen(QColor(60, 160, 60), 1.6));
         p.drawPoint(QPointF(15, 10.8));
         break;
-    case PreviewGlyphKind::PreviousPage:
-        arrow(p, true);
+    case PreviewGlyph::PreviousPage:
+        drawArrow(p, true);
         break;
-    case PreviewGlyphKind::NextPage:
-        arrow(p, false);
+    case PreviewGlyph::NextPage:
+        drawArrow(p, false);
         break;
-    case PreviewGlyphKind::Zoom100: {
-        sheet(p, QRectF(3.5, 2.5, 13, 15));
+    case PreviewGlyph::Zoom100: {
+        drawSheet(p, QRectF(3.5, 2.5, 13, 15));
         QFont font("Arial");
         font.setPixelSize(7);
         font.setBold(true);
@@ -74,8 +74,8 @@ QIcon previewGlyph(PreviewGlyphKind glyph) {
         p.drawText(QRectF(3.5, 6, 13, 10), Qt::AlignCenter, "1:1");
         break;
     }
-    case PreviewGlyphKind::ZoomWidth:
-        sheet(p, QRectF(3.5, 2.5, 13, 15));
+    case PreviewGlyph::ZoomWidth:
+        drawSheet(p, QRectF(3.5, 2.5, 13, 15));
         p.setPen(QPen(QColor(40, 90, 170), 1.4));
         p.drawLine(QPointF(5, 11), QPointF(15, 11));
         p.drawLine(QPointF(5, 11), QPointF(7.5, 8.5));
@@ -83,8 +83,8 @@ QIcon previewGlyph(PreviewGlyphKind glyph) {
         p.drawLine(QPointF(15, 11), QPointF(12.5, 8.5));
         p.drawLine(QPointF(15, 11), QPointF(12.5, 13.5));
         break;
-    case PreviewGlyphKind::ZoomPage:
-        sheet(p, QRectF(5.5, 2.5, 9, 15));
+    case PreviewGlyph::ZoomPage:
+        drawSheet(p, QRectF(5.5, 2.5, 9, 15));
         p.setPen(QPen(QColor(40, 90, 170), 1.2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(2.5, 1.5, 15, 17));

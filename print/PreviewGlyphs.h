@@ -5,8 +5,9 @@
 
 namespace numerilo {
 
-enum class PreviewGlyphKind { Close, Print, PreviousPage, NextPage, Zoom100, ZoomWidth, ZoomPage };
+enum class PreviewGlyph { Close, Print, PreviousPage, NextPage, Zoom100, ZoomWidth, ZoomPage };
 
-QIcon previewGlyph(PreviewGlyphKind glyph);
+// The picture of a toolbar button as an icon, 20 by 20 pixels.
+QIcon previewIcon(PreviewGlyph glyph);
 
 } // namespace numerilo

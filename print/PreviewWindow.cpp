@@ -1,9 +1,9 @@
 #include "print/PreviewWindow.h"
 #include "ui_PreviewWindow.h"
 
-#include "print/PrintJob.h"
 #include "print/PagePreview.h"
 #include "print/PreviewGlyphs.h"
+#include "print/PrintJob.h"
 #include "print/PrintRuns.h"
 
 #include <QApplication>
@@ -34,58 +34,60 @@ constexpr int kZoomRightMargin = 5;
 } // namespace
 
 PreviewWindow::PreviewWindow(PrintJob& printJob, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<::Ui::PreviewWindow>()), printJob_(printJob) {
-    ui->setupUi(this);
+    : QDialog(parent), ui_(std::make_unique<::Ui::PreviewWindow>()), printJob_(printJob) {
+    ui_->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
-    ui->btClose->setIcon(previewGlyph(PreviewGlyphKind::Close));
-    ui->btPrint->setIcon(previewGlyph(PreviewGlyphKind::Print));
-    ui->btPreviousPage->setIcon(previewGlyph(PreviewGlyphKind::PreviousPage));
-    ui->btNextPage->setIcon(previewGlyph(PreviewGlyphKind::NextPage));
-    ui->btZoom100->setIcon(previewGlyph(PreviewGlyphKind::Zoom100));
-    ui->btZoomWidth->setIcon(previewGlyph(PreviewGlyphKind::ZoomWidth));
-    ui->btZoomPage->setIcon(previewGlyph(PreviewGlyphKind::ZoomPage));
+    ui_->closeButton->setIcon(previewIcon(PreviewGlyph::Close));
+    ui_->printButton->setIcon(previewIcon(PreviewGlyph::Print));
+    ui_->previousPageButton->setIcon(previewIcon(PreviewGlyph::PreviousPage));
+    ui_->nextPageButton->setIcon(previewIcon(PreviewGlyph::NextPage));
+    ui_->zoom100Button->setIcon(previewIcon(PreviewGlyph::Zoom100));
+    ui_->zoomWidthButton->setIcon(previewIcon(PreviewGlyph::ZoomWidth));
+    ui_->zoomPageButton->setIcon(previewIcon(PreviewGlyph::ZoomPage));
 
-    statusPages_ = new QLabel(this);
-    statusPages_->setObjectName("StatusPanel0");
-    statusPages_->setAccessibleDescription("Seitenzähler");
-    statusPages_->setFixedWidth(120);
-    statusTitle_ = new QLabel(this);
-    statusTitle_->setObjectName("StatusPanel1");
-    statusTitle_->setAccessibleDescription("Titel des Druckauftrags");
-    ui->StatusBar->addWidget(statusPages_);
-    ui->StatusBar->addWidget(statusTitle_, 1);
+    pageCounterLabel_ = new QLabel(this);
+    pageCounterLabel_->setObjectName("pageCounterLabel");
+    pageCounterLabel_->setAccessibleDescription("Seitenzähler");
+    pageCounterLabel_->setFixedWidth(120);
+    jobTitleLabel_ = new QLabel(this);
+    jobTitleLabel_->setObjectName("jobTitleLabel");
+    jobTitleLabel_->setAccessibleDescription("Titel des Druckauftrags");
+    ui_->statusBar->addWidget(pageCounterLabel_);
+    ui_->statusBar->addWidget(jobTitleLabel_, 1);
 
-    ui->GmThumbnails->setPreview(ui->gmPV);
+    PagePreview* pages = ui_->pagePreview;
+    ui_->thumbnails->setPreview(pages);
 
-    connect(ui->btClose, &QToolButton::clicked, this, &PreviewWindow::btCloseClick);
-    connect(ui->btPrint, &QToolButton::clicked, this, &PreviewWindow::btPrintClick);
-    connect(ui->btPreviousPage, &QToolButton::clicked, this, &PreviewWindow::btPreviousPageClick);
-    connect(ui->btNextPage, &QToolButton::clicked, this, &PreviewWindow::btNextPageClick);
-    connect(ui->btZoom100, &QToolButton::clicked, this, &PreviewWindow::btZoom100Click);
-    connect(ui->btZoomWidth, &QToolButton::clicked, this, &PreviewWindow::btZoomWidthClick);
-    connect(ui->btZoomPage, &QToolButton::clicked, this, &PreviewWindow::btZoomPageClick);
-    connect(ui->gmPV, &PagePreview::mouseDown, this, &PreviewWindow::GMPVMouseDown);
-    connect(ui->gmPV, &PagePreview::pageChanged, this, &PreviewWindow::gmPVPageChanged);
+    connect(ui_->closeButton, &QToolButton::clicked, this, &QWidget::close);
+    connect(ui_->printButton, &QToolButton::clicked, this, &PreviewWindow::printDocument);
+    connect(ui_->previousPageButton, &QToolButton::clicked, pages, &PagePreview::previousPage);
+    connect(ui_->nextPageButton, &QToolButton::clicked, pages, &PagePreview::nextPage);
+    connect(ui_->zoom100Button, &QToolButton::clicked, pages,
+            [pages] { pages->setZoomPercent(100); });
+    connect(ui_->zoomWidthButton, &QToolButton::clicked, pages, &PagePreview::zoomToWidth);
+    connect(ui_->zoomPageButton, &QToolButton::clicked, pages, &PagePreview::zoomToPage);
+    connect(pages, &PagePreview::pagePressed, this, &PreviewWindow::zoomByMouse);
+    connect(pages, &PagePreview::pageChanged, this, &PreviewWindow::showPageCounter);
 
     // Keys reach the window before its controls: Esc closes from anywhere.
     qApp->installEventFilter(this);
-    formCreate();
+    prepareEmptyPage();
 }
 
 PreviewWindow::~PreviewWindow() {
     qApp->removeEventFilter(this);
 }
 
-void PreviewWindow::formCreate() {
+void PreviewWindow::prepareEmptyPage() {
     const BusyCursor busy;
-    printJob_.attachPreview(ui->gmPV);
-    PagePreview& pv = *ui->gmPV;
-    pv.beginUpdate();
-    pv.setJobTitle("Formular");
-    pv.document().setPaper(PaperSize::A4, Orientation::Portrait);
-    pv.zoomToWidth();
-    pv.endUpdate();
+    printJob_.attachPreview(ui_->pagePreview);
+    PagePreview& pages = *ui_->pagePreview;
+    pages.beginUpdate();
+    pages.setJobTitle("Formular");
+    pages.document().setPaper(PaperSize::A4, Orientation::Portrait);
+    pages.zoomToWidth();
+    pages.endUpdate();
 }
 
 void PreviewWindow::showDocument(const std::string& documentName) {
@@ -95,61 +97,65 @@ void PreviewWindow::showDocument(const std::string& documentName) {
         setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
-    ui->gmPV->clearDocument();
+    ui_->pagePreview->clearDocument();
 }
 
 void PreviewWindow::loadDocument(const std::string& documentName) {
     {
         const BusyCursor busy;
-        PagePreview& pv = *ui->gmPV;
-        pv.clearDocument();
-        pv.beginUpdate();
+        PagePreview& pages = *ui_->pagePreview;
+        pages.clearDocument();
+        pages.beginUpdate();
         printJob_.renderDocument(documentName);
-        pv.endUpdate();
+        pages.endUpdate();
     }
     updatePageControls();
 }
 
 void PreviewWindow::updatePageControls() {
-    PagePreview& pv = *ui->gmPV;
-    const bool severalPages = pv.pageCount() >= 2;
-    ui->GmThumbnails->setVisible(severalPages);
-    ui->btPreviousPage->setEnabled(severalPages);
-    ui->btNextPage->setEnabled(severalPages);
-    pv.gotoPage(1);
-    statusTitle_->setText(" " + pv.jobTitle());
-    statusPages_->setText(QString("Seite 1 von %1").arg(pv.pageCount()));
+    PagePreview& pages = *ui_->pagePreview;
+    const bool severalPages = pages.pageCount() >= 2;
+    ui_->thumbnails->setVisible(severalPages);
+    ui_->previousPageButton->setEnabled(severalPages);
+    ui_->nextPageButton->setEnabled(severalPages);
+    pages.gotoPage(1);
+    jobTitleLabel_->setText(" " + pages.jobTitle());
+    pageCounterLabel_->setText(QString("Seite 1 von %1").arg(pages.pageCount()));
 }
 
 int PreviewWindow::printCopies(QPrinter& printer) {
-    PagePreview& pv = *ui->gmPV;
+    PagePreview& pages = *ui_->pagePreview;
     const auto runs = printRuns(printer.copyCount(), printer.printRange() == QPrinter::AllPages,
-                                printer.fromPage(), printer.toPage(), pv.pageCount());
+                                printer.fromPage(), printer.toPage(), pages.pageCount());
     // Each run prints one copy: the dialog also set the printer's own copy count, which would
     // otherwise multiply every run.
     printer.setCopyCount(1);
     for (const PrintRun& run : runs)
-        pv.printRange(printer, run.from, run.to);
+        pages.printRange(printer, run.from, run.to);
     return int(runs.size());
 }
 
-PagePreview* PreviewWindow::preview() const {
-    return ui->gmPV;
+PagePreview* PreviewWindow::pagePreview() const {
+    return ui_->pagePreview;
 }
 
-QString PreviewWindow::statusText(int panel) const {
-    return panel == 0 ? statusPages_->text() : statusTitle_->text();
+QString PreviewWindow::pageCounterText() const {
+    return pageCounterLabel_->text();
+}
+
+QString PreviewWindow::jobTitleText() const {
+    return jobTitleLabel_->text();
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this &&
-        formKeyDown(static_cast<QKeyEvent*>(event)))
+        closeOnEscape(static_cast<QKeyEvent*>(event)))
         return true;
     return QDialog::eventFilter(watched, event);
 }
 
-bool PreviewWindow::formKeyDown(QKeyEvent* event) {
+bool PreviewWindow::closeOnEscape(const QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
         return true;
@@ -159,18 +165,17 @@ bool PreviewWindow::formKeyDown(QKeyEvent* event) {
 
 void PreviewWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    formResize();
+    alignZoomButtons();
+    ui_->pagePreview->zoomToWidth();
 }
 
-void PreviewWindow::formResize() {
-    // The zoom buttons stay at the right end of the toolbar.
-    const int width = ui->pnTop->contentsRect().width();
+void PreviewWindow::alignZoomButtons() {
+    const int width = ui_->toolBar->contentsRect().width();
     const int zoomPage = width - kZoomButtonWidth - kZoomRightMargin;
     const int step = kZoomButtonWidth + kZoomButtonGap;
-    ui->btZoomPage->move(zoomPage, ui->btZoomPage->y());
-    ui->btZoomWidth->move(zoomPage - step, ui->btZoomWidth->y());
-    ui->btZoom100->move(zoomPage - 2 * step, ui->btZoom100->y());
-    ui->gmPV->zoomToWidth();
+    ui_->zoomPageButton->move(zoomPage, ui_->zoomPageButton->y());
+    ui_->zoomWidthButton->move(zoomPage - step, ui_->zoomWidthButton->y());
+    ui_->zoom100Button->move(zoomPage - 2 * step, ui_->zoom100Button->y());
 }
 
 void PreviewWindow::paintEvent(QPaintEvent* event) {
@@ -181,54 +186,31 @@ void PreviewWindow::paintEvent(QPaintEvent* event) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void PreviewWindow::btCloseClick() {
-    close();
-}
-
-void PreviewWindow::btPrintClick() {
-    PagePreview& pv = *ui->gmPV;
+void PreviewWindow::printDocument() {
+    const PagePreview& pages = *ui_->pagePreview;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(pv.jobTitle());
+    printer.setDocName(pages.jobTitle());
     printer.setCollateCopies(true);
-    printer.setFromTo(1, pv.pageCount());
-    QPrintDialog dlgPrint(&printer, this);
-    dlgPrint.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dlgPrint.setMinMax(1, pv.pageCount());
-    if (dlgPrint.exec() != QDialog::Accepted)
+    printer.setFromTo(1, pages.pageCount());
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, pages.pageCount());
+    if (dialog.exec() != QDialog::Accepted)
         return;
     printCopies(printer);
 }
 
-void PreviewWindow::btPreviousPageClick() {
-    ui->gmPV->previousPage();
-}
-
-void PreviewWindow::btNextPageClick() {
-    ui->gmPV->nextPage();
-}
-
-void PreviewWindow::btZoom100Click() {
-    ui->gmPV->setZoomPercent(100);
-}
-
-void PreviewWindow::btZoomWidthClick() {
-    ui->gmPV->zoomToWidth();
-}
-
-void PreviewWindow::btZoomPageClick() {
-    ui->gmPV->zoomToPage();
-}
-
-void PreviewWindow::GMPVMouseDown(Qt::MouseButton button) {
+void PreviewWindow::zoomByMouse(Qt::MouseButton button) {
     if (button == Qt::LeftButton)
-        ui->gmPV->zoomIn();
+        ui_->pagePreview->zoomIn();
     else
-        ui->gmPV->zoomOut();
+        ui_->pagePreview->zoomOut();
 }
 
-void PreviewWindow::gmPVPageChanged() {
-    PagePreview& pv = *ui->gmPV;
-    statusPages_->setText(QString("Seite %1 von %2").arg(pv.currentPage()).arg(pv.pageCount()));
+void PreviewWindow::showPageCounter() {
+    const PagePreview& pages = *ui_->pagePreview;
+    pageCounterLabel_->setText(
+        QString("Seite %1 von %2").arg(pages.currentPage()).arg(pages.pageCount()));
 }
 
 } // namespace numerilo

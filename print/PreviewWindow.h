@@ -41,9 +41,10 @@ public:
     // of one copy. Returns the number of runs.
     int printCopies(QPrinter& printer);
 
-    PagePreview* preview() const;
-    // Text of status panel 0 (page counter) or 1 (job title).
-    QString statusText(int panel) const;
+    PagePreview* pagePreview() const;
+    // The texts of the status bar: the page counter ("Seite 1 von 2") and the job title.
+    QString pageCounterText() const;
+    QString jobTitleText() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,24 +52,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void formCreate();
-    // True when the key was handled.
-    bool formKeyDown(QKeyEvent* event);
-    void formResize();
-    void btCloseClick();
-    void btPrintClick();
-    void btPreviousPageClick();
-    void btNextPageClick();
-    void btZoom100Click();
-    void btZoomWidthClick();
-    void btZoomPageClick();
-    void GMPVMouseDown(Qt::MouseButton button);
-    void gmPVPageChanged();
+    // Attaches the page view to the print job and prepares an empty portrait page.
+    void prepareEmptyPage();
+    // Closes the window on Escape; true when the key was used.
+    bool closeOnEscape(const QKeyEvent* event);
+    // Keeps the zoom buttons at the right end of the toolbar.
+    void alignZoomButtons();
+    // Asks for printer, copies and pages, then prints.
+    void printDocument();
+    // The left button zooms in one step, any other button out.
+    void zoomByMouse(Qt::MouseButton button);
+    void showPageCounter();
 
-    std::unique_ptr<::Ui::PreviewWindow> ui;
+    std::unique_ptr<::Ui::PreviewWindow> ui_;
     PrintJob& printJob_;
-    QLabel* statusPages_ = nullptr;
-    QLabel* statusTitle_ = nullptr;
+    QLabel* pageCounterLabel_ = nullptr;
+    QLabel* jobTitleLabel_ = nullptr;
 };
 
 } // namespace numerilo

@@ -10,41 +10,40 @@
 
 namespace numerilo {
 
-PrintJob::PrintJob(TaskSet& aufgaben)
-    : PrintJob(aufgaben, [] { return askWorksheetName(QApplication::activeWindow()); }) {}
+PrintJob::PrintJob(TaskSet& taskSet)
+    : PrintJob(taskSet, [] { return askWorksheetName(QApplication::activeWindow()); }) {}
 
-PrintJob::PrintJob(TaskSet& aufgaben, WorksheetLayout::NamePrompt askName,
-                       WorksheetLayout::Clock today)
-    : aufgaben_(aufgaben), askName_(std::move(askName)), today_(std::move(today)) {}
+PrintJob::PrintJob(TaskSet& taskSet, WorksheetLayout::NamePrompt askName,
+                   WorksheetLayout::Clock today)
+    : taskSet_(taskSet), askName_(std::move(askName)), today_(std::move(today)) {}
 
 void PrintJob::showPreview(const std::string& documentName, QWidget* parent) {
     // The window is released when this scope ends, also by an exception.
     auto window = std::make_unique<PreviewWindow>(*this, parent);
-    current_ = window.get();
-    struct Forget {
+    currentPreview_ = window.get();
+    struct ForgetPreview {
         PrintJob& job;
-        ~Forget() {
-            job.current_ = nullptr;
+        ~ForgetPreview() {
+            job.currentPreview_ = nullptr;
             job.attachPreview(nullptr);
         }
-    } forget{*this};
+    } forgetPreview{*this};
     window->showDocument(documentName);
 }
 
 void PrintJob::attachPreview(PagePreview* preview) {
-    preview_ = preview;
     canvas_ = preview ? &preview->canvas() : nullptr;
 }
 
 void PrintJob::renderDocument(const std::string& documentName) {
     if (!canvas_)
         return;
-    WorksheetLayout sheet(aufgaben_, *canvas_, askName_, today_);
+    WorksheetLayout sheet(taskSet_, *canvas_, askName_, today_);
     sheet.renderDocument(documentName);
 }
 
-void showWorksheetPreview(const std::string& documentName, TaskSet& aufgaben, QWidget* parent) {
-    PrintJob job(aufgaben);
+void showWorksheetPreview(const std::string& documentName, TaskSet& taskSet, QWidget* parent) {
+    PrintJob job(taskSet);
     job.showPreview(documentName, parent);
 }
 

@@ -18,34 +18,33 @@ class PreviewWindow;
 
 class PrintJob {
 public:
-    // aufgaben must outlive the print job. The name is asked with the German input box, the
+    // taskSet must outlive the print job. The name is asked with the German input box, the
     // date read from the system clock.
-    explicit PrintJob(TaskSet& aufgaben);
+    explicit PrintJob(TaskSet& taskSet);
     // The same with the name prompt and the clock given (tests, tools).
-    PrintJob(TaskSet& aufgaben, WorksheetLayout::NamePrompt askName,
-               WorksheetLayout::Clock today = {});
+    PrintJob(TaskSet& taskSet, WorksheetLayout::NamePrompt askName,
+             WorksheetLayout::Clock today = {});
 
     // Shows the named document in a new preview window over parent and returns when the window
     // has closed. The window is released also when rendering or showing fails.
     void showPreview(const std::string& documentName, QWidget* parent = nullptr);
-    // Remembers the preview component and its page canvas; nullptr forgets them.
+    // Draws from now on on the page canvas of preview; nullptr forgets it.
     void attachPreview(PagePreview* preview);
     // Draws the named document on the attached preview's canvas; nothing without one.
     void renderDocument(const std::string& documentName);
 
     // The preview window while showPreview runs, otherwise nullptr.
-    PreviewWindow* currentPreview() const { return current_; }
+    PreviewWindow* currentPreview() const { return currentPreview_; }
 
 private:
-    TaskSet& aufgaben_;
+    TaskSet& taskSet_;
     WorksheetLayout::NamePrompt askName_;
     WorksheetLayout::Clock today_;
-    PagePreview* preview_ = nullptr;
     PageCanvas* canvas_ = nullptr;
-    PreviewWindow* current_ = nullptr;
+    PreviewWindow* currentPreview_ = nullptr;
 };
 
-// Shows the worksheet preview of aufgaben over parent, as the end of a series asks for it.
-void showWorksheetPreview(const std::string& documentName, TaskSet& aufgaben, QWidget* parent);
+// Shows the worksheet preview of taskSet over parent, as the end of a series asks for it.
+void showWorksheetPreview(const std::string& documentName, TaskSet& taskSet, QWidget* parent);
 
 } // namespace numerilo

@@ -5,7 +5,7 @@
 namespace numerilo {
 
 std::vector<PrintRun> printRuns(int copies, bool allPages, int fromPage, int toPage,
-                                 int pageCount) {
+                                int pageCount) {
     PrintRun run{1, pageCount};
     if (!allPages) {
         // The dialog may leave 0 for "no limit"; stay within the document's pages.

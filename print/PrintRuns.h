@@ -5,7 +5,7 @@
 
 namespace numerilo {
 
-// One print run: the pages from From to To (1-based, inclusive).
+// One print run: the pages from `from` to `to` (1-based, inclusive).
 struct PrintRun {
     int from = 1;
     int to = 1;
@@ -15,7 +15,6 @@ struct PrintRun {
 // The runs for the choices of the print dialog: copies runs (none for 0 or less), each of all
 // pages (1 to pageCount) or of the range fromPage to toPage. A range is kept within 1 to
 // pageCount; a range that lies wholly outside gives no runs.
-std::vector<PrintRun> printRuns(int copies, bool allPages, int fromPage, int toPage,
-                                 int pageCount);
+std::vector<PrintRun> printRuns(int copies, bool allPages, int fromPage, int toPage, int pageCount);
 
 } // namespace numerilo

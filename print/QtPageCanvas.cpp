@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kCmPerInch = 2.54;
 
-QString Q(const std::string& text) {
+QString toQString(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
@@ -23,7 +23,7 @@ QColor toQColor(Color color) {
 } // namespace
 
 QFont toQFont(const Font& font) {
-    QFont result(Q(font.name));
+    QFont result(toQString(font.name));
     result.setPointSizeF(font.size);
     result.setBold(font.style == FontStyle::Bold || font.style == FontStyle::BoldItalic);
     result.setItalic(font.style == FontStyle::Italic || font.style == FontStyle::BoldItalic);
@@ -33,7 +33,7 @@ QFont toQFont(const Font& font) {
 QPageLayout toPageLayout(PaperSize, Orientation orientation) {
     return QPageLayout(QPageSize(QPageSize::A4),
                        orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                              : QPageLayout::Portrait,
+                                                             : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0));
 }
 
@@ -47,7 +47,7 @@ QtPageCanvas::QtPageCanvas(QPainter& painter)
     setBrush(Brush{});
 }
 
-QPointF QtPageCanvas::at(double x, double y) const {
+QPointF QtPageCanvas::toDevice(double x, double y) const {
     return {x * dotsPerCmX_, y * dotsPerCmY_};
 }
 
@@ -80,46 +80,46 @@ void QtPageCanvas::drawTextAt(QPointF topLeft, const QString& text) {
     painter_.setPen(shapePen);
 }
 
-void QtPageCanvas::textLeft(double x, double y, const std::string& text) {
-    drawTextAt(at(x, y), Q(text));
+void QtPageCanvas::drawTextLeft(double x, double y, const std::string& text) {
+    drawTextAt(toDevice(x, y), toQString(text));
 }
 
-void QtPageCanvas::textRight(double x, double y, const std::string& text) {
-    drawTextAt(at(x - textWidth(text), y), Q(text));
+void QtPageCanvas::drawTextRight(double x, double y, const std::string& text) {
+    drawTextAt(toDevice(x - textWidth(text), y), toQString(text));
 }
 
-void QtPageCanvas::textCentred(double x, double y, const std::string& text) {
-    drawTextAt(at(x - textWidth(text) / 2, y), Q(text));
+void QtPageCanvas::drawTextCentred(double x, double y, const std::string& text) {
+    drawTextAt(toDevice(x - textWidth(text) / 2, y), toQString(text));
 }
 
-void QtPageCanvas::textRotated(double x, double y, double angle, const std::string& text) {
+void QtPageCanvas::drawTextRotated(double x, double y, double angle, const std::string& text) {
     // Turn about (x, y): counter-clockwise on paper is a negative angle in Qt's y-down system.
     painter_.save();
-    painter_.translate(at(x, y));
+    painter_.translate(toDevice(x, y));
     painter_.rotate(-angle);
-    drawTextAt(QPointF(0, 0), Q(text));
+    drawTextAt(QPointF(0, 0), toQString(text));
     painter_.restore();
 }
 
-void QtPageCanvas::line(double x1, double y1, double x2, double y2) {
-    painter_.drawLine(at(x1, y1), at(x2, y2));
+void QtPageCanvas::drawLine(double x1, double y1, double x2, double y2) {
+    painter_.drawLine(toDevice(x1, y1), toDevice(x2, y2));
 }
 
-void QtPageCanvas::rectangle(double x1, double y1, double x2, double y2) {
-    painter_.drawRect(QRectF(at(x1, y1), at(x2, y2)).normalized());
+void QtPageCanvas::drawRectangle(double x1, double y1, double x2, double y2) {
+    painter_.drawRect(QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized());
 }
 
-void QtPageCanvas::roundRect(double x1, double y1, double x2, double y2, double cornerWidth,
-                              double cornerHeight) {
+void QtPageCanvas::drawRoundedRect(double x1, double y1, double x2, double y2, double cornerWidth,
+                                   double cornerHeight) {
     // The corner ellipse is given by its full width and height; Qt takes the radii.
-    painter_.drawRoundedRect(QRectF(at(x1, y1), at(x2, y2)).normalized(),
+    painter_.drawRoundedRect(QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized(),
                              cornerWidth / 2 * dotsPerCmX_, cornerHeight / 2 * dotsPerCmY_,
                              Qt::AbsoluteSize);
 }
 
 double QtPageCanvas::textWidth(const std::string& text) {
     const QFontMetricsF metrics(painter_.font(), painter_.device());
-    return metrics.horizontalAdvance(Q(text)) / dotsPerCmX_;
+    return metrics.horizontalAdvance(toQString(text)) / dotsPerCmX_;
 }
 
 RecordingCanvas::Measure qtTextMeasure() {
@@ -129,7 +129,8 @@ RecordingCanvas::Measure qtTextMeasure() {
         QFont large = toQFont(font);
         large.setPixelSize(font.size * kPixelsPerPoint);
         large.setHintingPreference(QFont::PreferNoHinting);
-        const double points = QFontMetricsF(large).horizontalAdvance(Q(text)) / kPixelsPerPoint;
+        const double points =
+            QFontMetricsF(large).horizontalAdvance(toQString(text)) / kPixelsPerPoint;
         return points / 72.0 * kCmPerInch;
     };
 }
@@ -157,7 +158,7 @@ bool writeDocumentPdf(const RecordingCanvas& document, const QString& path, QStr
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setPageLayout(toPageLayout(document.paperSize(), document.orientation()));
-        writer.setTitle(Q(document.jobTitle()));
+        writer.setTitle(toQString(document.jobTitle()));
         writer.setCreator("BKS Numerilo");
         QPainter painter;
         if (!painter.begin(&writer)) {

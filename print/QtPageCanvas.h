@@ -34,20 +34,20 @@ public:
     void setFont(const Font& font) override;
     void setPen(const Pen& pen) override;
     void setBrush(const Brush& brush) override;
-    void textLeft(double x, double y, const std::string& text) override;
-    void textRight(double x, double y, const std::string& text) override;
-    void textCentred(double x, double y, const std::string& text) override;
-    void textRotated(double x, double y, double angle, const std::string& text) override;
-    void line(double x1, double y1, double x2, double y2) override;
-    void rectangle(double x1, double y1, double x2, double y2) override;
-    void roundRect(double x1, double y1, double x2, double y2, double cornerWidth,
-                   double cornerHeight) override;
+    void drawTextLeft(double x, double y, const std::string& text) override;
+    void drawTextRight(double x, double y, const std::string& text) override;
+    void drawTextCentred(double x, double y, const std::string& text) override;
+    void drawTextRotated(double x, double y, double angle, const std::string& text) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawRectangle(double x1, double y1, double x2, double y2) override;
+    void drawRoundedRect(double x1, double y1, double x2, double y2, double cornerWidth,
+                         double cornerHeight) override;
     double textWidth(const std::string& text) override;
 
     const std::string& jobTitle() const { return jobTitle_; }
 
 private:
-    QPointF at(double x, double y) const;
+    QPointF toDevice(double x, double y) const;
     // Draws text with the top of its character cell at the device point.
     void drawTextAt(QPointF topLeft, const QString& text);
 

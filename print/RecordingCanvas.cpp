@@ -44,31 +44,31 @@ void RecordingCanvas::replayPage(int index, PageCanvas& target) const {
             target.setBrush(op.brush);
             break;
         case CanvasOpKind::TextLeft:
-            target.textLeft(op.x1, op.y1, op.text);
+            target.drawTextLeft(op.x1, op.y1, op.text);
             break;
         case CanvasOpKind::TextRight:
-            target.textRight(op.x1, op.y1, op.text);
+            target.drawTextRight(op.x1, op.y1, op.text);
             break;
         case CanvasOpKind::TextCentred:
-            target.textCentred(op.x1, op.y1, op.text);
+            target.drawTextCentred(op.x1, op.y1, op.text);
             break;
         case CanvasOpKind::TextRotated:
-            target.textRotated(op.x1, op.y1, op.angle, op.text);
+            target.drawTextRotated(op.x1, op.y1, op.angle, op.text);
             break;
         case CanvasOpKind::Line:
-            target.line(op.x1, op.y1, op.x2, op.y2);
+            target.drawLine(op.x1, op.y1, op.x2, op.y2);
             break;
         case CanvasOpKind::Rectangle:
-            target.rectangle(op.x1, op.y1, op.x2, op.y2);
+            target.drawRectangle(op.x1, op.y1, op.x2, op.y2);
             break;
-        case CanvasOpKind::RoundRect:
-            target.roundRect(op.x1, op.y1, op.x2, op.y2, op.cornerWidth, op.cornerHeight);
+        case CanvasOpKind::RoundedRect:
+            target.drawRoundedRect(op.x1, op.y1, op.x2, op.y2, op.cornerWidth, op.cornerHeight);
             break;
         }
     }
 }
 
-CanvasOp& RecordingCanvas::add(CanvasOpKind kind) {
+CanvasOp& RecordingCanvas::record(CanvasOpKind kind) {
     CanvasOp& op = pages_.back().emplace_back();
     op.kind = kind;
     op.font = font_;
@@ -79,80 +79,80 @@ CanvasOp& RecordingCanvas::add(CanvasOpKind kind) {
 
 void RecordingCanvas::setJobTitle(const std::string& title) {
     jobTitle_ = title;
-    add(CanvasOpKind::JobTitle).text = title;
+    record(CanvasOpKind::JobTitle).text = title;
 }
 
 void RecordingCanvas::setPaper(PaperSize size, Orientation orientation) {
     paperSize_ = size;
     orientation_ = orientation;
-    CanvasOp& op = add(CanvasOpKind::Paper);
+    CanvasOp& op = record(CanvasOpKind::Paper);
     op.paperSize = size;
     op.orientation = orientation;
 }
 
 void RecordingCanvas::setFont(const Font& font) {
     font_ = font;
-    add(CanvasOpKind::Font);
+    record(CanvasOpKind::Font);
 }
 
 void RecordingCanvas::setPen(const Pen& pen) {
     pen_ = pen;
-    add(CanvasOpKind::Pen);
+    record(CanvasOpKind::Pen);
 }
 
 void RecordingCanvas::setBrush(const Brush& brush) {
     brush_ = brush;
-    add(CanvasOpKind::Brush);
+    record(CanvasOpKind::Brush);
 }
 
-void RecordingCanvas::textLeft(double x, double y, const std::string& text) {
-    CanvasOp& op = add(CanvasOpKind::TextLeft);
+void RecordingCanvas::drawTextLeft(double x, double y, const std::string& text) {
+    CanvasOp& op = record(CanvasOpKind::TextLeft);
     op.x1 = x;
     op.y1 = y;
     op.text = text;
 }
 
-void RecordingCanvas::textRight(double x, double y, const std::string& text) {
-    CanvasOp& op = add(CanvasOpKind::TextRight);
+void RecordingCanvas::drawTextRight(double x, double y, const std::string& text) {
+    CanvasOp& op = record(CanvasOpKind::TextRight);
     op.x1 = x;
     op.y1 = y;
     op.text = text;
 }
 
-void RecordingCanvas::textCentred(double x, double y, const std::string& text) {
-    CanvasOp& op = add(CanvasOpKind::TextCentred);
+void RecordingCanvas::drawTextCentred(double x, double y, const std::string& text) {
+    CanvasOp& op = record(CanvasOpKind::TextCentred);
     op.x1 = x;
     op.y1 = y;
     op.text = text;
 }
 
-void RecordingCanvas::textRotated(double x, double y, double angle, const std::string& text) {
-    CanvasOp& op = add(CanvasOpKind::TextRotated);
+void RecordingCanvas::drawTextRotated(double x, double y, double angle, const std::string& text) {
+    CanvasOp& op = record(CanvasOpKind::TextRotated);
     op.x1 = x;
     op.y1 = y;
     op.angle = angle;
     op.text = text;
 }
 
-void RecordingCanvas::line(double x1, double y1, double x2, double y2) {
-    CanvasOp& op = add(CanvasOpKind::Line);
+void RecordingCanvas::drawLine(double x1, double y1, double x2, double y2) {
+    CanvasOp& op = record(CanvasOpKind::Line);
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
     op.y2 = y2;
 }
 
-void RecordingCanvas::rectangle(double x1, double y1, double x2, double y2) {
-    CanvasOp& op = add(CanvasOpKind::Rectangle);
+void RecordingCanvas::drawRectangle(double x1, double y1, double x2, double y2) {
+    CanvasOp& op = record(CanvasOpKind::Rectangle);
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
     op.y2 = y2;
 }
 
-void RecordingCanvas::roundRect(double x1, double y1, double x2, double y2, double cornerWidth,
-                                 double cornerHeight) {
-    CanvasOp& op = add(CanvasOpKind::RoundRect);
+void RecordingCanvas::drawRoundedRect(double x1, double y1, double x2, double y2,
+                                      double cornerWidth, double cornerHeight) {
+    CanvasOp& op = record(CanvasOpKind::RoundedRect);
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;

@@ -22,15 +22,15 @@ enum class CanvasOpKind {
     TextRotated,
     Line,
     Rectangle,
-    RoundRect,
+    RoundedRect,
 };
 
 // One recorded call. Every call also carries the font, pen and brush current at that moment.
 struct CanvasOp {
     CanvasOpKind kind = CanvasOpKind::TextLeft;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double cornerWidth = 0, cornerHeight = 0; // roundRect
-    double angle = 0;                         // textRotated
+    double cornerWidth = 0, cornerHeight = 0; // drawRoundedRect
+    double angle = 0;                         // drawTextRotated
     std::string text;                         // texts and jobTitle
     PaperSize paperSize = PaperSize::A4;
     Orientation orientation = Orientation::Portrait;
@@ -67,18 +67,18 @@ public:
     void setFont(const Font& font) override;
     void setPen(const Pen& pen) override;
     void setBrush(const Brush& brush) override;
-    void textLeft(double x, double y, const std::string& text) override;
-    void textRight(double x, double y, const std::string& text) override;
-    void textCentred(double x, double y, const std::string& text) override;
-    void textRotated(double x, double y, double angle, const std::string& text) override;
-    void line(double x1, double y1, double x2, double y2) override;
-    void rectangle(double x1, double y1, double x2, double y2) override;
-    void roundRect(double x1, double y1, double x2, double y2, double cornerWidth,
-                   double cornerHeight) override;
+    void drawTextLeft(double x, double y, const std::string& text) override;
+    void drawTextRight(double x, double y, const std::string& text) override;
+    void drawTextCentred(double x, double y, const std::string& text) override;
+    void drawTextRotated(double x, double y, double angle, const std::string& text) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawRectangle(double x1, double y1, double x2, double y2) override;
+    void drawRoundedRect(double x1, double y1, double x2, double y2, double cornerWidth,
+                         double cornerHeight) override;
     double textWidth(const std::string& text) override;
 
 private:
-    CanvasOp& add(CanvasOpKind kind);
+    CanvasOp& record(CanvasOpKind kind);
 
     Measure measure_;
     std::vector<std::vector<CanvasOp>> pages_{1};

@@ -11,10 +11,10 @@ namespace numerilo {
 namespace {
 
 // The page frame all positions derive from (centimetres from the paper's top-left corner).
-constexpr double L = 2.5;
-constexpr double T = 1.5;
-constexpr double draw = L + 17;
-constexpr double B = T + 26;
+constexpr double kLeft = 2.5;
+constexpr double kTop = 1.5;
+constexpr double kRight = kLeft + 17;
+constexpr double kBottom = kTop + 26;
 
 constexpr int kThinPen = 1;  // quarter point
 constexpr int kThickPen = 4; // one point
@@ -24,11 +24,11 @@ constexpr int kRowsPerGroup = 5;
 constexpr double kRowPitch = 0.9;
 
 Font arial(int points) {
-    return Font{"Arial", points, FontStyle::Normal, clBlack};
+    return Font{"Arial", points, FontStyle::Normal, kBlack};
 }
 
 Pen pen(int width) {
-    return Pen{width, clBlack, PenStyle::Solid};
+    return Pen{width, kBlack, PenStyle::Solid};
 }
 
 constexpr int kGridFontSize = 14;
@@ -40,13 +40,13 @@ constexpr double kPadding = 0.1;
 // or the "=" beside it; every other number keeps the grid font.
 // Its top moves down by the smaller ascent (Arial's is 0.905 of the size), so it stands on the
 // row's baseline.
-void gridNumber(PageCanvas& c, double x, double y, const std::string& text, double room) {
+void drawGridNumber(PageCanvas& c, double x, double y, const std::string& text, double room) {
     constexpr double kArialAscent = 0.905;
     constexpr double kCmPerPoint = 2.54 / 72;
     int size = kGridFontSize;
     while (size > kSmallestGridFontSize && c.textWidth(text) > room)
         c.setFont(arial(--size));
-    c.textRight(x, y + kArialAscent * (kGridFontSize - size) * kCmPerPoint, text);
+    c.drawTextRight(x, y + kArialAscent * (kGridFontSize - size) * kCmPerPoint, text);
     if (size != kGridFontSize)
         c.setFont(arial(kGridFontSize));
 }
@@ -65,13 +65,13 @@ Date systemToday() {
     return Date{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
 }
 
-WorksheetLayout::WorksheetLayout(const TaskSet& aufgaben, PageCanvas& canvas,
-                                   NamePrompt askName, Clock today)
-    : webAddress(kMakerWebAddress), aufgaben_(aufgaben), canvas_(canvas),
+WorksheetLayout::WorksheetLayout(const TaskSet& taskSet, PageCanvas& canvas, NamePrompt askName,
+                                 Clock today)
+    : webAddress(kMakerWebAddress), taskSet_(taskSet), canvas_(canvas),
       askName_(std::move(askName)), today_(today ? std::move(today) : Clock(systemToday)) {}
 
 void WorksheetLayout::renderDocument(const std::string& documentName) {
-    if (documentName == kDocumentAufgabenblatt)
+    if (documentName == kWorksheetDocument)
         drawWorksheet();
 }
 
@@ -80,85 +80,88 @@ void WorksheetLayout::drawWorksheet() {
     const std::string name = askName_ ? askName_() : std::string();
     PageCanvas& c = canvas_;
 
-    c.setJobTitle(std::string(kDocumentAufgabenblatt));
+    c.setJobTitle(std::string(kWorksheetDocument));
     c.setPaper(PaperSize::A4, Orientation::Portrait);
 
     // Header: title and name (or the prompt with a line to write it on).
     c.setFont(arial(24));
-    c.textLeft(L + 0.5, T + 0.3, "Aufgabenblatt");
+    c.drawTextLeft(kLeft + 0.5, kTop + 0.3, "Aufgabenblatt");
     c.setFont(arial(12));
     if (!name.empty()) {
-        c.textRight(draw - 0.5, T + 0.6, name);
+        c.drawTextRight(kRight - 0.5, kTop + 0.6, name);
     } else {
-        c.textRight(L + 10, T + 0.6, "Name:");
+        c.drawTextRight(kLeft + 10, kTop + 0.6, "Name:");
         c.setPen(pen(kThinPen));
-        c.line(L + 10.3, T + 1.2, draw - 0.3, T + 1.2);
+        c.drawLine(kLeft + 10.3, kTop + 1.2, kRight - 0.3, kTop + 1.2);
     }
 
     // What the child has done already, and the statistics of the series.
-    const int solved = aufgaben_.solvedCount;
-    const int count = aufgaben_.taskCount;
+    const int solved = taskSet_.solvedCount;
+    const int count = taskSet_.taskCount;
     if (solved > 0 && solved < count) {
         c.setFont(arial(10));
-        c.textLeft(L, T + 1.7,
-                   "Du hast " + pluralText(solved, "Aufgabe", "Aufgaben") + " am Computer gelöst." +
-                       " Bitte füll die restlichen Felder von Hand aus!");
-        c.textRight(draw - 3, B - 0.9,
-                    std::to_string(aufgaben_.tasks.size()) + " (" + std::to_string(solved) + "/" +
-                        std::to_string(aufgaben_.givenUpCount) + "/" +
-                        std::to_string(aufgaben_.wrongTotal) + ")");
+        c.drawTextLeft(kLeft, kTop + 1.7,
+                       "Du hast " + pluralText(solved, "Aufgabe", "Aufgaben") +
+                           " am Computer gelöst." +
+                           " Bitte füll die restlichen Felder von Hand aus!");
+        c.drawTextRight(kRight - 3, kBottom - 0.9,
+                        std::to_string(taskSet_.tasks.size()) + " (" + std::to_string(solved) +
+                            "/" + std::to_string(taskSet_.givenUpCount) + "/" +
+                            std::to_string(taskSet_.wrongTotal) + ")");
     } else if (solved > 0 && solved >= count) {
         c.setFont(arial(10));
-        c.textLeft(L, T + 1.7, "Herzlichen Glückwunsch. Du hast alle Aufgaben am Computer gelöst!");
+        c.drawTextLeft(kLeft, kTop + 1.7,
+                       "Herzlichen Glückwunsch. Du hast alle Aufgaben am Computer gelöst!");
     }
 
     // Frames: header box and footer rule, outlines only.
     c.setPen(pen(kThickPen));
-    c.setBrush(Brush{clGray, BrushStyle::Clear});
-    c.roundRect(L, T, draw, T + 1.5, 0.4, 0.4);
-    c.line(L, B - 1, draw, B - 1);
+    c.setBrush(Brush{kGray, BrushStyle::Clear});
+    c.drawRoundedRect(kLeft, kTop, kRight, kTop + 1.5, 0.4, 0.4);
+    c.drawLine(kLeft, kBottom - 1, kRight, kBottom - 1);
 
     // Footer: task type and date; the program's name and address in the left margin.
     c.setFont(arial(12));
-    c.textLeft(L, B - 0.9, aufgaben_.taskType);
-    c.textRight(draw, B - 0.9, formatDate(today_()));
+    c.drawTextLeft(kLeft, kBottom - 0.9, taskSet_.taskType);
+    c.drawTextRight(kRight, kBottom - 0.9, formatDate(today_()));
     c.setFont(arial(8));
-    c.textRotated(L - 0.5, B - 2.5, 90, "BKS Numerilo    " + webAddress);
+    c.drawTextRotated(kLeft - 0.5, kBottom - 2.5, 90, "BKS Numerilo    " + webAddress);
 
     // The task grid: two columns of 20 rows, a framed group every five rows.
     c.setFont(arial(kGridFontSize));
     c.setPen(pen(kThinPen));
-    double x0 = L + 1.5;
-    double y = T + 2.0;
-    for (std::size_t i = 0; i < aufgaben_.tasks.size(); ++i) {
-        const Task& task = aufgaben_.tasks[i];
+    double x0 = kLeft + 1.5;
+    double y = kTop + 2.0;
+    for (std::size_t i = 0; i < taskSet_.tasks.size(); ++i) {
+        const Task& task = taskSet_.tasks[i];
         if (i == kRowsPerColumn) {
-            x0 = L + 11.5;
-            y = T + 2.0;
+            x0 = kLeft + 11.5;
+            y = kTop + 2.0;
         }
         if (i % kRowsPerGroup == 0) {
             y += kRowPitch;
             c.setPen(pen(kThickPen));
-            c.roundRect(x0 - 1.0, y - 0.3, x0 + 5.0, y + 4.5, 0.4, 0.4);
+            c.drawRoundedRect(x0 - 1.0, y - 0.3, x0 + 5.0, y + 4.5, 0.4, 0.4);
             c.setPen(pen(kThinPen));
         }
         const double signRight = x0 + 1.25 + c.textWidth(task.sign) / 2;
         const double equalsRight = x0 + 2.6 + c.textWidth("=");
-        gridNumber(c, x0 + 0.5, y, std::to_string(task.operand1), 1.5 - kPadding);
-        c.textCentred(x0 + 1.25, y, task.sign);
-        gridNumber(c, x0 + 2.4, y, std::to_string(task.operand2), x0 + 2.4 - signRight - kPadding);
-        c.textLeft(x0 + 2.6, y, "=");
-        if (task.solved || aufgaben_.solutionSheet)
-            gridNumber(c, x0 + 4.3, y, std::to_string(task.result),
-                       x0 + 4.3 - equalsRight - kPadding);
+        drawGridNumber(c, x0 + 0.5, y, std::to_string(task.operand1), 1.5 - kPadding);
+        c.drawTextCentred(x0 + 1.25, y, task.sign);
+        drawGridNumber(c, x0 + 2.4, y, std::to_string(task.operand2),
+                       x0 + 2.4 - signRight - kPadding);
+        c.drawTextLeft(x0 + 2.6, y, "=");
+        if (task.solved || taskSet_.solutionSheet)
+            drawGridNumber(c, x0 + 4.3, y, std::to_string(task.result),
+                           x0 + 4.3 - equalsRight - kPadding);
         else
-            c.rectangle(x0 + 3.2, y - 0.1, x0 + 4.7, y + 0.7);
+            c.drawRectangle(x0 + 3.2, y - 0.1, x0 + 4.7, y + 0.7);
         y += kRowPitch;
     }
 
-    if (aufgaben_.solutionSheet) {
+    if (taskSet_.solutionSheet) {
         c.setFont(arial(20));
-        c.textRotated(10.0, B - 10, 90, "Lösungsblatt");
+        c.drawTextRotated(10.0, kBottom - 10, 90, "Lösungsblatt");
     }
 }
 

@@ -17,8 +17,8 @@ namespace numerilo {
 
 class TaskSet;
 
-// The one document this unit draws.
-inline constexpr std::string_view kDocumentAufgabenblatt = "Aufgabenblatt";
+// The one document the layout draws; also the job title of its page.
+inline constexpr std::string_view kWorksheetDocument = "Aufgabenblatt";
 
 struct Date {
     int day = 1;
@@ -38,10 +38,10 @@ public:
     using NamePrompt = std::function<std::string()>;
     using Clock = std::function<Date()>;
 
-    // aufgaben and canvas must outlive this object. Without a clock the system clock serves;
+    // taskSet and canvas must outlive this object. Without a clock the system clock serves;
     // without a prompt no name is asked and the page gets the writing line.
-    WorksheetLayout(const TaskSet& aufgaben, PageCanvas& canvas, NamePrompt askName,
-                     Clock today = {});
+    WorksheetLayout(const TaskSet& taskSet, PageCanvas& canvas, NamePrompt askName,
+                    Clock today = {});
 
     // Draws the worksheet when documentName is "Aufgabenblatt" (exact); any other name draws
     // nothing and asks nothing.
@@ -53,7 +53,7 @@ public:
     std::string webAddress;
 
 private:
-    const TaskSet& aufgaben_;
+    const TaskSet& taskSet_;
     PageCanvas& canvas_;
     NamePrompt askName_;
     Clock today_;

@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
     RecordingCanvas document(qtTextMeasure());
     const std::string name = parser.value("name").toStdString();
     WorksheetLayout sheet(*set, document, [&] { return name; });
-    sheet.renderDocument(std::string(kDocumentAufgabenblatt));
+    sheet.renderDocument(std::string(kWorksheetDocument));
     if (!writeDocumentPdf(document, output, error))
         return tools::fail(error);
     return 0;

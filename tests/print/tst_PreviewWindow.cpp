@@ -2,10 +2,10 @@
 // by mouse, buttons and resize, Esc from any control, the whole showPreview path, print runs
 // and the name prompt.
 
-#include "print/PrintJob.h"
 #include "print/NamePrompt.h"
 #include "print/PagePreview.h"
 #include "print/PreviewWindow.h"
+#include "print/PrintJob.h"
 #include "tasks/TaskSet.h"
 
 #include <QApplication>
@@ -74,8 +74,8 @@ private slots:
     void failedRenderingRestoresCursor();
     void printCopiesOneCopyPerRun_data();
     void printCopiesOneCopyPerRun();
-    void nameInputBox_data();
-    void nameInputBox();
+    void namePrompt_data();
+    void namePrompt();
 };
 
 void TestPreviewWindow::onePageHidesThumbnails() {
@@ -88,17 +88,17 @@ void TestPreviewWindow::onePageHidesThumbnails() {
     PreviewWindow window(job);
     QCOMPARE(window.windowTitle(), QString("Druckvorschau"));
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(window.preview()->jobTitle(), QString("Formular"));
+    QCOMPARE(window.pagePreview()->jobTitle(), QString("Formular"));
 
     window.loadDocument("Aufgabenblatt");
     QCOMPARE(asked, 1);
-    QVERIFY(anyTextOnPage(*window.preview(), "Tom"));
-    QCOMPARE(window.preview()->pageCount(), 1);
-    QVERIFY(window.findChild<QWidget*>("GmThumbnails")->isHidden());
-    QVERIFY(!window.findChild<QToolButton*>("btPreviousPage")->isEnabled());
-    QVERIFY(!window.findChild<QToolButton*>("btNextPage")->isEnabled());
-    QCOMPARE(window.statusText(0), QString("Seite 1 von 1"));
-    QCOMPARE(window.statusText(1), QString(" Aufgabenblatt"));
+    QVERIFY(anyTextOnPage(*window.pagePreview(), "Tom"));
+    QCOMPARE(window.pagePreview()->pageCount(), 1);
+    QVERIFY(window.findChild<QWidget*>("thumbnails")->isHidden());
+    QVERIFY(!window.findChild<QToolButton*>("previousPageButton")->isEnabled());
+    QVERIFY(!window.findChild<QToolButton*>("nextPageButton")->isEnabled());
+    QCOMPARE(window.pageCounterText(), QString("Seite 1 von 1"));
+    QCOMPARE(window.jobTitleText(), QString(" Aufgabenblatt"));
 }
 
 void TestPreviewWindow::twoPagesShowThumbnailsAndPageButtons() {
@@ -108,31 +108,31 @@ void TestPreviewWindow::twoPagesShowThumbnailsAndPageButtons() {
     window.resize(900, 700);
     window.loadDocument("Aufgabenblatt");
     // A second page, as a longer document would have.
-    PagePreview& preview = *window.preview();
+    PagePreview& preview = *window.pagePreview();
     preview.beginUpdate();
     preview.document().newPage();
-    preview.canvas().textLeft(3, 3, "Seite zwei");
+    preview.canvas().drawTextLeft(3, 3, "Seite zwei");
     preview.endUpdate();
     window.updatePageControls();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    auto* thumbnails = window.findChild<QListWidget*>("GmThumbnails");
+    auto* thumbnails = window.findChild<QListWidget*>("thumbnails");
     QVERIFY(thumbnails->isVisible());
     QCOMPARE(thumbnails->count(), 2);
     QCOMPARE(thumbnails->item(0)->text(), QString("Seite 1"));
     QCOMPARE(thumbnails->item(1)->text(), QString("Seite 2"));
     QVERIFY(!thumbnails->item(1)->icon().isNull());
-    QCOMPARE(window.statusText(0), QString("Seite 1 von 2"));
+    QCOMPARE(window.pageCounterText(), QString("Seite 1 von 2"));
 
-    auto* next = window.findChild<QToolButton*>("btNextPage");
-    auto* previous = window.findChild<QToolButton*>("btPreviousPage");
+    auto* next = window.findChild<QToolButton*>("nextPageButton");
+    auto* previous = window.findChild<QToolButton*>("previousPageButton");
     QVERIFY(next->isEnabled() && previous->isEnabled());
     QTest::mouseClick(next, Qt::LeftButton);
-    QTRY_COMPARE(window.statusText(0), QString("Seite 2 von 2"));
+    QTRY_COMPARE(window.pageCounterText(), QString("Seite 2 von 2"));
     QCOMPARE(thumbnails->currentRow(), 1);
     QTest::mouseClick(previous, Qt::LeftButton);
-    QTRY_COMPARE(window.statusText(0), QString("Seite 1 von 2"));
+    QTRY_COMPARE(window.pageCounterText(), QString("Seite 1 von 2"));
     thumbnails->setCurrentRow(1);
     QTRY_COMPARE(preview.currentPage(), 2);
 }
@@ -145,7 +145,7 @@ void TestPreviewWindow::zoomByMouse() {
     window.loadDocument("Aufgabenblatt");
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    PagePreview& preview = *window.preview();
+    PagePreview& preview = *window.pagePreview();
     QWidget* page = preview.pageViewport();
 
     const int start = preview.zoomPercent();
@@ -167,36 +167,36 @@ void TestPreviewWindow::zoomButtonsAndResize() {
     window.loadDocument("Aufgabenblatt");
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    PagePreview& preview = *window.preview();
+    PagePreview& preview = *window.pagePreview();
 
-    QTest::mouseClick(window.findChild<QToolButton*>("btZoom100"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QToolButton*>("zoom100Button"), Qt::LeftButton);
     QCOMPARE(preview.zoomPercent(), 100);
-    QTest::mouseClick(window.findChild<QToolButton*>("btZoomWidth"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QToolButton*>("zoomWidthButton"), Qt::LeftButton);
     const int width = preview.zoomPercent();
-    QTest::mouseClick(window.findChild<QToolButton*>("btZoomPage"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QToolButton*>("zoomPageButton"), Qt::LeftButton);
     const int whole = preview.zoomPercent();
     // A portrait page in a wide window: the whole page needs a smaller zoom than its width.
     QVERIFY2(whole < width, qPrintable(QString("page %1, width %2").arg(whole).arg(width)));
 
     // Any change of size returns to page width, and the zoom buttons keep to the right end.
-    QTest::mouseClick(window.findChild<QToolButton*>("btZoom100"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QToolButton*>("zoom100Button"), Qt::LeftButton);
     window.resize(800, 600);
     QTRY_COMPARE(window.width(), 800);
     const int afterResize = preview.zoomPercent();
     preview.zoomToWidth();
     QCOMPARE(afterResize, preview.zoomPercent());
     QVERIFY(afterResize != 100);
-    const int toolbar = window.findChild<QWidget*>("pnTop")->width();
-    QCOMPARE(window.findChild<QToolButton*>("btZoomPage")->x(), toolbar - 35);
-    QCOMPARE(window.findChild<QToolButton*>("btZoomWidth")->x(), toolbar - 67);
-    QCOMPARE(window.findChild<QToolButton*>("btZoom100")->x(), toolbar - 99);
+    const int toolbar = window.findChild<QWidget*>("toolBar")->width();
+    QCOMPARE(window.findChild<QToolButton*>("zoomPageButton")->x(), toolbar - 35);
+    QCOMPARE(window.findChild<QToolButton*>("zoomWidthButton")->x(), toolbar - 67);
+    QCOMPARE(window.findChild<QToolButton*>("zoom100Button")->x(), toolbar - 99);
 }
 
 void TestPreviewWindow::escClosesFromAnyControl_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("page view") << QString("page");
-    QTest::newRow("close button") << QString("btClose");
-    QTest::newRow("zoom button") << QString("btZoomPage");
+    QTest::newRow("close button") << QString("closeButton");
+    QTest::newRow("zoom button") << QString("zoomPageButton");
     QTest::newRow("window") << QString();
 }
 
@@ -209,7 +209,7 @@ void TestPreviewWindow::escClosesFromAnyControl() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget* target = control.isEmpty()   ? static_cast<QWidget*>(&window)
-                      : control == "page" ? window.preview()->pageViewport()
+                      : control == "page" ? window.pagePreview()->pageViewport()
                                           : window.findChild<QWidget*>(control);
     QVERIFY(target);
     target->setFocus();
@@ -221,21 +221,21 @@ void TestPreviewWindow::showPreviewRunsAndReleasesTheWindow() {
     TaskSet set = fullSeries();
     PrintJob job(set, [] { return std::string("Ida"); });
     QPointer<PreviewWindow> seen;
-    QString status0, status1;
+    QString pageCounter, jobTitle;
     bool named = false;
     whenModal([&](QWidget* modal) {
         seen = job.currentPreview();
         QCOMPARE(modal, static_cast<QWidget*>(seen.data()));
         QVERIFY(seen->windowState() & Qt::WindowMaximized);
-        status0 = seen->statusText(0);
-        status1 = seen->statusText(1);
-        named = anyTextOnPage(*seen->preview(), "Ida");
-        QTest::mouseClick(seen->findChild<QToolButton*>("btClose"), Qt::LeftButton);
+        pageCounter = seen->pageCounterText();
+        jobTitle = seen->jobTitleText();
+        named = anyTextOnPage(*seen->pagePreview(), "Ida");
+        QTest::mouseClick(seen->findChild<QToolButton*>("closeButton"), Qt::LeftButton);
     });
     job.showPreview("Aufgabenblatt");
     QVERIFY(named);
-    QCOMPARE(status0, QString("Seite 1 von 1"));
-    QCOMPARE(status1, QString(" Aufgabenblatt"));
+    QCOMPARE(pageCounter, QString("Seite 1 von 1"));
+    QCOMPARE(jobTitle, QString(" Aufgabenblatt"));
     QVERIFY(seen.isNull());
     QVERIFY(job.currentPreview() == nullptr);
     QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -298,7 +298,7 @@ void TestPreviewWindow::printCopiesOneCopyPerRun() {
              1);
 }
 
-void TestPreviewWindow::nameInputBox_data() {
+void TestPreviewWindow::namePrompt_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button"); // "OK", "Abbrechen" or "Esc"
     QTest::addColumn<QString>("name");
@@ -309,7 +309,7 @@ void TestPreviewWindow::nameInputBox_data() {
     QTest::newRow("escape") << QString("Anna") << QString("Esc") << QString();
 }
 
-void TestPreviewWindow::nameInputBox() {
+void TestPreviewWindow::namePrompt() {
     QFETCH(QString, typed);
     QFETCH(QString, button);
     QFETCH(QString, name);

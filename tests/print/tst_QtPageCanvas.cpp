@@ -61,7 +61,7 @@ private slots:
 void TestQtPageCanvas::textLeftHangsFromItsTop() {
     const QRectF ink = inkBox(10, 4, [](PageCanvas& c) {
         c.setFont(Font{"Arial", 24});
-        c.textLeft(1.0, 1.0, "HHH");
+        c.drawTextLeft(1.0, 1.0, "HHH");
     });
     // Capital letters start a little below the top of the character cell, never above it.
     QVERIFY2(ink.left() >= 1.0 && ink.left() < 1.15, qPrintable(QString::number(ink.left())));
@@ -74,7 +74,7 @@ void TestQtPageCanvas::textRightEndsAtX() {
     const QRectF ink = inkBox(10, 4, [&](PageCanvas& c) {
         c.setFont(Font{"Arial", 14});
         width = c.textWidth("4711");
-        c.textRight(8.0, 1.0, "4711");
+        c.drawTextRight(8.0, 1.0, "4711");
     });
     QVERIFY(width > 1.0 && width < 1.5);
     QVERIFY2(ink.right() <= 8.0 && ink.right() > 7.85, qPrintable(QString::number(ink.right())));
@@ -84,7 +84,7 @@ void TestQtPageCanvas::textRightEndsAtX() {
 void TestQtPageCanvas::textCentredAroundX() {
     const QRectF ink = inkBox(10, 4, [](PageCanvas& c) {
         c.setFont(Font{"Arial", 20});
-        c.textCentred(5.0, 1.0, "OOOO");
+        c.drawTextCentred(5.0, 1.0, "OOOO");
     });
     QVERIFY2(std::abs(ink.center().x() - 5.0) < 0.05,
              qPrintable(QString::number(ink.center().x())));
@@ -93,7 +93,7 @@ void TestQtPageCanvas::textCentredAroundX() {
 void TestQtPageCanvas::rotatedTextReadsUpwardsRightOfX() {
     const QRectF ink = inkBox(10, 12, [](PageCanvas& c) {
         c.setFont(Font{"Arial", 20});
-        c.textRotated(5.0, 10.0, 90, "Lösungsblatt");
+        c.drawTextRotated(5.0, 10.0, 90, "Lösungsblatt");
     });
     // Turned counter-clockwise: the line runs upwards from y = 10, the letters lie right of x.
     QVERIFY2(ink.left() > 5.0 && ink.left() < 5.3, qPrintable(QString::number(ink.left())));
@@ -110,9 +110,9 @@ void TestQtPageCanvas::clearBrushDrawsOutlinesOnly() {
         QPainter painter(&image);
         QtPageCanvas canvas(painter);
         canvas.setPen(Pen{4});
-        canvas.setBrush(Brush{clGray, BrushStyle::Clear});
-        canvas.roundRect(1, 1, 4, 4, 0.4, 0.4);
-        canvas.rectangle(1.5, 1.5, 3.5, 3.5);
+        canvas.setBrush(Brush{kGray, BrushStyle::Clear});
+        canvas.drawRoundedRect(1, 1, 4, 4, 0.4, 0.4);
+        canvas.drawRectangle(1.5, 1.5, 3.5, 3.5);
     }
     QCOMPARE(image.pixelColor(250, 250), QColor(Qt::white)); // inside: not filled
     QVERIFY(qGray(image.pixel(250, 100)) < 128);             // top edge of the frame
@@ -123,7 +123,7 @@ void TestQtPageCanvas::clearBrushDrawsOutlinesOnly() {
 void TestQtPageCanvas::pdfToMissingFolderLeavesNoFile() {
     QTemporaryDir dir;
     RecordingCanvas document;
-    document.textLeft(1, 1, "x");
+    document.drawTextLeft(1, 1, "x");
     QString error;
     const QString path = dir.filePath("fehlt/blatt.pdf");
     QVERIFY(!writeDocumentPdf(document, path, error));

@@ -35,7 +35,7 @@ TaskSet series(int solved, int count = 40) {
 
 // Draws the worksheet of set with the given name and the 7th of September 2024.
 std::vector<CanvasOp> draw(const TaskSet& set, const std::string& name = "",
-                            const std::string& document = "Aufgabenblatt") {
+                           const std::string& document = "Aufgabenblatt") {
     RecordingCanvas canvas;
     WorksheetLayout sheet(
         set, canvas, [&] { return name; },
@@ -65,15 +65,15 @@ std::vector<CanvasOp> texts(const std::vector<CanvasOp>& ops, const std::string&
 }
 
 std::optional<CanvasOp> textAt(const std::vector<CanvasOp>& ops, CanvasOpKind kind, double x,
-                                double y) {
+                               double y) {
     for (const CanvasOp& op : ops)
         if (op.kind == kind && near(op.x1, x) && near(op.y1, y))
             return op;
     return std::nullopt;
 }
 
-bool hasShape(const std::vector<CanvasOp>& ops, CanvasOpKind kind, double x1, double y1,
-              double x2, double y2) {
+bool hasShape(const std::vector<CanvasOp>& ops, CanvasOpKind kind, double x1, double y1, double x2,
+              double y2) {
     for (const CanvasOp& op : ops)
         if (op.kind == kind && near(op.x1, x1) && near(op.y1, y1) && near(op.x2, x2) &&
             near(op.y2, y2))
@@ -82,7 +82,7 @@ bool hasShape(const std::vector<CanvasOp>& ops, CanvasOpKind kind, double x1, do
 }
 
 const Font arial(int size) {
-    return Font{"Arial", size, FontStyle::Normal, clBlack};
+    return Font{"Arial", size, FontStyle::Normal, kBlack};
 }
 
 const std::string kStatement12 =
@@ -136,7 +136,7 @@ void TestWorksheetLayout::header() {
     QVERIFY(title->font == arial(24));
 
     // Header frame and footer rule with the thick pen and a clear brush.
-    const auto rounds = ofKind(ops, CanvasOpKind::RoundRect);
+    const auto rounds = ofKind(ops, CanvasOpKind::RoundedRect);
     QVERIFY(!rounds.empty());
     const CanvasOp& frame = rounds.front();
     QVERIFY(near(frame.x1, 2.5) && near(frame.y1, 1.5) && near(frame.x2, 19.5) &&
@@ -268,7 +268,7 @@ void TestWorksheetLayout::gridOfFortyTasks() {
     for (double left : {3.0, 13.0})
         for (double top : frameTops) {
             bool found = false;
-            for (const CanvasOp& op : ofKind(ops, CanvasOpKind::RoundRect))
+            for (const CanvasOp& op : ofKind(ops, CanvasOpKind::RoundedRect))
                 if (near(op.x1, left) && std::abs(op.y1 - top) < 1e-6 && near(op.x2, left + 6.0) &&
                     std::abs(op.y2 - (top + 4.8)) < 1e-6) {
                     found = true;
@@ -278,7 +278,7 @@ void TestWorksheetLayout::gridOfFortyTasks() {
                 }
             QVERIFY2(found, qPrintable(QString("frame at %1, %2").arg(left).arg(top)));
         }
-    QCOMPARE(ofKind(ops, CanvasOpKind::RoundRect).size(), std::size_t(1 + 8));
+    QCOMPARE(ofKind(ops, CanvasOpKind::RoundedRect).size(), std::size_t(1 + 8));
 
     // Every row: operands, sign, "=" and result or box, in Arial 14 with the thin pen.
     for (int i = 0; i < 40; ++i) {
@@ -330,7 +330,7 @@ void TestWorksheetLayout::gridOfFortyTasks() {
 
 void TestWorksheetLayout::shortSeriesEndsEarly() {
     const auto ops = draw(series(0, 7));
-    QCOMPARE(ofKind(ops, CanvasOpKind::RoundRect).size(), std::size_t(1 + 2));
+    QCOMPARE(ofKind(ops, CanvasOpKind::RoundedRect).size(), std::size_t(1 + 2));
     QCOMPARE(ofKind(ops, CanvasOpKind::Rectangle).size(), std::size_t(7));
     QVERIFY(texts(ops, "=").size() == 7);
 }
