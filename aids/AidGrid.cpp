@@ -28,7 +28,7 @@ Point textOrigin(const CellStyle& style, const Rect& rect, int textWidth, int te
     const int w = rect.width();
     const int h = rect.height();
     const int x = style.hAlign == HAlign::Right ? rect.left + w - textWidth - 6
-                                                 : rect.left + (w - textWidth) / 2;
+                                                : rect.left + (w - textWidth) / 2;
     const int y = style.vAlign == VAlign::Top ? rect.top + 1 : rect.top + (h - textHeight) / 2;
     return {x, y};
 }
@@ -86,15 +86,15 @@ std::string_view firstCharacter(std::string_view text) {
 // --- AidGrid -------------------------------------------------------------------------------
 
 AidGrid::AidGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign)
-    : operand1(operand1), operand2(operand2), sign(sign) {}
+    : operand1_(operand1), operand2_(operand2), sign_(sign) {}
 
 void AidGrid::resize(int colCount, int colWidth, std::vector<int> rowHeights) {
     colCount_ = colCount;
     colWidths_.assign(static_cast<std::size_t>(colCount), colWidth);
     rowHeights_ = std::move(rowHeights);
     cells_.assign(static_cast<std::size_t>(colCount) * rowHeights_.size(), std::string());
-    col_ = 0;
-    row_ = 0;
+    cursorCol_ = 0;
+    cursorRow_ = 0;
 }
 
 bool AidGrid::contains(int col, int row) const {
@@ -126,38 +126,38 @@ void AidGrid::writeAcross(int row, int firstCol, std::string_view text) {
     }
 }
 
-void AidGrid::play(std::string_view sound) const {
-    if (onSound)
-        onSound(sound);
+void AidGrid::play(Sound sound) const {
+    if (playSound_)
+        playSound_(sound);
 }
 
-bool AidGrid::selectCell(int col, int row) {
-    if (tag == 0)
+bool AidGrid::allowMove(int col, int row) {
+    if (!checksMoves_)
         return true;
     const bool allowed = contains(col, row) && enterable(col, row);
-    play(allowed ? kSoundRichtig : kSoundFalsch);
+    play(allowed ? Sound::Right : Sound::Wrong);
     return allowed;
 }
 
 bool AidGrid::moveTo(int col, int row) {
-    if (!contains(col, row) || (col == col_ && row == row_))
+    if (!contains(col, row) || (col == cursorCol_ && row == cursorRow_))
         return false;
-    if (!selectCell(col, row))
+    if (!allowMove(col, row))
         return false;
-    col_ = col;
-    row_ = row;
+    cursorCol_ = col;
+    cursorRow_ = row;
     return true;
 }
 
 void AidGrid::placeCursor(int col, int row) {
-    tag = 0;
+    checksMoves_ = false;
     moveTo(col, row);
-    tag = 1;
+    checksMoves_ = true;
 }
 
 void AidGrid::navigate(NavigationKey key) {
-    int col = col_;
-    int row = row_;
+    int col = cursorCol_;
+    int row = cursorRow_;
     switch (key) {
     case NavigationKey::Left:
         --col;
@@ -193,21 +193,21 @@ void AidGrid::navigate(NavigationKey key) {
     moveTo(col, row);
 }
 
-void AidGrid::setEditText(std::string_view text) {
-    setCell(col_, row_, firstCharacter(text));
+void AidGrid::setCursorCellText(std::string_view text) {
+    setCell(cursorCol_, cursorRow_, firstCharacter(text));
 }
 
-bool AidGrid::closeCheck() {
-    enteredResult = readResult();
-    if (enteredResult == result)
+bool AidGrid::checkResultOnClose() {
+    enteredResult_ = readResult();
+    if (enteredResult_ == correctResult_)
         return false;
-    play(kSoundFalsch);
+    play(Sound::Wrong);
     return true;
 }
 
-std::string AidGrid::aufgabeText() const {
-    return "Aufgabe:  " + std::to_string(operand1) + " " + sign + " " + std::to_string(operand2) +
-           " = ?";
+std::string AidGrid::taskText() const {
+    return "Aufgabe:  " + std::to_string(operand1_) + " " + sign_ + " " +
+           std::to_string(operand2_) + " = ?";
 }
 
 std::string AidGrid::joinRow(int row, int firstCol, int lastCol) const {
@@ -217,7 +217,7 @@ std::string AidGrid::joinRow(int row, int firstCol, int lastCol) const {
     return joined;
 }
 
-void AidGrid::keyPressLeftwards(char32_t ch, int firstCol) {
+void AidGrid::typeLeftwards(char32_t ch, int firstCol) {
     const int col = cursorCol();
     const int row = cursorRow();
     if (ch == kCharEnter) {
@@ -227,9 +227,9 @@ void AidGrid::keyPressLeftwards(char32_t ch, int firstCol) {
         if (col > 0)
             moveTo(col - 1, row);
     } else {
-        play(kSoundFalsch);
+        play(Sound::Wrong);
     }
-    updatePicture();
+    updateFace();
 }
 
 // --- AdditionGrid -------------------------------------------------------------------------------
@@ -244,7 +244,7 @@ AdditionGrid::AdditionGrid(std::int32_t operand1, std::int32_t operand2, std::st
     setCell(0, 4, "=");
     const std::int64_t a = operand1;
     const std::int64_t b = operand2;
-    result = sign == "-" ? a - b : a + b;
+    setCorrectResult(sign == "-" ? a - b : a + b);
     // Right-aligned with the units in column 5. The layout holds five characters; of a longer
     // operand only its last five stand in the grid, so nothing is written over the sign.
     for (const auto& [row, operand] : {std::pair{1, operand1}, std::pair{2, operand2}}) {
@@ -262,8 +262,8 @@ bool AdditionGrid::enterable(int col, int row) const {
     return row >= 3 && col >= 1;
 }
 
-void AdditionGrid::keyPress(char32_t ch) {
-    keyPressLeftwards(ch, 1);
+void AdditionGrid::keyTyped(char32_t ch) {
+    typeLeftwards(ch, 1);
 }
 
 std::int32_t AdditionGrid::readResult() const {
@@ -277,8 +277,8 @@ std::int32_t AdditionGrid::readResult() const {
 }
 
 std::string AdditionGrid::title() const {
-    return sign == "-" ? "Hilfsmittel:   Schriftliche Subtraktion"
-                       : "Hilfsmittel:   Schriftliche Addition";
+    return sign() == "-" ? "Hilfsmittel:   Schriftliche Subtraktion"
+                         : "Hilfsmittel:   Schriftliche Addition";
 }
 
 CellStyle AdditionGrid::style(int col, int row) const {
@@ -302,13 +302,15 @@ CellStyle AdditionGrid::style(int col, int row) const {
     return style;
 }
 
-// --- MultiplicationGrid ------------------------------------------------------------------------------
+// --- MultiplicationGrid
+// ------------------------------------------------------------------------------
 
-MultiplicationGrid::MultiplicationGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign)
+MultiplicationGrid::MultiplicationGrid(std::int32_t operand1, std::int32_t operand2,
+                                       std::string_view sign)
     : AidGrid(operand1, operand2, sign) {
     const std::int64_t a = operand1;
     const std::int64_t b = operand2;
-    result = a * b;
+    setCorrectResult(a * b);
     const std::string text1 = std::to_string(operand1);
     const std::string text2 = std::to_string(operand2);
     const int l1 = static_cast<int>(text1.size());
@@ -327,8 +329,8 @@ bool MultiplicationGrid::enterable(int /*col*/, int row) const {
     return row >= 1;
 }
 
-void MultiplicationGrid::keyPress(char32_t ch) {
-    keyPressLeftwards(ch, 0);
+void MultiplicationGrid::keyTyped(char32_t ch) {
+    typeLeftwards(ch, 0);
 }
 
 std::int32_t MultiplicationGrid::readResult() const {
@@ -362,20 +364,20 @@ CellStyle MultiplicationGrid::style(int col, int row) const {
 
 DivisionGrid::DivisionGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign)
     : AidGrid(operand1, operand2, sign) {
-    // A divisor of 0 has no quotient: Result -1 is matched by no reading (readings are never
+    // A divisor of 0 has no quotient: -1 is matched by no reading (readings are never
     // negative) and no cell turns yellow.
     std::string quotientText;
     if (operand2 == 0) {
-        result = -1;
+        setCorrectResult(-1);
     } else {
-        result = static_cast<std::int64_t>(operand1) / operand2;
-        quotientText = std::to_string(result);
+        setCorrectResult(static_cast<std::int64_t>(operand1) / operand2);
+        quotientText = std::to_string(correctResult());
     }
     const std::string text1 = std::to_string(operand1);
     const std::string text2 = std::to_string(operand2);
     dividendLength_ = static_cast<int>(text1.size());
     const int l2 = static_cast<int>(text2.size());
-    q_ = dividendLength_ + l2 + 2;
+    quotientCol_ = dividendLength_ + l2 + 2;
     quotientLength_ = static_cast<int>(quotientText.size());
     std::vector<int> heights(12, 20);
     heights.front() = 25;
@@ -386,23 +388,23 @@ DivisionGrid::DivisionGrid(std::int32_t operand1, std::int32_t operand2, std::st
     writeAcross(0, dividendLength_ + 1, text2);
     setCell(dividendLength_ + l2 + 1, 0, "=");
     // Without a quotient cell the cursor starts on the first free row instead.
-    if (q_ < colCount())
-        placeCursor(q_, 0);
+    if (quotientCol_ < colCount())
+        placeCursor(quotientCol_, 0);
     else
         placeCursor(0, 1);
 }
 
 bool DivisionGrid::enterable(int col, int row) const {
-    return row >= 1 || col >= q_;
+    return row >= 1 || col >= quotientCol_;
 }
 
-void DivisionGrid::keyDown(EditKey /*key*/) {
+void DivisionGrid::editKeyPressed(EditKey /*key*/) {
     for (int row = cursorRow(); row < rowCount(); ++row)
         setCell(cursorCol(), row, {});
-    play(kSoundRichtig);
+    play(Sound::Right);
 }
 
-void DivisionGrid::keyPress(char32_t ch) {
+void DivisionGrid::keyTyped(char32_t ch) {
     const int col = cursorCol();
     const int row = cursorRow();
     const int last = colCount() - 1;
@@ -420,13 +422,13 @@ void DivisionGrid::keyPress(char32_t ch) {
         if (col > 0)
             moveTo(col - 1, row);
     } else {
-        play(kSoundFalsch);
+        play(Sound::Wrong);
     }
-    updatePicture();
+    updateFace();
 }
 
 std::int32_t DivisionGrid::readResult() const {
-    return readDigits(joinRow(0, q_, colCount() - 1));
+    return readDigits(joinRow(0, quotientCol_, colCount() - 1));
 }
 
 std::string DivisionGrid::title() const {
@@ -435,7 +437,9 @@ std::string DivisionGrid::title() const {
 
 CellStyle DivisionGrid::style(int col, int row) const {
     CellStyle style;
-    style.fill = row == 0 && col >= q_ && col < q_ + quotientLength_ ? kColorYellow : kColorWhite;
+    style.fill = row == 0 && col >= quotientCol_ && col < quotientCol_ + quotientLength_
+                     ? kColorYellow
+                     : kColorWhite;
     if (col == cursorCol() && row == cursorRow())
         style.fill = kColorSilver;
     style.fontPoints = row == 0 ? 12 : 10;
@@ -443,6 +447,21 @@ CellStyle DivisionGrid::style(int col, int row) const {
     style.vAlign = VAlign::Top;
     style.bar = row % 2 == 1 && col < dividendLength_ && !cell(col, row).empty();
     return style;
+}
+
+// --- the grid of each aid -----------------------------------------------------------------
+
+std::unique_ptr<AidGrid> makeAidGrid(Aid aid, std::int32_t operand1, std::int32_t operand2,
+                                     std::string_view sign) {
+    switch (aid) {
+    case Aid::Addition:
+        return std::make_unique<AdditionGrid>(operand1, operand2, sign);
+    case Aid::Multiplication:
+        return std::make_unique<MultiplicationGrid>(operand1, operand2, sign);
+    case Aid::Division:
+        return std::make_unique<DivisionGrid>(operand1, operand2, sign);
+    }
+    return nullptr;
 }
 
 } // namespace numerilo

@@ -2,26 +2,27 @@
 // The grid models of the three written-calculation aids.
 //
 // Each aid window shows one grid of text cells on which the child works a task in writing:
-// AdditionGrid (column addition and subtraction), MultiplicationGrid (written multiplication) and DivisionGrid
-// (long division). A model holds the cells with their fixed contents from the task, the cursor,
-// the rules for moving the cursor, typing and editing, the reading of the result cells and the
-// look of every cell. The window paints only what the model says and forwards every key, click
-// and edit to it. Sounds leave through onSound, in the order in which the rules play them.
+// AdditionGrid (column addition and subtraction), MultiplicationGrid (written multiplication) and
+// DivisionGrid (long division). A model holds the cells with their fixed contents from the task,
+// the cursor, the rules for moving the cursor, typing and editing, the reading of the result cells
+// and the look of every cell. The window paints only what the model says and forwards every key,
+// click and edit to it. Sounds leave through the sound player, in the order in which the rules play
+// them.
 //
 // Coordinates are (column, row) from 0, as on the screen: column 0 is on the left, row 0 on top.
 
+#include "aids/Aid.h"
+#include "services/Sound.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace numerilo {
-
-// The two sounds of the aids.
-inline constexpr std::string_view kSoundRichtig = "richtig";
-inline constexpr std::string_view kSoundFalsch = "falsch";
 
 // The question asked when an aid is left with a number other than the correct result. Lines are
 // separated by carriage return and line feed.
@@ -31,9 +32,9 @@ inline constexpr std::string_view kAidWarningText =
 inline constexpr std::string_view kAidWarningCaption = "Numerilo";
 
 struct Rgb {
-    std::uint8_t draw = 0;
-    std::uint8_t G = 0;
-    std::uint8_t B = 0;
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
@@ -44,12 +45,12 @@ inline constexpr Rgb kColorBlue{0, 0, 255};
 inline constexpr Rgb kColorBlack{0, 0, 0};
 
 struct Point {
-    int X = 0;
-    int Y = 0;
+    int x = 0;
+    int y = 0;
     friend bool operator==(const Point&, const Point&) = default;
 };
 
-// A rectangle in pixels; Right and Bottom lie just outside it.
+// A rectangle in pixels; right and bottom lie just outside it.
 struct Rect {
     int left = 0;
     int top = 0;
@@ -61,13 +62,13 @@ struct Rect {
 };
 
 enum class HAlign {
-    Centre, // x = Left + (W - text width) / 2
-    Right,  // x = Left + W - text width - 6
+    Centre, // x = left + (width - text width) / 2
+    Right,  // x = left + width - text width - 6
 };
 
 enum class VAlign {
-    Centre, // y = Top + (H - text height) / 2
-    Top,    // y = Top + 1: the text hangs from the top of the cell
+    Centre, // y = top + (height - text height) / 2
+    Top,    // y = top + 1: the text hangs from the top of the cell
 };
 
 // How one cell is drawn when the cell editor does not cover it.
@@ -117,11 +118,11 @@ enum class EditKey { Delete, Backspace };
 inline constexpr char32_t kCharEnter = U'\r';
 inline constexpr char32_t kCharBackspace = U'\b';
 
-// What the three grids share: cells, cursor, the selection switch Tag, the sound callback and
-// the picture state. The rules that differ are virtual.
+// What the three grids share: cells, cursor, the move check, the sound player and the state of
+// the laughing face. The rules that differ are virtual.
 class AidGrid {
 public:
-    using SoundFn = std::function<void(std::string_view)>;
+    using SoundPlayer = std::function<void(Sound)>;
 
     virtual ~AidGrid() = default;
 
@@ -137,22 +138,21 @@ public:
     const std::string& cell(int col, int row) const;
 
     // The cursor cell, on which the cell editor stands.
-    int cursorCol() const { return col_; }
-    int cursorRow() const { return row_; }
-
-    // The selection rule's switch: 0 while the set-up places the cursor (every move passes
-    // silently), 1 from then on.
-    int tag = 0;
+    int cursorCol() const { return cursorCol_; }
+    int cursorRow() const { return cursorRow_; }
 
     // Plays the rules' sounds; may be empty (silent).
-    SoundFn onSound;
+    void setSoundPlayer(SoundPlayer playSound) { playSound_ = std::move(playSound); }
 
-    // The selection rule: may the cursor move to (col, row)? With Tag 1 it plays "richtig" for
-    // an allowed cell and "falsch" for a refused one.
-    bool selectCell(int col, int row);
-    // Moves the cursor to (col, row) through the selection rule, as a click or the program
-    // setting column and row does. Nothing happens for the cursor cell itself or a cell outside
-    // the grid. True when the cursor moved.
+    // Whether moves are checked: off while the set-up places the cursor (every move passes
+    // silently), on from then on.
+    bool checksMoves() const { return checksMoves_; }
+    void setChecksMoves(bool on) { checksMoves_ = on; }
+
+    // Moves the cursor to (col, row), as a click or the program setting column and row does.
+    // Nothing happens for the cursor cell itself or a cell outside the grid. While moves are
+    // checked, an allowed cell sounds "richtig" and a refused one "falsch" and stays where it
+    // is. True when the cursor moved.
     bool moveTo(int col, int row);
     // Arrow keys move one cell, Tab and Shift+Tab to the next and previous cell, wrapping
     // through the rows, when tabMoves(); nothing beyond the grid's edge.
@@ -160,64 +160,77 @@ public:
     // Tab and Shift+Tab move between cells.
     virtual bool tabMoves() const { return true; }
 
-    // The key-down rule; only the division grid has one.
-    virtual void keyDown(EditKey /*key*/) {}
-    // The key rule for one typed character. Digits are '0' to '9' only.
-    virtual void keyPress(char32_t ch) = 0;
-    // The edit rule: the cell editor changed the cursor cell's text to text; the cell keeps
-    // only its first character.
-    void setEditText(std::string_view text);
+    // An editing key pressed before it becomes a character; only the division grid acts on it.
+    virtual void editKeyPressed(EditKey /*key*/) {}
+    // One typed character. Digits are '0' to '9' only.
+    virtual void keyTyped(char32_t ch) = 0;
+    // The cell editor changed the cursor cell's text to text; the cell keeps only its first
+    // character.
+    void setCursorCellText(std::string_view text);
 
     // The number the result cells spell, never negative, 0 when unreadable.
     virtual std::int32_t readResult() const = 0;
     // The correct result of the task. Kept in 64 bits, so a task whose result leaves the 32-bit
     // range can never be matched by a reading.
-    std::int64_t result = 0;
-    // Shows the laughing face: recomputed after every typed character.
-    bool imOKVisible() const { return imOK_; }
+    std::int64_t correctResult() const { return correctResult_; }
+    // Whether the laughing face shows: recomputed after every typed character.
+    bool showsFace() const { return showsFace_; }
 
-    // The close check: enteredResult := readResult(); when it differs from Result, "falsch"
-    // is played and true returned (the window then asks kAidWarningText).
-    bool closeCheck();
-    std::int32_t enteredResult = 0;
+    // Reads the result cells into enteredResult(); when they differ from the correct result,
+    // plays "falsch" and returns true: the window then asks kAidWarningText before it closes.
+    bool checkResultOnClose();
+    // The number read by the last checkResultOnClose().
+    std::int32_t enteredResult() const { return enteredResult_; }
 
+    // "Hilfsmittel:   Schriftliche Addition"
     virtual std::string title() const = 0;
     // "Aufgabe:  347 + 85 = ?"
-    std::string aufgabeText() const;
+    std::string taskText() const;
 
     virtual CellStyle style(int col, int row) const = 0;
 
-    std::int32_t operand1 = 0;
-    std::int32_t operand2 = 0;
-    std::string sign;
-
 protected:
     AidGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
+    std::int32_t operand1() const { return operand1_; }
+    std::int32_t operand2() const { return operand2_; }
+    const std::string& sign() const { return sign_; }
+    void setCorrectResult(std::int64_t result) { correctResult_ = result; }
+
     // May the child put the cursor on (col, row), for a cell inside the grid.
     virtual bool enterable(int col, int row) const = 0;
     void resize(int colCount, int colWidth, std::vector<int> rowHeights);
     void setCell(int col, int row, std::string_view text); // ignores cells outside the grid
     // Writes text into row from column firstCol on, one character a cell, within the grid.
     void writeAcross(int row, int firstCol, std::string_view text);
-    // The set-up's cursor placement: with Tag 0, then Tag := 1.
+    // The set-up's cursor placement: unchecked, then moves are checked from here on.
     void placeCursor(int col, int row);
-    void play(std::string_view sound) const;
-    void updatePicture() { imOK_ = readResult() == result; }
-    // The key rule of the grids written from the units leftwards: a digit or Backspace sets the
-    // cell and moves one column left; Enter moves left and wraps from firstCol to the last
+    void play(Sound sound) const;
+    void updateFace() { showsFace_ = readResult() == correctResult_; }
+    // The typing rule of the grids written from the units leftwards: a digit or Backspace sets
+    // the cell and moves one column left; Enter moves left and wraps from firstCol to the last
     // column; anything else sounds "falsch".
-    void keyPressLeftwards(char32_t ch, int firstCol);
+    void typeLeftwards(char32_t ch, int firstCol);
     // Joined texts of the cells of row from column firstCol to lastCol.
     std::string joinRow(int row, int firstCol, int lastCol) const;
 
 private:
+    // With moves checked, sounds whether the cursor may move to (col, row) and says so.
+    bool allowMove(int col, int row);
+
+    std::int32_t operand1_ = 0;
+    std::int32_t operand2_ = 0;
+    std::string sign_;
     int colCount_ = 0;
     std::vector<int> colWidths_;
     std::vector<int> rowHeights_;
     std::vector<std::string> cells_;
-    int col_ = 0;
-    int row_ = 0;
-    bool imOK_ = false;
+    int cursorCol_ = 0;
+    int cursorRow_ = 0;
+    bool checksMoves_ = false;
+    SoundPlayer playSound_;
+    std::int64_t correctResult_ = 0;
+    std::int32_t enteredResult_ = 0;
+    bool showsFace_ = false;
 };
 
 // Column addition and subtraction: 6 columns by 5 rows. Row 0 the place-value headings
@@ -228,7 +241,7 @@ class AdditionGrid final : public AidGrid {
 public:
     AdditionGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
 
-    void keyPress(char32_t ch) override;
+    void keyTyped(char32_t ch) override;
     // Row 4, columns 1 to 5, as a place-value number: an empty or unreadable cell counts 0.
     std::int32_t readResult() const override;
     std::string title() const override;
@@ -246,7 +259,7 @@ public:
     MultiplicationGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
 
     bool tabMoves() const override { return false; }
-    void keyPress(char32_t ch) override;
+    void keyTyped(char32_t ch) override;
     // The last row's texts joined, empty cells dropping out, read by readDigits.
     std::int32_t readResult() const override;
     std::string title() const override;
@@ -260,22 +273,25 @@ protected:
 };
 
 // Long division: a fixed 20 by 12 grid. Row 0 holds dividend, ":", divisor, "=" and from
-// column Q = L1 + L2 + 2 on the quotient; the rows below are free, and what the child writes
-// into an odd row under the dividend is underlined. The child writes from left to right.
+// the quotient column (L1 + L2 + 2) on the quotient; the rows below are free, and what the
+// child writes into an odd row under the dividend is underlined. The child writes from left to
+// right.
 class DivisionGrid final : public AidGrid {
 public:
     DivisionGrid(std::int32_t operand1, std::int32_t operand2, std::string_view sign);
 
-    void keyDown(EditKey key) override;
-    void keyPress(char32_t ch) override;
-    // Row 0 from column Q to column 19 joined, empty cells dropping out, read by readDigits.
+    // Delete and Backspace clear the cursor's column from the cursor downwards.
+    void editKeyPressed(EditKey key) override;
+    void keyTyped(char32_t ch) override;
+    // Row 0 from the quotient column to column 19 joined, empty cells dropping out, read by
+    // readDigits.
     std::int32_t readResult() const override;
     std::string title() const override;
     CellStyle style(int col, int row) const override;
 
     // The first quotient column; may lie beyond the grid for a task too long for it.
-    int Q() const { return q_; }
-    // Digits of the correct quotient: as many yellow cells follow Q.
+    int quotientCol() const { return quotientCol_; }
+    // Digits of the correct quotient: as many yellow cells follow the quotient column.
     int quotientLength() const { return quotientLength_; }
 
 protected:
@@ -283,8 +299,12 @@ protected:
 
 private:
     int dividendLength_ = 0;
-    int q_ = 0;
+    int quotientCol_ = 0;
     int quotientLength_ = 0;
 };
+
+// The grid model of aid for the task operand1 sign operand2.
+std::unique_ptr<AidGrid> makeAidGrid(Aid aid, std::int32_t operand1, std::int32_t operand2,
+                                     std::string_view sign);
 
 } // namespace numerilo

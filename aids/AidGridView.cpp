@@ -15,7 +15,7 @@ namespace {
 constexpr int kLineWidth = 1;
 
 QColor toColor(const Rgb& rgb) {
-    return QColor(rgb.draw, rgb.G, rgb.B);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 QFont fontOf(const CellStyle& style) {
@@ -52,7 +52,8 @@ public:
 };
 
 QAccessibleInterface* aidGridAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("numerilo::AidGridView") && object && object->isWidgetType())
+    if (className == QLatin1String(AidGridView::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new AidGridAccessible(static_cast<AidGridView*>(object));
     return nullptr;
 }
@@ -73,7 +74,7 @@ AidGridView::AidGridView(QWidget* parent) : QWidget(parent), editor_(new QLineEd
     editor_->setContextMenuPolicy(Qt::DefaultContextMenu);
     editor_->installEventFilter(this);
     editor_->hide();
-    connect(editor_, &QLineEdit::textEdited, this, &AidGridView::editorEdited);
+    connect(editor_, &QLineEdit::textEdited, this, &AidGridView::takeEditorText);
 }
 
 void AidGridView::setModel(AidGrid* model) {
@@ -90,13 +91,16 @@ void AidGridView::setModel(AidGrid* model) {
 QString AidGridView::cursorPlace() const {
     if (!model_)
         return {};
-    return QStringLiteral("Zeile %1, Spalte %2").arg(model_->cursorRow() + 1).arg(model_->cursorCol() + 1);
+    return QStringLiteral("Zeile %1, Spalte %2")
+        .arg(model_->cursorRow() + 1)
+        .arg(model_->cursorCol() + 1);
 }
 
 QString AidGridView::cursorDescription() const {
     if (!model_)
         return {};
-    const QString text = QString::fromStdString(model_->cell(model_->cursorCol(), model_->cursorRow()));
+    const QString text =
+        QString::fromStdString(model_->cell(model_->cursorCol(), model_->cursorRow()));
     return cursorPlace() + QStringLiteral(": ") + (text.isEmpty() ? QStringLiteral("leer") : text);
 }
 
@@ -158,11 +162,11 @@ bool AidGridView::event(QEvent* event) {
 
 bool AidGridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress)
-        return handleKey(static_cast<QKeyEvent*>(event));
+        return forwardKey(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
-bool AidGridView::handleKey(QKeyEvent* event) {
+bool AidGridView::forwardKey(QKeyEvent* event) {
     if (!model_)
         return false;
     const int key = event->key();
@@ -187,27 +191,27 @@ bool AidGridView::handleKey(QKeyEvent* event) {
         model_->navigate(NavigationKey::Down);
         break;
     case Qt::Key_Delete:
-        // The key-down rule first; then the editor deletes as editors do.
-        model_->keyDown(EditKey::Delete);
+        // The model's editing rule first; then the editor deletes as editors do.
+        model_->editKeyPressed(EditKey::Delete);
         refresh(false);
         return false;
     case Qt::Key_Backspace:
-        model_->keyDown(EditKey::Backspace);
-        model_->keyPress(kCharBackspace);
+        model_->editKeyPressed(EditKey::Backspace);
+        model_->keyTyped(kCharBackspace);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        model_->keyPress(kCharEnter);
+        model_->keyTyped(kCharEnter);
         break;
     case Qt::Key_Escape:
-        model_->keyPress(U'\x1b');
+        model_->keyTyped(U'\x1b');
         break;
     default:
         if (control && key >= Qt::Key_A && key <= Qt::Key_Z) {
             // Ctrl+letter types a control character (Ctrl+V is character 22).
-            model_->keyPress(static_cast<char32_t>(key - Qt::Key_A + 1));
+            model_->keyTyped(static_cast<char32_t>(key - Qt::Key_A + 1));
         } else if (const QString text = event->text(); !text.isEmpty()) {
-            model_->keyPress(text.toUcs4().value(0));
+            model_->keyTyped(text.toUcs4().value(0));
         } else {
             return false; // Home, End, function keys: left to the editor
         }
@@ -216,20 +220,23 @@ bool AidGridView::handleKey(QKeyEvent* event) {
     return true;
 }
 
-void AidGridView::editorEdited(const QString& text) {
+void AidGridView::takeEditorText(const QString& text) {
     if (!model_)
         return;
-    model_->setEditText(text.toStdString());
+    model_->setCursorCellText(text.toStdString());
     refresh(false);
 }
 
 void AidGridView::refresh(bool selectText) {
     if (!model_)
         return;
-    topRow_ = firstVisible(model_->rowHeights(), kLineWidth, height(), topRow_, model_->cursorRow());
-    leftCol_ = firstVisible(model_->colWidths(), kLineWidth, width(), leftCol_, model_->cursorCol());
+    topRow_ =
+        firstVisible(model_->rowHeights(), kLineWidth, height(), topRow_, model_->cursorRow());
+    leftCol_ =
+        firstVisible(model_->colWidths(), kLineWidth, width(), leftCol_, model_->cursorCol());
     editor_->setGeometry(cellRect(model_->cursorCol(), model_->cursorRow()));
-    const QString text = QString::fromStdString(model_->cell(model_->cursorCol(), model_->cursorRow()));
+    const QString text =
+        QString::fromStdString(model_->cell(model_->cursorCol(), model_->cursorRow()));
     if (editor_->text() != text)
         editor_->setText(text);
     if (selectText)
@@ -246,8 +253,10 @@ void AidGridView::refresh(bool selectText) {
 void AidGridView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (model_) {
-        topRow_ = firstVisible(model_->rowHeights(), kLineWidth, height(), topRow_, model_->cursorRow());
-        leftCol_ = firstVisible(model_->colWidths(), kLineWidth, width(), leftCol_, model_->cursorCol());
+        topRow_ =
+            firstVisible(model_->rowHeights(), kLineWidth, height(), topRow_, model_->cursorRow());
+        leftCol_ =
+            firstVisible(model_->colWidths(), kLineWidth, width(), leftCol_, model_->cursorCol());
         editor_->setGeometry(cellRect(model_->cursorCol(), model_->cursorRow()));
     }
 }
@@ -283,7 +292,7 @@ void AidGridView::paintEvent(QPaintEvent* /*event*/) {
                              QColor(kGridLineColor));
             const CellStyle style = model_->style(col, row);
             const Rect r{cell.left(), cell.top(), cell.left() + cell.width(),
-                          cell.top() + cell.height()};
+                         cell.top() + cell.height()};
             painter.fillRect(cell, toColor(style.fill));
             const QString text = QString::fromStdString(model_->cell(col, row));
             if (!text.isEmpty()) {
@@ -294,7 +303,7 @@ void AidGridView::paintEvent(QPaintEvent* /*event*/) {
                 painter.setFont(font);
                 painter.setPen(style.fontColor ? toColor(*style.fontColor) : windowText);
                 painter.setClipRect(cell);
-                painter.drawText(QPoint(origin.X, origin.Y + metrics.ascent()), text);
+                painter.drawText(QPoint(origin.x, origin.y + metrics.ascent()), text);
                 painter.setClipping(false);
             }
             if (style.bar) {

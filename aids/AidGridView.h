@@ -1,5 +1,5 @@
 #pragma once
-// The grid control of the aid windows: paints the cells of a AidGrid exactly as the model's
+// The grid control of the aid windows: paints the cells of an AidGrid exactly as the model's
 // styles say and forwards every key, click and edit to the model. A one-line cell editor is
 // always open on the cursor cell; the view scrolls by whole rows and columns so that the cursor
 // cell stays in sight.
@@ -53,8 +53,9 @@ protected:
 private:
     // Hands one key to the model; true when the key is consumed, false when the cell editor
     // should see it too.
-    bool handleKey(QKeyEvent* event);
-    void editorEdited(const QString& text);
+    bool forwardKey(QKeyEvent* event);
+    // Hands a text the child edited in the cell editor (a paste, say) to the model.
+    void takeEditorText(const QString& text);
     // Scrolls to the cursor, moves the editor onto it with the cell's text and repaints.
     void refresh(bool selectText);
 

@@ -1,13 +1,15 @@
 #include "aids/AidWindow.h"
 
 #include "aids/AidGridView.h"
+#include "ui_AidWindow.h"
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <string_view>
 
 namespace numerilo {
 
@@ -17,78 +19,110 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// What differs between the aids besides the grid model: where the grid stands and the font of
+// its cell editor, the hint below it and the height of the hint and of " Zurück".
+struct AidLayout {
+    Aid aid;
+    QRect grid;
+    const char* gridStyle;
+    int hintTop;
+    int backTop;
+    const char* hint;
+};
+
+const AidLayout kLayouts[] = {
+    {Aid::Addition, QRect(160, 104, 393, 201), "font: 19px \"Courier New\";", 346, 388,
+     "Löse schwierige Aufgaben durch schriftliches Addieren oder Subtrahieren.\n"
+     "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer."},
+    {Aid::Multiplication, QRect(144, 104, 361, 209), "font: 19px \"Courier New\";", 338, 383,
+     "Löse schwierige Aufgaben durch schriftliches Multiplizieren.\n"
+     "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer."},
+    {Aid::Division, QRect(72, 88, 513, 241), "font: 12px \"Arial\";", 354, 388,
+     "Löse schwierige Aufgaben durch schriftliches Dividieren.\n"
+     "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer."},
+};
+
+const AidLayout& layoutOf(Aid aid) {
+    for (const AidLayout& layout : kLayouts)
+        if (layout.aid == aid)
+            return layout;
+    return kLayouts[0];
+}
+
 } // namespace
 
-AidWindow::AidWindow(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-}
+AidWindow::AidWindow(Aid aid, std::int32_t operand1, std::int32_t operand2, const std::string& sign,
+                     QWidget* parent)
+    : FixedDialog(parent), ui_(std::make_unique<Ui::AidWindow>()), aid_(aid),
+      grid_(makeAidGrid(aid, operand1, operand2, sign)) {
+    ui_->setupUi(this);
+    fixSize();
 
-AidWindow::~AidWindow() {
-    if (controls_.sg)
-        controls_.sg->setModel(nullptr);
-}
+    const AidLayout& layout = layoutOf(aid);
+    ui_->gridView->setGeometry(layout.grid);
+    ui_->gridView->setStyleSheet(QString::fromUtf8(layout.gridStyle));
+    ui_->hintLabel->move(ui_->hintLabel->x(), layout.hintTop);
+    ui_->hintLabel->setText(QString::fromUtf8(layout.hint));
+    ui_->backButton->move(ui_->backButton->x(), layout.backTop);
 
-void AidWindow::bind(const Controls& controls) {
-    controls_ = controls;
-    controls_.imOK->hide();
-    controls_.btOK->setFocusPolicy(Qt::NoFocus);
-    connect(controls_.btOK, &QAbstractButton::clicked, this, &AidWindow::btOKClick);
+    ui_->backButton->setFocusPolicy(Qt::NoFocus);
+    connect(ui_->backButton, &QAbstractButton::clicked, this, &QDialog::accept);
     // " Zurück" takes no focus; Alt+Z presses it from the keyboard. The grid's keys are
     // characters without Alt, so the two never meet.
     auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Z), this);
-    connect(back, &QShortcut::activated, controls_.btOK, &QAbstractButton::click);
-    connect(controls_.sg, &AidGridView::changed, this, &AidWindow::sgChanged);
+    connect(back, &QShortcut::activated, ui_->backButton, &QAbstractButton::click);
+    connect(ui_->gridView, &AidGridView::changed, this, &AidWindow::updateFace);
+
+    ui_->titleLabel->setText(QString::fromStdString(grid_->title()));
+    ui_->taskLabel->setText(QString::fromStdString(grid_->taskText()));
+    ui_->gridView->setModel(grid_.get());
+    ui_->faceLabel->hide();
 }
 
-int AidWindow::execute() {
-    controls_.sg->setModel(nullptr);
-    grid_ = makeGrid();
-    grid_->onSound = [this](std::string_view name) {
-        if (playWave)
-            playWave(name);
-    };
-    controls_.lbTitle->setText(QString::fromStdString(grid_->title()));
-    controls_.lbAufgabe->setText(QString::fromStdString(grid_->aufgabeText()));
-    controls_.sg->setModel(grid_.get());
-    controls_.imOK->hide();
-    controls_.sg->setFocus();
-    return exec() == QDialog::Accepted ? grid_->enteredResult : 0;
+AidWindow::~AidWindow() {
+    ui_->gridView->setModel(nullptr);
 }
 
-void AidWindow::btOKClick() {
-    accept();
+void AidWindow::setSoundPlayer(std::function<void(Sound)> playSound) {
+    grid_->setSoundPlayer(std::move(playSound));
 }
 
-void AidWindow::sgChanged() {
-    if (grid_)
-        controls_.imOK->setVisible(grid_->imOKVisible());
+std::optional<int> AidWindow::execute() {
+    ui_->faceLabel->hide();
+    ui_->gridView->setFocus();
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return grid_->enteredResult();
+}
+
+void AidWindow::updateFace() {
+    ui_->faceLabel->setVisible(grid_->showsFace());
+}
+
+bool AidWindow::keepChecking() {
+    QString text = fromUtf8(kAidWarningText);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(QMessageBox::Question, fromUtf8(kAidWarningCaption), text,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void AidWindow::done(int result) {
-    if (grid_ && grid_->closeCheck()) {
-        QString text = fromUtf8(kAidWarningText);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        QMessageBox box(QMessageBox::Question, fromUtf8(kAidWarningCaption), text,
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
-        box.setDefaultButton(QMessageBox::Yes);
-        if (box.exec() == QMessageBox::Yes) {
-            // Keep checking: the window stays open with every entry.
-            repaint();
-            controls_.sg->setFocus();
-            return;
-        }
-    }
-    QDialog::done(result);
-}
-
-void AidWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
+    if (grid_->checkResultOnClose() && keepChecking()) {
+        // The window stays open with every entry.
+        repaint();
+        ui_->gridView->setFocus();
         return;
     }
-    QDialog::keyPressEvent(event);
+    FixedDialog::done(result);
+}
+
+void AidWindow::showEvent(QShowEvent* event) {
+    // Skips FixedDialog's exact centring: Qt's own placement is the one the aid always had.
+    QDialog::showEvent(event);
 }
 
 } // namespace numerilo

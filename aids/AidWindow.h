@@ -1,71 +1,64 @@
 #pragma once
-// What the three aid windows share: set-up from the task, the modal run, the laughing face and
-// the close check. Each window (AdditionAidWindow, MultiplicationAidWindow, DivisionAidWindow) is a form of its own
-// that binds its controls here and names its grid model.
+// The window of a written-calculation aid: the title, the task, the grid on which the child
+// works it, a hint, the laughing face that shows when the result cells hold the right number,
+// and " Zurück", which takes that number back to the task. One form serves the three aids; the
+// grid model (AdditionGrid, MultiplicationGrid or DivisionGrid) holds the rules, and a small
+// table places the grid, the hint and " Zurück" as each aid needs them.
 //
-// Use: create the window, set Operand1, Operand2 and Sign (or pass them to the constructor),
-// optionally playWave, call Execute, destroy the window.
+// Use: create the window for a task, optionally give it a sound player, call execute, destroy
+// the window.
 
+#include "aids/Aid.h"
 #include "aids/AidGrid.h"
-
-#include <QDialog>
+#include "services/Sound.h"
+#include "widgets/FixedDialog.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 
-class QAbstractButton;
-class QLabel;
+namespace Ui {
+class AidWindow;
+}
 
 namespace numerilo {
 
-class AidGridView;
-
-class AidWindow : public QDialog {
+class AidWindow : public FixedDialog {
     Q_OBJECT
 public:
+    AidWindow(Aid aid, std::int32_t operand1, std::int32_t operand2, const std::string& sign,
+              QWidget* parent = nullptr);
     ~AidWindow() override;
 
-    std::int32_t operand1 = 0;
-    std::int32_t operand2 = 0;
-    std::string sign;
-    // Plays the sounds "richtig" and "falsch"; empty: silent.
-    std::function<void(std::string_view)> playWave;
+    Aid aid() const { return aid_; }
+    // Plays the sounds of the grid's rules; empty: silent.
+    void setSoundPlayer(std::function<void(Sound)> playSound);
 
-    // Sets the window up from the task, shows it modally and returns the number of the result
-    // cells when it was left with " Zurück", else 0.
-    int execute();
+    // Shows the window modally. Returns the number of the result cells when it was left with
+    // " Zurück", std::nullopt when it was closed otherwise.
+    std::optional<int> execute();
     // The number read from the result cells when the window closed.
-    std::int32_t enteredResult() const { return grid_ ? grid_->enteredResult : 0; }
-    // The grid model while the window runs (nullptr before Execute).
+    std::int32_t enteredResult() const { return grid_->enteredResult(); }
+    // The grid model of the task.
     AidGrid* grid() const { return grid_.get(); }
 
 protected:
-    struct Controls {
-        QLabel* lbTitle = nullptr;
-        QLabel* lbAufgabe = nullptr;
-        AidGridView* sg = nullptr;
-        QLabel* imOK = nullptr;
-        QAbstractButton* btOK = nullptr;
-    };
-
-    explicit AidWindow(QWidget* parent);
-    // Called by the form's constructor after setupUi.
-    void bind(const Controls& controls);
-    virtual std::unique_ptr<AidGrid> makeGrid() const = 0;
-
-    // FormClose: every way of closing runs the close check, which may keep the window open.
+    // Every way of closing runs the close check, which may keep the window open.
     void done(int result) override;
-    // Escape does not close the window.
-    void keyPressEvent(QKeyEvent* event) override;
+    // The aid opens where Qt places a dialog over its parent, not centred exactly as the other
+    // fixed dialogs are.
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void btOKClick();
-    void sgChanged();
+    // Shows the laughing face while the grid says so.
+    void updateFace();
+    // Asks whether to keep checking a result that is not right; true to keep the window open.
+    bool keepChecking();
 
-    Controls controls_;
+    std::unique_ptr<Ui::AidWindow> ui_;
+    Aid aid_;
     std::unique_ptr<AidGrid> grid_;
 };
 

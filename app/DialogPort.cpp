@@ -26,7 +26,12 @@ int DialogPort::showResult(const std::string& summary, TaskSet& aufgaben) {
 }
 
 int DialogPort::openAid(Aid aid, int operand1, int operand2, const std::string& sign) {
-    return runAid(aid, operand1, operand2, sign, parent_, playWave_);
+    return runAid(aid, operand1, operand2, sign, parent_,
+                  [this](Sound s) {
+                      if (playWave_)
+                          playWave_(soundName(s));
+                  })
+        .value_or(0);
 }
 
 void DialogPort::showPreview(const std::string& documentName, TaskSet&) {

@@ -2,9 +2,9 @@
 //
 // Grids are written as short strings, one character a cell: "." an empty cell, "*" the
 // multiplication dot, "|" between rows. Keys are written the same way: a digit or letter is
-// typed, "#" is Enter, "~" Backspace (key-down, then the character, as the window sends it),
-// "X" Delete (key-down only), "<" ">" "^" "v" the arrow keys, "T" Tab and "S" Shift+Tab.
-// Sounds are "r" for "richtig" and "f" for "falsch".
+// typed, "#" is Enter, "~" Backspace (the editing key, then the character, as the window sends
+// it), "X" Delete (the editing key only), "<" ">" "^" "v" the arrow keys, "T" Tab and "S"
+// Shift+Tab. Sounds are "r" for "richtig" and "f" for "falsch".
 
 #include "aids/AidGrid.h"
 
@@ -21,15 +21,8 @@ namespace {
 
 struct Recorder {
     std::string sounds;
-    AidGrid::SoundFn Fn() {
-        return [this](std::string_view name) {
-            if (name == kSoundRichtig)
-                sounds += 'r';
-            else if (name == kSoundFalsch)
-                sounds += 'f';
-            else
-                sounds += '?';
-        };
+    AidGrid::SoundPlayer player() {
+        return [this](Sound sound) { sounds += sound == Sound::Right ? 'r' : 'f'; };
     }
 };
 
@@ -53,14 +46,14 @@ void press(AidGrid& grid, std::string_view keys) {
     for (const char key : keys) {
         switch (key) {
         case '#':
-            grid.keyPress(kCharEnter);
+            grid.keyTyped(kCharEnter);
             break;
         case '~':
-            grid.keyDown(EditKey::Backspace);
-            grid.keyPress(kCharBackspace);
+            grid.editKeyPressed(EditKey::Backspace);
+            grid.keyTyped(kCharBackspace);
             break;
         case 'X':
-            grid.keyDown(EditKey::Delete);
+            grid.editKeyPressed(EditKey::Delete);
             break;
         case '<':
             grid.navigate(NavigationKey::Left);
@@ -81,12 +74,12 @@ void press(AidGrid& grid, std::string_view keys) {
             grid.navigate(NavigationKey::BackTab);
             break;
         default:
-            grid.keyPress(static_cast<unsigned char>(key));
+            grid.keyTyped(static_cast<unsigned char>(key));
         }
     }
 }
 
-QString Q(std::string_view text) {
+QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
@@ -213,37 +206,38 @@ private slots:
     void addSetUp() {
         Recorder rec;
         AdditionGrid grid(347, 85, "+");
-        grid.onSound = rec.Fn();
+        grid.setSoundPlayer(rec.player());
         QCOMPARE(grid.colCount(), 6);
         QCOMPARE(grid.rowCount(), 5);
         QCOMPARE(grid.rowHeights(), (std::vector<int>{40, 40, 40, 25, 40}));
         QCOMPARE(grid.colWidth(0), 40);
         for (int col = 1; col <= 5; ++col)
-            QCOMPARE(Q(grid.cell(col, 0)), QStringList({"ZT", "T", "H", "Z", "E"})[col - 1]);
-        QCOMPARE(Q(picture(grid, 1, 4)), "...347|+...85|......|=.....");
-        QCOMPARE(grid.result, 432);
-        QCOMPARE(Q(grid.title()), "Hilfsmittel:   Schriftliche Addition");
-        QCOMPARE(Q(grid.aufgabeText()), "Aufgabe:  347 + 85 = ?");
+            QCOMPARE(toQString(grid.cell(col, 0)),
+                     QStringList({"ZT", "T", "H", "Z", "E"})[col - 1]);
+        QCOMPARE(toQString(picture(grid, 1, 4)), "...347|+...85|......|=.....");
+        QCOMPARE(grid.correctResult(), 432);
+        QCOMPARE(toQString(grid.title()), "Hilfsmittel:   Schriftliche Addition");
+        QCOMPARE(toQString(grid.taskText()), "Aufgabe:  347 + 85 = ?");
         QCOMPARE(grid.cursorCol(), 5);
         QCOMPARE(grid.cursorRow(), 4);
-        QCOMPARE(grid.tag, 1);
-        QVERIFY(!grid.imOKVisible());
+        QVERIFY(grid.checksMoves());
+        QVERIFY(!grid.showsFace());
         QCOMPARE(grid.readResult(), 0);
-        QCOMPARE(Q(rec.sounds), "");
+        QCOMPARE(toQString(rec.sounds), "");
     }
 
     void addSubtraction() {
         AdditionGrid grid(503, 178, "-");
-        QCOMPARE(grid.result, 325);
-        QCOMPARE(Q(grid.title()), "Hilfsmittel:   Schriftliche Subtraktion");
-        QCOMPARE(Q(grid.aufgabeText()), "Aufgabe:  503 - 178 = ?");
-        QCOMPARE(Q(picture(grid, 1, 2)), "...503|-..178");
+        QCOMPARE(grid.correctResult(), 325);
+        QCOMPARE(toQString(grid.title()), "Hilfsmittel:   Schriftliche Subtraktion");
+        QCOMPARE(toQString(grid.taskText()), "Aufgabe:  503 - 178 = ?");
+        QCOMPARE(toQString(picture(grid, 1, 2)), "...503|-..178");
     }
 
     void addOtherSignAdds() {
         AdditionGrid grid(20, 5, "x");
-        QCOMPARE(grid.result, 25);
-        QCOMPARE(Q(grid.title()), "Hilfsmittel:   Schriftliche Addition");
+        QCOMPARE(grid.correctResult(), 25);
+        QCOMPARE(toQString(grid.title()), "Hilfsmittel:   Schriftliche Addition");
     }
 
     void addKeys_data() {
@@ -253,7 +247,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("sounds");
         QTest::addColumn<int>("reads");
-        QTest::addColumn<bool>("imOK");
+        QTest::addColumn<bool>("face");
         // Task 347 + 85 = 432, cursor from (5, 4).
         QTest::newRow("units leftwards") << "234"
                                          << "......|=..432" << 2 << 4 << "rrr" << 432 << true;
@@ -315,18 +309,18 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, sounds);
         QFETCH(int, reads);
-        QFETCH(bool, imOK);
+        QFETCH(bool, face);
         Recorder rec;
         AdditionGrid grid(347, 85, "+");
-        grid.onSound = rec.Fn();
+        grid.setSoundPlayer(rec.player());
         press(grid, keys.toLatin1().toStdString());
-        QCOMPARE(Q(picture(grid, 3, 4)), rows34);
+        QCOMPARE(toQString(picture(grid, 3, 4)), rows34);
         QCOMPARE(grid.cursorCol(), col);
         QCOMPARE(grid.cursorRow(), row);
-        QCOMPARE(Q(rec.sounds), sounds);
+        QCOMPARE(toQString(rec.sounds), sounds);
         QCOMPARE(grid.readResult(), reads);
-        QCOMPARE(grid.imOKVisible(), imOK);
-        QCOMPARE(Q(picture(grid, 1, 2)), "...347|+...85");
+        QCOMPARE(grid.showsFace(), face);
+        QCOMPARE(toQString(picture(grid, 1, 2)), "...347|+...85");
     }
 
     void addClicks_data() {
@@ -350,20 +344,20 @@ private slots:
         QFETCH(QString, sounds);
         Recorder rec;
         AdditionGrid grid(347, 85, "+");
-        grid.onSound = rec.Fn();
+        grid.setSoundPlayer(rec.player());
         QCOMPARE(grid.moveTo(col, row), moves);
         QCOMPARE(grid.cursorCol(), moves ? col : 5);
         QCOMPARE(grid.cursorRow(), moves ? row : 4);
-        QCOMPARE(Q(rec.sounds), sounds);
+        QCOMPARE(toQString(rec.sounds), sounds);
     }
 
-    void tagZeroMovesSilently() {
+    void uncheckedMovesAreSilent() {
         Recorder rec;
         AdditionGrid grid(347, 85, "+");
-        grid.onSound = rec.Fn();
-        grid.tag = 0;
+        grid.setSoundPlayer(rec.player());
+        grid.setChecksMoves(false);
         QVERIFY(grid.moveTo(3, 0));
-        QCOMPARE(Q(rec.sounds), "");
+        QCOMPARE(toQString(rec.sounds), "");
     }
 
     void addStyles_data() {
@@ -409,7 +403,7 @@ private slots:
         QFETCH(bool, bar);
         const CellStyle style = AdditionGrid(347, 85, "+").style(col, row);
         QCOMPARE(style.fill, yellow ? kColorYellow : kColorWhite);
-        QCOMPARE(Q(style.fontFace), face);
+        QCOMPARE(toQString(style.fontFace), face);
         QCOMPARE(style.fontPoints, points);
         QCOMPARE(style.bold, bold);
         QCOMPARE(style.italic, italic);
@@ -421,15 +415,15 @@ private slots:
 
     void addLongOperandStaysInside() {
         AdditionGrid grid(1234567, 9876543, "+");
-        QCOMPARE(Q(picture(grid, 1, 2)), ".34567|+76543");
-        QCOMPARE(Q(grid.cell(1, 0)), "ZT");
-        QCOMPARE(grid.result, 11111110);
+        QCOMPARE(toQString(picture(grid, 1, 2)), ".34567|+76543");
+        QCOMPARE(toQString(grid.cell(1, 0)), "ZT");
+        QCOMPARE(grid.correctResult(), 11111110);
         // A negative operand stands with its minus sign.
         AdditionGrid negative(-12, 3, "-");
-        QCOMPARE(Q(picture(negative, 1, 2)), "...-12|-....3");
-        QCOMPARE(negative.result, -15);
+        QCOMPARE(toQString(picture(negative, 1, 2)), "...-12|-....3");
+        QCOMPARE(negative.correctResult(), -15);
         AdditionGrid extreme(INT_MIN, INT_MAX, "-");
-        QCOMPARE(extreme.result, std::int64_t(INT_MIN) - INT_MAX);
+        QCOMPARE(extreme.correctResult(), std::int64_t(INT_MIN) - INT_MAX);
     }
 
     void editRule_data() {
@@ -451,13 +445,13 @@ private slots:
         Recorder rec;
         AdditionGrid grid(347, 85, "+");
         press(grid, "24");
-        grid.onSound = rec.Fn();
-        QVERIFY(!grid.imOKVisible());
-        grid.setEditText(text.toStdString());
+        grid.setSoundPlayer(rec.player());
+        QVERIFY(!grid.showsFace());
+        grid.setCursorCellText(text.toStdString());
         QCOMPARE(QByteArray::fromStdString(grid.cell(3, 4)), cell);
         QCOMPARE(grid.readResult(), reads);
-        QCOMPARE(Q(rec.sounds), "");
-        QVERIFY(!grid.imOKVisible()); // the picture waits for the next typed character
+        QCOMPARE(toQString(rec.sounds), "");
+        QVERIFY(!grid.showsFace()); // the picture waits for the next typed character
     }
 
     void closeCheck_data() {
@@ -477,12 +471,13 @@ private slots:
         Recorder rec;
         AdditionGrid grid(347, 85, "+");
         press(grid, keys.toStdString());
-        grid.onSound = rec.Fn();
-        QCOMPARE(grid.closeCheck(), asks);
-        QCOMPARE(grid.enteredResult, entered);
-        QCOMPARE(Q(rec.sounds), sounds);
-        QCOMPARE(Q(kAidWarningText), "Warnung:\r\n\r\nDein Ergebnis k\u00f6nnte falsch sein!\r\n\r\n"
-                                    "M\u00f6chtest du die Rechnung noch einmal pr\u00fcfen?");
+        grid.setSoundPlayer(rec.player());
+        QCOMPARE(grid.checkResultOnClose(), asks);
+        QCOMPARE(grid.enteredResult(), entered);
+        QCOMPARE(toQString(rec.sounds), sounds);
+        QCOMPARE(toQString(kAidWarningText),
+                 "Warnung:\r\n\r\nDein Ergebnis k\u00f6nnte falsch sein!\r\n\r\n"
+                 "M\u00f6chtest du die Rechnung noch einmal pr\u00fcfen?");
     }
 
     // --- multiplication --------------------------------------------------------------------
@@ -490,19 +485,19 @@ private slots:
     void multSetUp() {
         Recorder rec;
         MultiplicationGrid grid(12, 15, "\u2022");
-        grid.onSound = rec.Fn();
+        grid.setSoundPlayer(rec.player());
         QCOMPARE(grid.colCount(), 5);
         QCOMPARE(grid.rowCount(), 5);
         QCOMPARE(grid.rowHeights(), (std::vector<int>{25, 30, 30, 20, 30}));
         QCOMPARE(grid.colWidths(), (std::vector<int>(5, 30)));
-        QCOMPARE(Q(picture(grid, 0, 4)), "12*15|.....|.....|.....|.....");
-        QCOMPARE(grid.result, 180);
+        QCOMPARE(toQString(picture(grid, 0, 4)), "12*15|.....|.....|.....|.....");
+        QCOMPARE(grid.correctResult(), 180);
         QCOMPARE(grid.cursorCol(), 4);
         QCOMPARE(grid.cursorRow(), 1);
-        QCOMPARE(grid.tag, 1);
-        QCOMPARE(Q(grid.title()), "Hilfsmittel:   Schriftliche Multiplikation");
-        QCOMPARE(Q(grid.aufgabeText()), "Aufgabe:  12 \u2022 15 = ?");
-        QCOMPARE(Q(rec.sounds), "");
+        QVERIFY(grid.checksMoves());
+        QCOMPARE(toQString(grid.title()), "Hilfsmittel:   Schriftliche Multiplikation");
+        QCOMPARE(toQString(grid.taskText()), "Aufgabe:  12 \u2022 15 = ?");
+        QCOMPARE(toQString(rec.sounds), "");
         QVERIFY(!grid.tabMoves());
     }
 
@@ -526,12 +521,12 @@ private slots:
         MultiplicationGrid grid(operand1, operand2, "x"); // the dot stands whatever the sign
         QCOMPARE(grid.colCount(), cols);
         QCOMPARE(grid.rowCount(), rows);
-        QCOMPARE(Q(rowText(grid, 0)), row0);
+        QCOMPARE(toQString(rowText(grid, 0)), row0);
         QCOMPARE(grid.rowHeight(rows - 2), 20);
         QCOMPARE(grid.rowHeight(rows - 1), 30);
         QCOMPARE(grid.cursorCol(), cols - 1);
         QCOMPARE(grid.cursorRow(), 1);
-        QCOMPARE(grid.result, std::int64_t(operand1) * operand2);
+        QCOMPARE(grid.correctResult(), std::int64_t(operand1) * operand2);
     }
 
     void multKeys_data() {
@@ -541,7 +536,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("sounds");
         QTest::addColumn<int>("reads");
-        QTest::addColumn<bool>("imOK");
+        QTest::addColumn<bool>("face");
         // Task 12 • 15 = 180, cursor from (4, 1).
         QTest::newRow("result 180")
             << "vvv081"
@@ -579,27 +574,27 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, sounds);
         QFETCH(int, reads);
-        QFETCH(bool, imOK);
+        QFETCH(bool, face);
         Recorder rec;
         MultiplicationGrid grid(12, 15, "\u2022");
-        grid.onSound = rec.Fn();
+        grid.setSoundPlayer(rec.player());
         press(grid, keys.toStdString());
-        QCOMPARE(Q(picture(grid, 1, 4)), rows14);
+        QCOMPARE(toQString(picture(grid, 1, 4)), rows14);
         QCOMPARE(grid.cursorCol(), col);
         QCOMPARE(grid.cursorRow(), row);
-        QCOMPARE(Q(rec.sounds), sounds);
+        QCOMPARE(toQString(rec.sounds), sounds);
         QCOMPARE(grid.readResult(), reads);
-        QCOMPARE(grid.imOKVisible(), imOK);
-        QCOMPARE(Q(rowText(grid, 0)), "12*15");
+        QCOMPARE(grid.showsFace(), face);
+        QCOMPARE(toQString(rowText(grid, 0)), "12*15");
     }
 
     void multClickIntoTaskRefused() {
         Recorder rec;
         MultiplicationGrid grid(12, 15, "\u2022");
-        grid.onSound = rec.Fn();
+        grid.setSoundPlayer(rec.player());
         QVERIFY(!grid.moveTo(2, 0));
         QVERIFY(grid.moveTo(0, 4)); // column 0 belongs to the calculation here
-        QCOMPARE(Q(rec.sounds), "fr");
+        QCOMPARE(toQString(rec.sounds), "fr");
     }
 
     void multStyles() {
@@ -611,7 +606,7 @@ private slots:
         QCOMPARE(grid.style(3, 1).fill, kColorWhite);
         // Task row big and bold, with a bar; carry row small, blue, italic, right, with a bar.
         const CellStyle task = grid.style(2, 0);
-        QCOMPARE(Q(task.fontFace), "Arial");
+        QCOMPARE(toQString(task.fontFace), "Arial");
         QCOMPARE(task.fontPoints, 14);
         QVERIFY(task.bold && !task.italic && task.bar);
         QCOMPARE(*task.fontColor, kColorBlack);
@@ -632,7 +627,7 @@ private slots:
         MultiplicationGrid small(9, 9, "\u2022");
         press(small, "vv18");
         QCOMPARE(small.readResult(), 81);
-        QVERIFY(small.imOKVisible());
+        QVERIFY(small.showsFace());
     }
 
     // --- division --------------------------------------------------------------------------
@@ -640,22 +635,22 @@ private slots:
     void divSetUp() {
         Recorder rec;
         DivisionGrid grid(156, 12, ":");
-        grid.onSound = rec.Fn();
+        grid.setSoundPlayer(rec.player());
         QCOMPARE(grid.colCount(), 20);
         QCOMPARE(grid.rowCount(), 12);
         QCOMPARE(grid.rowHeight(0), 25);
         QCOMPARE(grid.rowHeight(11), 20);
         QCOMPARE(grid.colWidth(19), 20);
-        QCOMPARE(Q(rowText(grid, 0)), "156:12=.............");
-        QCOMPARE(grid.Q(), 7);
-        QCOMPARE(grid.result, 13);
+        QCOMPARE(toQString(rowText(grid, 0)), "156:12=.............");
+        QCOMPARE(grid.quotientCol(), 7);
+        QCOMPARE(grid.correctResult(), 13);
         QCOMPARE(grid.quotientLength(), 2);
         QCOMPARE(grid.cursorCol(), 7);
         QCOMPARE(grid.cursorRow(), 0);
-        QCOMPARE(grid.tag, 1);
-        QCOMPARE(Q(grid.title()), "Hilfsmittel:   Schriftliche Division");
-        QCOMPARE(Q(grid.aufgabeText()), "Aufgabe:  156 : 12 = ?");
-        QCOMPARE(Q(rec.sounds), "");
+        QVERIFY(grid.checksMoves());
+        QCOMPARE(toQString(grid.title()), "Hilfsmittel:   Schriftliche Division");
+        QCOMPARE(toQString(grid.taskText()), "Aufgabe:  156 : 12 = ?");
+        QCOMPARE(toQString(rec.sounds), "");
         for (int col = 0; col < 20; ++col) {
             const bool yellow = col == 7 || col == 8;
             QCOMPARE(grid.style(col, 0).fill, col == 7 ? kColorSilver
@@ -671,7 +666,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("sounds");
         QTest::addColumn<int>("reads");
-        QTest::addColumn<bool>("imOK");
+        QTest::addColumn<bool>("face");
         // Task 156 : 12 = 13, cursor from (7, 0).
         QTest::newRow("quotient 13") << "13"
                                      << "156:12=13..........." << 9 << 0 << "rr" << 13 << true;
@@ -715,36 +710,36 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, sounds);
         QFETCH(int, reads);
-        QFETCH(bool, imOK);
+        QFETCH(bool, face);
         Recorder rec;
         DivisionGrid grid(156, 12, ":");
-        grid.onSound = rec.Fn();
+        grid.setSoundPlayer(rec.player());
         press(grid, keys.toStdString());
-        QCOMPARE(Q(rowText(grid, 0)), row0);
+        QCOMPARE(toQString(rowText(grid, 0)), row0);
         QCOMPARE(grid.cursorCol(), col);
         QCOMPARE(grid.cursorRow(), row);
-        QCOMPARE(Q(rec.sounds), sounds);
+        QCOMPARE(toQString(rec.sounds), sounds);
         QCOMPARE(grid.readResult(), reads);
-        QCOMPARE(grid.imOKVisible(), imOK);
+        QCOMPARE(grid.showsFace(), face);
     }
 
     void divEnterAtTheEnd() {
         Recorder rec;
         DivisionGrid grid(156, 12, ":");
-        grid.onSound = rec.Fn();
+        grid.setSoundPlayer(rec.player());
         QVERIFY(grid.moveTo(19, 0));
         press(grid, "#");
         QCOMPARE(grid.cursorCol(), 19);
-        QCOMPARE(Q(rec.sounds), "rf"); // the click, then the refused wrap to column 0
+        QCOMPARE(toQString(rec.sounds), "rf"); // the click, then the refused wrap to column 0
         QVERIFY(grid.moveTo(19, 4));
         rec.sounds.clear();
         press(grid, "#");
         QCOMPARE(grid.cursorCol(), 19);
         QCOMPARE(grid.cursorRow(), 4);
-        QCOMPARE(Q(rec.sounds), "");
+        QCOMPARE(toQString(rec.sounds), "");
         // A digit in column 19 is written and the cursor stays.
         press(grid, "5");
-        QCOMPARE(Q(grid.cell(19, 4)), "5");
+        QCOMPARE(toQString(grid.cell(19, 4)), "5");
         QCOMPARE(grid.cursorCol(), 19);
     }
 
@@ -771,18 +766,18 @@ private slots:
             press(grid, std::to_string(row % 10));
         }
         QVERIFY(grid.moveTo(1, 2));
-        const bool pictureBefore = grid.imOKVisible();
-        grid.onSound = rec.Fn();
+        const bool pictureBefore = grid.showsFace();
+        grid.setSoundPlayer(rec.player());
         press(grid, key.toStdString());
         std::string column;
         for (int row = 0; row < 12; ++row)
             column += grid.cell(1, row).empty() ? "." : grid.cell(1, row);
-        QCOMPARE(Q(column), QString(column1).leftJustified(12, '.'));
+        QCOMPARE(toQString(column), QString(column1).leftJustified(12, '.'));
         QCOMPARE(grid.cursorCol(), col);
         QCOMPARE(grid.cursorRow(), 2);
-        QCOMPARE(Q(rec.sounds), sounds);
+        QCOMPARE(toQString(rec.sounds), sounds);
         if (key == "X")
-            QCOMPARE(grid.imOKVisible(), pictureBefore); // not recomputed on Delete
+            QCOMPARE(grid.showsFace(), pictureBefore); // not recomputed on Delete
     }
 
     void divUnderline() {
@@ -801,10 +796,10 @@ private slots:
                 text += grid.style(col, row).bar ? 'B' : '.';
             return text;
         };
-        QCOMPARE(Q(bars(1)), "BB....");
-        QCOMPARE(Q(bars(2)), "......");
-        QCOMPARE(Q(bars(3)), ".BB...");
-        QCOMPARE(Q(bars(0)), "......");
+        QCOMPARE(toQString(bars(1)), "BB....");
+        QCOMPARE(toQString(bars(2)), "......");
+        QCOMPARE(toQString(bars(3)), ".BB...");
+        QCOMPARE(toQString(bars(0)), "......");
         QVERIFY(!grid.style(1, 3).fontColor.has_value());
         QCOMPARE(grid.style(1, 3).fontPoints, 10);
         QVERIFY(!grid.style(1, 3).bold);
@@ -824,40 +819,41 @@ private slots:
         QFETCH(int, col);
         Recorder rec;
         DivisionGrid grid(156, 12, ":");
-        grid.onSound = rec.Fn();
+        grid.setSoundPlayer(rec.player());
         QVERIFY(!grid.moveTo(col, 0));
         QCOMPARE(grid.cursorCol(), 7);
-        QCOMPARE(Q(rec.sounds), "f");
+        QCOMPARE(toQString(rec.sounds), "f");
     }
 
     void divOddTasks() {
         // Too long for the row: cut at column 19, no quotient cell, the cursor on row 1.
         DivisionGrid longTask(2147483647, 1999999999, ":");
-        QCOMPARE(Q(rowText(longTask, 0)), "2147483647:199999999");
+        QCOMPARE(toQString(rowText(longTask, 0)), "2147483647:199999999");
         QCOMPARE(longTask.cursorCol(), 0);
         QCOMPARE(longTask.cursorRow(), 1);
         QCOMPARE(longTask.readResult(), 0);
-        QCOMPARE(longTask.result, 1);
+        QCOMPARE(longTask.correctResult(), 1);
         QVERIFY(!longTask.moveTo(19, 0));
         // A divisor of 0 has no quotient; nothing matches.
         DivisionGrid byZero(5, 0, ":");
-        QCOMPARE(byZero.result, -1);
+        QCOMPARE(byZero.correctResult(), -1);
         QCOMPARE(byZero.quotientLength(), 0);
-        QVERIFY(byZero.closeCheck());
+        QVERIFY(byZero.checkResultOnClose());
         DivisionGrid extreme(INT_MIN, -1, ":");
-        QCOMPARE(extreme.result, std::int64_t(2147483648LL));
+        QCOMPARE(extreme.correctResult(), std::int64_t(2147483648LL));
     }
 
     // --- all three under random use ---------------------------------------------------------
 
     void randomUse_data() {
         QTest::addColumn<int>("kind");
-        QTest::newRow("addition") << 0;
-        QTest::newRow("multiplication") << 1;
-        QTest::newRow("division") << 2;
+        QTest::newRow("addition") << int(Aid::Addition);
+        QTest::newRow("multiplication") << int(Aid::Multiplication);
+        QTest::newRow("division") << int(Aid::Division);
     }
     void randomUse() {
         QFETCH(int, kind);
+        const auto aid = static_cast<Aid>(kind);
         std::mt19937 random(20260 + static_cast<unsigned>(kind));
         auto draw = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
         auto operand = [&]() -> std::int32_t {
@@ -884,27 +880,18 @@ private slots:
             const std::int32_t a = operand();
             const std::int32_t b = operand();
             const std::string sign = signs[draw(5)];
-            std::unique_ptr<AidGrid> grid;
-            if (kind == 0)
-                grid = std::make_unique<AdditionGrid>(a, b, sign);
-            else if (kind == 1)
-                grid = std::make_unique<MultiplicationGrid>(a, b, sign);
-            else
-                grid = std::make_unique<DivisionGrid>(a, b, sign);
+            const std::unique_ptr<AidGrid> grid = makeAidGrid(aid, a, b, sign);
             std::string sounds;
-            grid->onSound = [&](std::string_view name) {
-                QVERIFY(name == kSoundRichtig || name == kSoundFalsch);
-                sounds += name;
-            };
+            grid->setSoundPlayer([&](Sound sound) { sounds += soundName(sound); });
             const int cols = grid->colCount();
             const int rows = grid->rowCount();
             // The cells the child may not enter keep their set-up texts.
             auto enterable = [&](int col, int row) {
-                if (kind == 0)
+                if (aid == Aid::Addition)
                     return row >= 3 && col >= 1;
-                if (kind == 1)
+                if (aid == Aid::Multiplication)
                     return row >= 1;
-                return row >= 1 || col >= static_cast<DivisionGrid&>(*grid).Q();
+                return row >= 1 || col >= dynamic_cast<DivisionGrid&>(*grid).quotientCol();
             };
             std::vector<std::optional<std::string>> fixed;
             for (int row = 0; row < rows; ++row)
@@ -915,50 +902,51 @@ private slots:
                 const int action = draw(100);
                 bool typed = false;
                 if (action < 40) {
-                    grid->keyPress(static_cast<char32_t>(U'0' + draw(10)));
+                    grid->keyTyped(static_cast<char32_t>(U'0' + draw(10)));
                     typed = true;
                 } else if (action < 48) {
-                    grid->keyPress(kCharEnter);
+                    grid->keyTyped(kCharEnter);
                     typed = true;
                 } else if (action < 55) {
-                    grid->keyDown(EditKey::Backspace);
-                    grid->keyPress(kCharBackspace);
+                    grid->editKeyPressed(EditKey::Backspace);
+                    grid->keyTyped(kCharBackspace);
                     typed = true;
                 } else if (action < 58) {
-                    grid->keyDown(EditKey::Delete);
+                    grid->editKeyPressed(EditKey::Delete);
                 } else if (action < 61) {
                     const char32_t others[] = {U'a', U'\x1b', U'\t', U'\u00e4', U' ', 0x16};
-                    grid->keyPress(others[draw(6)]);
+                    grid->keyTyped(others[draw(6)]);
                     typed = true;
                 } else if (action < 80) {
                     grid->navigate(static_cast<NavigationKey>(draw(6)));
                 } else if (action < 93) {
                     grid->moveTo(draw(cols + 2) - 1, draw(rows + 2) - 1);
                 } else {
-                    grid->setEditText(texts[draw(8)]);
+                    grid->setCursorCellText(texts[draw(8)]);
                 }
                 QVERIFY(grid->contains(grid->cursorCol(), grid->cursorRow()));
                 QVERIFY(enterable(grid->cursorCol(), grid->cursorRow()));
-                QCOMPARE(grid->tag, 1);
+                QVERIFY(grid->checksMoves());
                 std::string spelled;
                 std::int64_t spelledValue = 0;
-                if (kind == 0) {
+                if (aid == Aid::Addition) {
                     for (int col = 1; col <= 5; ++col) {
                         const std::string& cell = grid->cell(col, 4);
                         spelledValue = spelledValue * 10 + spell(cell);
                     }
-                } else if (kind == 1) {
+                } else if (aid == Aid::Multiplication) {
                     for (int col = 0; col < cols; ++col)
                         spelled += grid->cell(col, rows - 1);
                     spelledValue = spell(spelled);
                 } else {
-                    for (int col = static_cast<DivisionGrid&>(*grid).Q(); col < cols; ++col)
+                    for (int col = dynamic_cast<DivisionGrid&>(*grid).quotientCol(); col < cols;
+                         ++col)
                         spelled += grid->cell(col, 0);
                     spelledValue = spell(spelled);
                 }
                 QCOMPARE(std::int64_t(grid->readResult()), spelledValue);
                 if (typed)
-                    QCOMPARE(grid->imOKVisible(), grid->readResult() == grid->result);
+                    QCOMPARE(grid->showsFace(), grid->readResult() == grid->correctResult());
                 if (step % 50 == 0) {
                     std::size_t i = 0;
                     for (int row = 0; row < rows; ++row)

@@ -1,12 +1,11 @@
-// The three aid windows, offscreen: keys and clicks reach the grid model, the laughing face
-// follows the result row, the close check keeps or closes the window, and Execute returns the
-// number of the result cells only when the window was left with " Zurück".
+// The aid window for each of the three aids, offscreen: each keeps its own layout, keys and
+// clicks reach the grid model, the laughing face follows the result row, the close check keeps
+// or closes the window, and execute returns the number of the result cells only when the window
+// was left with " Zurück".
 
 #include "aids/AidGridView.h"
 #include "aids/AidRunner.h"
-#include "aids/AdditionAidWindow.h"
-#include "aids/DivisionAidWindow.h"
-#include "aids/MultiplicationAidWindow.h"
+#include "aids/AidWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace numerilo;
 
@@ -55,9 +55,9 @@ void answerQuestion(QObject* window, const QString& answer, Question* question) 
     poll->start(10);
 }
 
-// Runs window->execute() while steps works the open window; returns what Execute returned.
+// Runs window->execute() while steps works the open window; returns what execute returned.
 // A window that steps leave open (a failed check returns early) is closed with "Nein".
-int run(AidWindow* window, std::function<void(AidWindow*)> steps) {
+std::optional<int> run(AidWindow* window, std::function<void(AidWindow*)> steps) {
     QTimer::singleShot(0, window, [=] {
         if (QTest::qWaitForWindowActive(window))
             steps(window);
@@ -71,7 +71,7 @@ int run(AidWindow* window, std::function<void(AidWindow*)> steps) {
 }
 
 AidGridView* grid(QWidget* window) {
-    return window->findChild<AidGridView*>("sg");
+    return window->findChild<AidGridView*>("gridView");
 }
 
 void type(QWidget* window, const QString& keys) {
@@ -99,20 +99,20 @@ void type(QWidget* window, const QString& keys) {
 }
 
 void clickCell(QWidget* window, int col, int row) {
-    AidGridView* sg = grid(window);
-    QTest::mouseClick(sg, Qt::LeftButton, {}, sg->cellRect(col, row).center());
+    AidGridView* view = grid(window);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->cellRect(col, row).center());
 }
 
 void clickBack(QWidget* window) {
-    window->findChild<QAbstractButton*>("btOK")->click();
+    window->findChild<QAbstractButton*>("backButton")->click();
 }
 
-std::unique_ptr<AidWindow> makeWindow(int kind, int a, int b, const std::string& sign) {
-    if (kind == 0)
-        return std::make_unique<AdditionAidWindow>(a, b, sign);
-    if (kind == 1)
-        return std::make_unique<MultiplicationAidWindow>(a, b, sign);
-    return std::make_unique<DivisionAidWindow>(a, b, sign);
+// A sound player that notes the names of the sounds it plays.
+std::function<void(Sound)> recordInto(QStringList& sounds) {
+    return [&sounds](Sound sound) {
+        const std::string_view name = soundName(sound);
+        sounds << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    };
 }
 
 } // namespace
@@ -125,78 +125,113 @@ private slots:
         QFont::insertSubstitution("Courier New", "Liberation Mono");
     }
 
-    // Working the task right and leaving with " Zurück": no question, the number comes back.
+    // Each aid in its own layout: working the task right and leaving with " Zurück" asks
+    // nothing, and the number comes back.
     void workAndReturn_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("aid");
         QTest::addColumn<int>("operand1");
         QTest::addColumn<int>("operand2");
         QTest::addColumn<QString>("sign");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("aufgabe");
+        QTest::addColumn<QString>("task");
         QTest::addColumn<int>("expected");
-        QTest::newRow("addition") << 0 << 347 << 85 << "+"
-                                  << "234"
-                                  << "Hilfsmittel:   Schriftliche Addition"
-                                  << "Aufgabe:  347 + 85 = ?" << 432;
-        QTest::newRow("subtraction") << 0 << 503 << 178 << "-"
-                                     << "523"
-                                     << "Hilfsmittel:   Schriftliche Subtraktion"
-                                     << "Aufgabe:  503 - 178 = ?" << 325;
-        QTest::newRow("multiplication") << 1 << 12 << 15 << "\u2022"
-                                        << "vvv081"
-                                        << "Hilfsmittel:   Schriftliche Multiplikation"
-                                        << "Aufgabe:  12 \u2022 15 = ?" << 180;
-        QTest::newRow("division") << 2 << 156 << 12 << ":"
+        QTest::addColumn<QRect>("gridRect"); // in the frame
+        QTest::addColumn<QString>("gridFont");
+        QTest::addColumn<int>("gridFontPixels");
+        QTest::addColumn<QString>("hint"); // its first line
+        QTest::addColumn<int>("hintTop");
+        QTest::addColumn<int>("backTop");
+        const QRect additionGrid(160, 104, 393, 201);
+        QTest::newRow("addition")
+            << int(Aid::Addition) << 347 << 85 << "+"
+            << "234"
+            << "Hilfsmittel:   Schriftliche Addition"
+            << "Aufgabe:  347 + 85 = ?" << 432 << additionGrid << "Courier New" << 19
+            << "Löse schwierige Aufgaben durch schriftliches Addieren oder Subtrahieren." << 346
+            << 388;
+        QTest::newRow("subtraction")
+            << int(Aid::Addition) << 503 << 178 << "-"
+            << "523"
+            << "Hilfsmittel:   Schriftliche Subtraktion"
+            << "Aufgabe:  503 - 178 = ?" << 325 << additionGrid << "Courier New" << 19
+            << "Löse schwierige Aufgaben durch schriftliches Addieren oder Subtrahieren." << 346
+            << 388;
+        QTest::newRow("multiplication")
+            << int(Aid::Multiplication) << 12 << 15 << "\u2022"
+            << "vvv081"
+            << "Hilfsmittel:   Schriftliche Multiplikation"
+            << "Aufgabe:  12 \u2022 15 = ?" << 180 << QRect(144, 104, 361, 209) << "Courier New"
+            << 19 << "Löse schwierige Aufgaben durch schriftliches Multiplizieren." << 338 << 383;
+        QTest::newRow("division") << int(Aid::Division) << 156 << 12 << ":"
                                   << "13"
                                   << "Hilfsmittel:   Schriftliche Division"
-                                  << "Aufgabe:  156 : 12 = ?" << 13;
+                                  << "Aufgabe:  156 : 12 = ?" << 13 << QRect(72, 88, 513, 241)
+                                  << "Arial" << 12
+                                  << "Löse schwierige Aufgaben durch schriftliches Dividieren."
+                                  << 354 << 388;
     }
     void workAndReturn() {
-        QFETCH(int, kind);
+        QFETCH(int, aid);
         QFETCH(int, operand1);
         QFETCH(int, operand2);
         QFETCH(QString, sign);
         QFETCH(QString, keys);
         QFETCH(QString, title);
-        QFETCH(QString, aufgabe);
+        QFETCH(QString, task);
         QFETCH(int, expected);
-        auto window = makeWindow(kind, operand1, operand2, sign.toStdString());
+        QFETCH(QRect, gridRect);
+        QFETCH(QString, gridFont);
+        QFETCH(int, gridFontPixels);
+        QFETCH(QString, hint);
+        QFETCH(int, hintTop);
+        QFETCH(int, backTop);
+        AidWindow window(static_cast<Aid>(aid), operand1, operand2, sign.toStdString());
         QStringList sounds;
-        window->playWave = [&](std::string_view name) { sounds << QString::fromUtf8(name); };
+        window.setSoundPlayer(recordInto(sounds));
         Question question;
         bool faceBefore = true;
         bool faceAfter = false;
-        const int result = run(window.get(), [&](AidWindow* w) {
-            QCOMPARE(w->findChild<QLabel*>("lbTitle")->text(), title);
-            QCOMPARE(w->findChild<QLabel*>("lbAufgabe")->text(), aufgabe);
+        const std::optional<int> result = run(&window, [&](AidWindow* w) {
+            QCOMPARE(w->findChild<QLabel*>("titleLabel")->text(), title);
+            QCOMPARE(w->findChild<QLabel*>("taskLabel")->text(), task);
             QCOMPARE(w->size(), QSize(622, 436));
+            QCOMPARE(grid(w)->geometry(), gridRect);
+            QCOMPARE(grid(w)->editor()->font().family(), gridFont);
+            QCOMPARE(grid(w)->editor()->font().pixelSize(), gridFontPixels);
+            const auto* hintLabel = w->findChild<QLabel*>("hintLabel");
+            QCOMPARE(hintLabel->geometry(), QRect(16, hintTop, 440, 28));
+            QCOMPARE(hintLabel->text(),
+                     hint + "\nBenutze die Rechenkästchen am Bildschirm oder ein Blatt Papier "
+                            "neben dem Computer.");
+            QCOMPARE(w->findChild<QWidget*>("backButton")->geometry(),
+                     QRect(239, backTop, 140, 41));
             QVERIFY(grid(w)->editor()->hasFocus());
-            faceBefore = w->findChild<QLabel*>("imOK")->isVisible();
+            faceBefore = w->findChild<QLabel*>("faceLabel")->isVisible();
             type(w, keys);
-            faceAfter = w->findChild<QLabel*>("imOK")->isVisible();
+            faceAfter = w->findChild<QLabel*>("faceLabel")->isVisible();
             answerQuestion(w, "Nein", &question); // must not be needed
             clickBack(w);
         });
         QVERIFY(!faceBefore);
         QVERIFY(faceAfter);
         QVERIFY(!question.asked);
-        QCOMPARE(result, expected);
+        QCOMPARE(result, std::optional<int>(expected));
         QVERIFY(!sounds.contains("falsch"));
         QCOMPARE(sounds.size(), keys.size());
     }
 
     // A wrong result row: "falsch", then the question; Yes keeps the window open with every
-    // entry, No closes it and Execute returns the row's number.
+    // entry, No closes it and execute returns the row's number.
     void closeCheckYesThenNo() {
-        AdditionAidWindow window(347, 85, "+");
+        AidWindow window(Aid::Addition, 347, 85, "+");
         QStringList sounds;
-        window.playWave = [&](std::string_view name) { sounds << QString::fromUtf8(name); };
+        window.setSoundPlayer(recordInto(sounds));
         Question first;
         Question second;
         bool openAfterYes = false;
         QString rowAfterYes;
-        const int result = run(&window, [&](AidWindow* w) {
+        const std::optional<int> result = run(&window, [&](AidWindow* w) {
             type(w, "134");
             sounds.clear();
             answerQuestion(w, "Ja", &first);
@@ -218,22 +253,23 @@ private slots:
         QVERIFY(openAfterYes);
         QCOMPARE(rowAfterYes, "431");
         QVERIFY(second.asked);
-        QCOMPARE(result, 431);
+        QCOMPARE(result, std::optional<int>(431));
         QCOMPARE(window.enteredResult(), 431);
     }
 
+    // Leaving an empty result row with " Zurück" asks, then returns 0.
     void closeCheckEmptyRow() {
-        MultiplicationAidWindow window(12, 15, "\u2022");
+        AidWindow window(Aid::Multiplication, 12, 15, "\u2022");
         Question question;
-        const int result = run(&window, [&](AidWindow* w) {
+        const std::optional<int> result = run(&window, [&](AidWindow* w) {
             answerQuestion(w, "Nein", &question);
             clickBack(w);
         });
         QVERIFY(question.asked);
-        QCOMPARE(result, 0);
+        QCOMPARE(result, std::optional<int>(0));
     }
 
-    // Closing any other way runs the same check but returns 0.
+    // Closing any other way runs the same check but returns no number.
     void closeOtherwise_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("asks");
@@ -243,26 +279,26 @@ private slots:
     void closeOtherwise() {
         QFETCH(QString, keys);
         QFETCH(bool, asks);
-        DivisionAidWindow window(156, 12, ":");
+        AidWindow window(Aid::Division, 156, 12, ":");
         Question question;
-        const int result = run(&window, [&](AidWindow* w) {
+        const std::optional<int> result = run(&window, [&](AidWindow* w) {
             type(w, keys);
             if (asks)
                 answerQuestion(w, "Nein", &question);
             w->close();
         });
         QCOMPARE(question.asked, asks);
-        QCOMPARE(result, 0);
+        QCOMPARE(result, std::nullopt);
         QCOMPARE(window.enteredResult(), asks ? 12 : 13);
     }
 
     // Escape is a refused character, not a way out.
     void escapeStaysOpen() {
-        AdditionAidWindow window(1, 2, "+");
+        AidWindow window(Aid::Addition, 1, 2, "+");
         QStringList sounds;
-        window.playWave = [&](std::string_view name) { sounds << QString::fromUtf8(name); };
+        window.setSoundPlayer(recordInto(sounds));
         bool open = false;
-        const int result = run(&window, [&](AidWindow* w) {
+        const std::optional<int> result = run(&window, [&](AidWindow* w) {
             QTest::keyClick(grid(w)->editor(), Qt::Key_Escape);
             open = w->isVisible();
             type(w, "3");
@@ -270,15 +306,15 @@ private slots:
         });
         QVERIFY(open);
         QCOMPARE(sounds.first(), "falsch");
-        QCOMPARE(result, 3);
+        QCOMPARE(result, std::optional<int>(3));
     }
 
-    // Clicks, arrows and Tab reach the selection rule; the editor follows the cursor.
+    // Clicks, arrows and Tab reach the move check; the editor follows the cursor.
     void clicksAndTabs() {
         Question question;
-        AdditionAidWindow add(347, 85, "+");
+        AidWindow add(Aid::Addition, 347, 85, "+");
         QStringList sounds;
-        add.playWave = [&](std::string_view name) { sounds << QString::fromUtf8(name); };
+        add.setSoundPlayer(recordInto(sounds));
         run(&add, [&](AidWindow* w) {
             clickCell(w, 3, 0); // a heading: refused
             QCOMPARE(w->grid()->cursorCol(), 5);
@@ -295,7 +331,7 @@ private slots:
         });
         QCOMPARE(sounds.mid(0, 4), QStringList({"falsch", "richtig", "richtig", "richtig"}));
 
-        MultiplicationAidWindow mult(12, 15, "\u2022");
+        AidWindow mult(Aid::Multiplication, 12, 15, "\u2022");
         run(&mult, [&](AidWindow* w) {
             type(w, "T"); // Tab does not move here, nor takes the focus away
             QCOMPARE(w->grid()->cursorCol(), 4);
@@ -308,9 +344,9 @@ private slots:
     // Delete in the division grid clears the column downwards; the editor shows the empty cell.
     void divisionDelete() {
         Question question;
-        DivisionAidWindow window(156, 12, ":");
+        AidWindow window(Aid::Division, 156, 12, ":");
         QStringList sounds;
-        window.playWave = [&](std::string_view name) { sounds << QString::fromUtf8(name); };
+        window.setSoundPlayer(recordInto(sounds));
         run(&window, [&](AidWindow* w) {
             clickCell(w, 1, 1);
             type(w, "1");
@@ -338,7 +374,7 @@ private slots:
     // A paste into the cell editor keeps one character, and a letter reads as 0.
     void editorPaste() {
         Question question;
-        MultiplicationAidWindow window(12, 15, "\u2022");
+        AidWindow window(Aid::Multiplication, 12, 15, "\u2022");
         run(&window, [&](AidWindow* w) {
             type(w, "vvv");
             QLineEdit* editor = grid(w)->editor();
@@ -356,22 +392,22 @@ private slots:
     // The grid control paints what the model's styles say.
     void painting() {
         Question question;
-        AdditionAidWindow window(347, 85, "+");
+        AidWindow window(Aid::Addition, 347, 85, "+");
         run(&window, [&](AidWindow* w) {
-            AidGridView* sg = grid(w);
-            const QImage image = sg->grab().toImage();
-            const QRect result = sg->cellRect(1, 4);
+            AidGridView* view = grid(w);
+            const QImage image = view->grab().toImage();
+            const QRect result = view->cellRect(1, 4);
             QCOMPARE(image.pixelColor(result.center()), QColor(255, 255, 0));
-            const QRect carry = sg->cellRect(1, 3);
+            const QRect carry = view->cellRect(1, 3);
             QCOMPARE(image.pixelColor(carry.center()), QColor(Qt::white));
             QCOMPARE(image.pixelColor(carry.left() + 2, carry.bottom()), QColor(Qt::black));
             QCOMPARE(image.pixelColor(carry.left() + 2, carry.top() + 2), QColor(Qt::white));
-            const QRect heading = sg->cellRect(0, 0);
+            const QRect heading = view->cellRect(0, 0);
             QCOMPARE(image.pixelColor(heading.left() + 2, heading.bottom() - 2), QColor(Qt::black));
             QCOMPARE(image.pixelColor(heading.right() + 1, heading.top() + 5),
                      QColor(AidGridView::kGridLineColor));
             // The digit 7 of 347 puts dark pixels into its cell.
-            const QRect seven = sg->cellRect(5, 1);
+            const QRect seven = view->cellRect(5, 1);
             int dark = 0;
             for (int y = seven.top(); y <= seven.bottom(); ++y)
                 for (int x = seven.left(); x <= seven.right(); ++x)
@@ -384,37 +420,48 @@ private slots:
 
     void runAidOpensTheRightWindow_data() {
         QTest::addColumn<int>("aid");
-        QTest::addColumn<QString>("className");
-        QTest::newRow("add") << int(Aid::Addition) << "numerilo::AdditionAidWindow";
-        QTest::newRow("mult") << int(Aid::Multiplication) << "numerilo::MultiplicationAidWindow";
-        QTest::newRow("div") << int(Aid::Division) << "numerilo::DivisionAidWindow";
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("add") << int(Aid::Addition) << "+"
+                             << "Hilfsmittel:   Schriftliche Addition"
+                             << "8" << 8;
+        QTest::newRow("mult") << int(Aid::Multiplication) << "\u2022"
+                              << "Hilfsmittel:   Schriftliche Multiplikation"
+                              << "vv21" << 12;
+        QTest::newRow("div") << int(Aid::Division) << ":"
+                             << "Hilfsmittel:   Schriftliche Division"
+                             << "3" << 3;
     }
     void runAidOpensTheRightWindow() {
         QFETCH(int, aid);
-        QFETCH(QString, className);
-        QString seen;
+        QFETCH(QString, sign);
+        QFETCH(QString, title);
+        QFETCH(QString, keys);
+        QFETCH(int, expected);
+        std::optional<Aid> seen;
+        QString seenTitle;
+        QString seenTask;
         QStringList sounds;
-        int operand1 = 0;
         QTimer::singleShot(0, [&] {
             auto* window = qobject_cast<AidWindow*>(QApplication::activeModalWidget());
             if (!window)
                 return;
-            seen = window->metaObject()->className();
-            operand1 = window->operand1;
+            seen = window->aid();
+            seenTitle = window->findChild<QLabel*>("titleLabel")->text();
+            seenTask = window->findChild<QLabel*>("taskLabel")->text();
             clickCell(window, 0, 0); // always part of the task: refused
-            type(window, aid == int(Aid::Multiplication) ? "vv21" : aid == int(Aid::Division) ? "3" : "8");
+            type(window, keys);
             clickBack(window);
         });
-        const int result =
-            runAid(static_cast<Aid>(aid), 6, 2,
-                   aid == int(Aid::Multiplication)  ? "\u2022"
-                   : aid == int(Aid::Division) ? ":"
-                                           : "+",
-                   nullptr, [&](std::string_view name) { sounds << QString::fromUtf8(name); });
-        QCOMPARE(seen, className);
-        QCOMPARE(result, aid == int(Aid::Multiplication) ? 12 : aid == int(Aid::Division) ? 3 : 8);
+        const std::optional<int> result =
+            runAid(static_cast<Aid>(aid), 6, 2, sign.toStdString(), nullptr, recordInto(sounds));
+        QCOMPARE(seen, std::optional(static_cast<Aid>(aid)));
+        QCOMPARE(seenTitle, title);
+        QCOMPARE(seenTask, "Aufgabe:  6 " + sign + " 2 = ?");
+        QCOMPARE(result, std::optional<int>(expected));
         QCOMPARE(sounds.first(), "falsch");
-        QCOMPARE(operand1, 6);
         for (QWidget* widget : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<AidWindow*>(widget)); // the window is gone
     }

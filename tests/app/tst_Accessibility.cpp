@@ -4,9 +4,7 @@
 // buttons and buttons that take no focus.
 
 #include "aids/AidGridView.h"
-#include "aids/AdditionAidWindow.h"
-#include "aids/DivisionAidWindow.h"
-#include "aids/MultiplicationAidWindow.h"
+#include "aids/AidWindow.h"
 #include "print/PrintJob.h"
 #include "print/NamePrompt.h"
 #include "print/PreviewWindow.h"
@@ -81,11 +79,11 @@ struct Windows {
         if (window == "zahlen")
             return std::make_unique<NumberRangeDialog>();
         if (window == "add")
-            return std::make_unique<AdditionAidWindow>(250, 170, "+");
+            return std::make_unique<AidWindow>(Aid::Addition, 250, 170, "+");
         if (window == "mult")
-            return std::make_unique<MultiplicationAidWindow>(23, 45, "\u2022");
+            return std::make_unique<AidWindow>(Aid::Multiplication, 23, 45, "\u2022");
         if (window == "div")
-            return std::make_unique<DivisionAidWindow>(756, 6, ":");
+            return std::make_unique<AidWindow>(Aid::Division, 756, 6, ":");
         if (window == "preview")
             return std::make_unique<PreviewWindow>(printJob);
         return nullptr;
@@ -166,14 +164,14 @@ void TestAccessibility::controls_data() {
         {"zahlen", "lbX", label, "\u2022 9", "mal die gewählte Zahl"},
         {"zahlen", "lbX2", label, "\u2022 9", "mal die gewählte Zahl"},
         {"zahlen", "btOK", button, "Weiter", "Eingabetaste"},
-        {"add", "sg", QAccessible::Table, "Rechenkästchen", "Alt+Z"},
-        {"add", "btOK", button, "Zurück", "(Alt+Z)"},
-        {"add", "imOK", QAccessible::Graphic, "Lachendes Gesicht", "Ergebnis stimmt"},
-        {"mult", "sg", QAccessible::Table, "Rechenkästchen", "Pfeiltasten"},
-        {"mult", "btOK", button, "Zurück", "(Alt+Z)"},
-        {"div", "sg", QAccessible::Table, "Rechenkästchen", "Pfeiltasten"},
-        {"div", "btOK", button, "Zurück", "(Alt+Z)"},
-        {"div", "imOK", QAccessible::Graphic, "Lachendes Gesicht", "Ergebnis stimmt"},
+        {"add", "gridView", QAccessible::Table, "Rechenkästchen", "Alt+Z"},
+        {"add", "backButton", button, "Zurück", "(Alt+Z)"},
+        {"add", "faceLabel", QAccessible::Graphic, "Lachendes Gesicht", "Ergebnis stimmt"},
+        {"mult", "gridView", QAccessible::Table, "Rechenkästchen", "Pfeiltasten"},
+        {"mult", "backButton", button, "Zurück", "(Alt+Z)"},
+        {"div", "gridView", QAccessible::Table, "Rechenkästchen", "Pfeiltasten"},
+        {"div", "backButton", button, "Zurück", "(Alt+Z)"},
+        {"div", "faceLabel", QAccessible::Graphic, "Lachendes Gesicht", "Ergebnis stimmt"},
         {"preview", "closeButton", button, "Schließen", "(ESC)"},
         {"preview", "printButton", button, "Drucken", "drucken"},
         {"preview", "previousPageButton", button, "Vorherige Seite", "vorherige Seite"},
@@ -264,8 +262,8 @@ void TestAccessibility::pictureTellsRightOrNot() {
 // The grid says where the cursor is and what the cell holds; the focused cell editor is named
 // after the cursor cell and follows it.
 void TestAccessibility::gridTellsTheCursorCell() {
-    AdditionAidWindow window(250, 170, "+");
-    auto* grid = window.findChild<AidGridView*>("sg");
+    AidWindow window(Aid::Addition, 250, 170, "+");
+    auto* grid = window.findChild<AidGridView*>("gridView");
     QString before, after, editorBefore, editorAfter, typed;
     QTimer::singleShot(0, &window, [&] {
         QAccessibleInterface* iface = accessible(grid);
@@ -278,8 +276,9 @@ void TestAccessibility::gridTellsTheCursorCell() {
         QTest::keyClick(grid->editor(), Qt::Key_7);
         QTest::keyClick(grid->editor(), Qt::Key_Right);
         QTest::keyClick(grid->editor(), Qt::Key_Left);
-        typed = model->cell(model->cursorCol(), model->cursorRow()).empty() ? QString()
-                                                                : iface->text(QAccessible::Value);
+        typed = model->cell(model->cursorCol(), model->cursorRow()).empty()
+                    ? QString()
+                    : iface->text(QAccessible::Value);
         window.reject();
     });
     QMessageBox* question = nullptr;
@@ -376,16 +375,16 @@ void TestAccessibility::enterConfirmsNumberRange() {
 // Alt+Z presses " Zurück": the close check runs as for the button, and the aid returns the
 // number in its result cells.
 void TestAccessibility::altZLeavesAid() {
-    AdditionAidWindow window(250, 170, "+");
+    AidWindow window(Aid::Addition, 250, 170, "+");
     QTimer::singleShot(0, &window, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        AidGridView* grid = window.findChild<AidGridView*>("sg");
+        AidGridView* grid = window.findChild<AidGridView*>("gridView");
         AidGrid* model = grid->model();
         // Write 420 into the result row (row 4, columns 1 to 5) and leave with Alt+Z.
         const char* digits[] = {"4", "2", "0"};
         for (int i = 0; i < 3; ++i) {
             QVERIFY(model->moveTo(3 + i, 4));
-            model->setEditText(digits[i]);
+            model->setCursorCellText(digits[i]);
         }
         QTest::keyClick(grid->editor(), Qt::Key_Z, Qt::AltModifier);
     });
@@ -393,7 +392,7 @@ void TestAccessibility::altZLeavesAid() {
         if (window.isVisible())
             window.reject();
     });
-    QCOMPARE(window.execute(), 420);
+    QCOMPARE(window.execute(), std::optional<int>(420));
 }
 
 QTEST_MAIN(TestAccessibility)
