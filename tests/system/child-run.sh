@@ -5,7 +5,8 @@
 # Screenshots of the main moments go to $SHOTS_DIR (default: a new temporary folder).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-program=$PWD/build/numerilo
+build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
+program=$build/numerilo
 [ -x "$program" ] || { echo "child-run: missing $program (build first)"; exit 1; }
 for tool in xvfb-run dbus-run-session xdotool import; do
     command -v "$tool" >/dev/null || { echo "child-run: $tool is not installed"; exit 1; }
