@@ -5,11 +5,12 @@
 # the program (layout, layout + PDF, opening the preview). Measures only, never fails.
 # Prints key=value lines: {tool_worksheet,tool_solution,print_layout,print_pdf,print_preview}_
 # {median_ms,min_ms,max_ms,runs}.
-#   bench/print_bench.sh [runs]     (run after building into build/)
+#   bench/print_bench.sh [runs]     (run after building into build/ or $NUMERILO_BUILD)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
-tool=build/numerilo-aufgabenblatt
+build=${NUMERILO_BUILD:-build}
+tool=$build/numerilo-aufgabenblatt
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -32,7 +33,7 @@ done
 # numerilo-print-bench prints a line per measure, "<what>  median 1.234 ms  min ... ms
 # max ... ms  (20 runs)"; each figure becomes a key=value line named after the measure and the
 # word before it. Lines that are key=value already pass as they are.
-build/numerilo-print-bench --runs "$runs" 2>/dev/null | awk '
+"$build/numerilo-print-bench" --runs "$runs" 2>/dev/null | awk '
     /^[a-z][a-z0-9_]*=/ { print; next }
     { key = "" }
     /^lay out the page/ { key = "print_layout" }

@@ -3,14 +3,17 @@
 # machine it ran on: start-up to the first task and peak memory of numerilo against the bare Qt
 # Widgets window (bench/startup.sh), Enter-to-feedback time (build/bench/feedback_bench, run by
 # startup.sh), worksheet PDF time and preview opening time (bench/print_bench.sh).
-# Builds nothing: build into build/ first. Prints figures only, never passes or fails.
+# Builds nothing: build into build/ (or the tree $NUMERILO_BUILD names) first. Prints figures
+# only, never passes or fails.
 #   bench/run.sh [starts] [print runs]      (defaults 9 and 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 starts=${1:-9}
 print_runs=${2:-20}
-for f in build/numerilo build/bench/bare_window build/bench/feedback_bench \
-    build/numerilo-aufgabenblatt build/numerilo-print-bench; do
+build=${NUMERILO_BUILD:-build}
+for f in numerilo bench/bare_window bench/feedback_bench numerilo-aufgabenblatt \
+    numerilo-print-bench; do
+    f=$build/$f
     [ -x "$f" ] || { echo "$f is missing: build first" >&2; exit 1; }
 done
 

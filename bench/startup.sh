@@ -7,10 +7,11 @@
 #   starts, {numerilo,bare}_{startup_ms,peak_rss_kib,cpu_ms} (medians), {numerilo,bare}_runs
 #   (every start as "ms KiB cpu-ms;..."), load_average, feedback_{right,wrong}_{n,median_ms,
 #   p95_ms,max_ms}.
-#   bench/startup.sh [rounds]     (default 9; run after building into build/)
+#   bench/startup.sh [rounds]     (default 9; run after building into build/ or $NUMERILO_BUILD)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-9}
+build=${NUMERILO_BUILD:-build}
 
 if [ "${NUMERILO_BENCH_INSIDE:-}" != 1 ]; then
     export NUMERILO_BENCH_INSIDE=1
@@ -53,11 +54,11 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 : >"$work/numerilo" && : >"$work/bare"
 # Alternate the two programs so that both meet the same conditions.
-measure build/numerilo >/dev/null # warm the file cache
-measure build/bench/bare_window >/dev/null
+measure "$build/numerilo" >/dev/null # warm the file cache
+measure "$build/bench/bare_window" >/dev/null
 for ((i = 0; i < rounds; i++)); do
-    measure build/numerilo >>"$work/numerilo"
-    measure build/bench/bare_window >>"$work/bare"
+    measure "$build/numerilo" >>"$work/numerilo"
+    measure "$build/bench/bare_window" >>"$work/bare"
 done
 
 # The median of column $1 of the starts of program $2.
@@ -74,7 +75,7 @@ echo "load_average=$(cut -d' ' -f1-3 /proc/loadavg)"
 # feedback_bench prints a line per kind of entry, "right entry (...)  n=200  median 0.53 ms
 # p95 0.90 ms  max 2.10 ms"; each figure becomes a key=value line named after the word before
 # it. Lines that are key=value already pass as they are.
-build/bench/feedback_bench | awk '
+"$build/bench/feedback_bench" | awk '
     /^[a-z][a-z0-9_]*=/ { print; next }
     /^right entry/ { key = "feedback_right" }
     /^wrong entry/ { key = "feedback_wrong" }

@@ -6,6 +6,7 @@
 #
 #   tools/screenshots.sh [OUT_DIR]        default docs/screenshots
 #   SCALE=2 tools/screenshots.sh /tmp/x   the same at a scale factor of 2 (for looking at it)
+#   NUMERILO_BUILD=DIR tools/screenshots.sh  the program of another build tree than build/
 #
 # Needs xvfb-run, dbus-run-session, at-spi2-core, python3-gi, gir1.2-atspi-2.0, xdotool and
 # ImageMagick.
@@ -13,9 +14,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
 scale=${SCALE:-1}
+program=${NUMERILO_BUILD:-build}/numerilo
 
 if [ "${NUMERILO_SHOTS_INSIDE:-}" != 1 ]; then
-    [ -x build/numerilo ] || { echo "build/numerilo is missing: build first" >&2; exit 1; }
+    [ -x "$program" ] || { echo "$program is missing: build first" >&2; exit 1; }
     mkdir -p "$out"
     export NUMERILO_SHOTS_INSIDE=1
     # A screen large enough for the windows at the scale factor asked for.
@@ -27,7 +29,7 @@ fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale
-build/numerilo 2>/dev/null &
+"$program" 2>/dev/null &
 app=$!
 trap 'kill $app $bus 2>/dev/null || true' EXIT
 

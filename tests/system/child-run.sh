@@ -36,6 +36,13 @@ inside() {
     unset AT_SPI_BUS_ADDRESS
     local status=0
     "$python" tests/system/child_run.py "$program" || status=$?
+    # The server went away meanwhile, or the program found no server at its display number
+    # (another X server took the number at the same moment): the server failed, try again.
+    if [ "$status" -ne 0 ] && { ! xdpyinfo >/dev/null 2>&1 ||
+        grep -q "could not connect to display" "${SHOTS_DIR:-.}/numerilo.log" 2>/dev/null; }; then
+        echo "child-run: the X server $DISPLAY failed during the run"
+        status=$no_display
+    fi
     kill "$launcher_pid" 2>/dev/null || true
     wait "$launcher_pid" 2>/dev/null || true
     return "$status"
