@@ -3,14 +3,17 @@
 # machine it ran on: start-up to the first task and peak memory of numerilo against the bare Qt
 # Widgets window (bench/startup.sh), Enter-to-feedback time (build/bench/feedback_bench, run by
 # startup.sh), worksheet PDF time and preview opening time (bench/print_bench.sh).
-# Builds nothing: build into build/ first. Prints figures only, never passes or fails.
+# Builds nothing: build into build/ (or the tree $NUMERILO_BUILD names) first. Prints figures
+# only, never passes or fails.
 #   bench/run.sh [starts] [print runs]      (defaults 9 and 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 starts=${1:-9}
 print_runs=${2:-20}
-for f in build/numerilo build/bench/bare_window build/bench/feedback_bench \
-    build/numerilo-aufgabenblatt build/numerilo-print-bench; do
+build=${NUMERILO_BUILD:-build}
+for f in numerilo bench/bare_window bench/feedback_bench numerilo-aufgabenblatt \
+    numerilo-print-bench; do
+    f=$build/$f
     [ -x "$f" ] || { echo "$f is missing: build first" >&2; exit 1; }
 done
 
@@ -19,28 +22,35 @@ startup=$(bench/startup.sh "$starts" 2>/dev/null)
 printing=$(bench/print_bench.sh "$print_runs" 2>/dev/null)
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
-# Fields of the lines the two scripts print.
-field() { awk -v pat="$1" -v n="$2" 'index($0, pat) { print $n; exit }'; }
-app_ms=$(field "  numerilo " 2 <<<"$startup")
-app_kb=$(field "  numerilo " 6 <<<"$startup")
-app_cpu=$(field "  numerilo " 9 <<<"$startup")
-bare_ms=$(field "  bare window " 3 <<<"$startup")
-bare_kb=$(field "  bare window " 7 <<<"$startup")
-bare_cpu=$(field "  bare window " 10 <<<"$startup")
-median_of() { sed -n "s/.*$1.*median *\([0-9.]*\) ms.*/\1/p" | head -1; }
-p95_of() { sed -n "s/.*$1.*p95 *\([0-9.]*\) ms.*/\1/p" | head -1; }
-right_med=$(median_of "right entry" <<<"$startup")
-right_p95=$(p95_of "right entry" <<<"$startup")
-wrong_med=$(median_of "wrong entry" <<<"$startup")
-wrong_p95=$(p95_of "wrong entry" <<<"$startup")
-pdf_in=$(median_of "write the worksheet PDF" <<<"$printing")
-layout=$(median_of "lay out the page" <<<"$printing")
-preview=$(median_of "open the preview" <<<"$printing")
-pdf_tool=$(median_of "(Aufgabenblatt)" <<<"$printing")
-solution_tool=$(median_of "--loesung" <<<"$printing")
+# The figures by name: both scripts print key=value lines; a missing one shows as "?".
+figures=$(printf '%s\n%s\n' "$startup" "$printing")
+value() {
+    local v
+    v=$(sed -n "s/^$1=//p" <<<"$figures" | head -1)
+    echo "${v:-?}"
+}
+app_ms=$(value numerilo_startup_ms)
+app_kb=$(value numerilo_peak_rss_kib)
+app_cpu=$(value numerilo_cpu_ms)
+bare_ms=$(value bare_startup_ms)
+bare_kb=$(value bare_peak_rss_kib)
+bare_cpu=$(value bare_cpu_ms)
+right_med=$(value feedback_right_median_ms)
+right_p95=$(value feedback_right_p95_ms)
+wrong_med=$(value feedback_wrong_median_ms)
+wrong_p95=$(value feedback_wrong_p95_ms)
+layout=$(value print_layout_median_ms)
+pdf_in=$(value print_pdf_median_ms)
+preview=$(value print_preview_median_ms)
+pdf_tool=$(value tool_worksheet_median_ms)
+solution_tool=$(value tool_solution_median_ms)
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f ×", a / b; else print "–" }'; }
-mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
+number='/^[0-9]+(\.[0-9]+)?$/'
+ratio() {
+    awk -v a="$1" -v b="$2" "BEGIN { if (a ~ $number && b ~ $number && b > 0)
+        printf \"%.2f ×\", a / b; else print \"–\" }"
+}
+mib() { awk -v k="$1" "BEGIN { if (k ~ $number) printf \"%.1f MiB\", k / 1024; else print \"?\" }"; }
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo "?")

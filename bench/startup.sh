@@ -3,11 +3,15 @@
 # same way in one Xvfb session, then the time from the Enter key to the feedback drawn.
 # Start-up is measured from just before the process starts until the program reports (with
 # NUMERILO_BENCH=1) that its first paint has reached the screen; peak memory is the maximum
-# resident set size from /usr/bin/time -v. Prints figures and ratios only.
-#   bench/startup.sh [rounds]     (default 9; run after building into build/)
+# resident set size from /usr/bin/time -v. Prints figures only, as key=value lines:
+#   starts, {numerilo,bare}_{startup_ms,peak_rss_kib,cpu_ms} (medians), {numerilo,bare}_runs
+#   (every start as "ms KiB cpu-ms;..."), load_average, feedback_{right,wrong}_{n,median_ms,
+#   p95_ms,max_ms}.
+#   bench/startup.sh [rounds]     (default 9; run after building into build/ or $NUMERILO_BUILD)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-9}
+build=${NUMERILO_BUILD:-build}
 
 if [ "${NUMERILO_BENCH_INSIDE:-}" != 1 ]; then
     export NUMERILO_BENCH_INSIDE=1
@@ -48,29 +52,36 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-: >"$work/app" && : >"$work/bare"
+: >"$work/numerilo" && : >"$work/bare"
 # Alternate the two programs so that both meet the same conditions.
-measure build/numerilo >/dev/null # warm the file cache
-measure build/bench/bare_window >/dev/null
+measure "$build/numerilo" >/dev/null # warm the file cache
+measure "$build/bench/bare_window" >/dev/null
 for ((i = 0; i < rounds; i++)); do
-    measure build/numerilo >>"$work/app"
-    measure build/bench/bare_window >>"$work/bare"
+    measure "$build/numerilo" >>"$work/numerilo"
+    measure "$build/bench/bare_window" >>"$work/bare"
 done
 
-app_ms=$(cut -d' ' -f1 "$work/app" | median)
-bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
-app_kb=$(cut -d' ' -f2 "$work/app" | median)
-bare_kb=$(cut -d' ' -f2 "$work/bare" | median)
-app_cpu=$(cut -d' ' -f3 "$work/app" | median)
-bare_cpu=$(cut -d' ' -f3 "$work/bare" | median)
-echo "Start-up to first task on screen (median of $rounds starts each):"
-printf '  numerilo     %5d ms   peak RSS %7d KiB   CPU %4d ms\n' "$app_ms" "$app_kb" "$app_cpu"
-printf '  bare window  %5d ms   peak RSS %7d KiB   CPU %4d ms\n' "$bare_ms" "$bare_kb" "$bare_cpu"
-awk -v a="$app_ms" -v b="$bare_ms" -v am="$app_kb" -v bm="$bare_kb" -v ac="$app_cpu" \
-    -v bc="$bare_cpu" 'BEGIN { printf "  ratio        %5.2f x           %5.2f x             %5.2f x\n",
-        a / b, am / bm, ac / bc }'
-echo "  load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "  all starts numerilo (ms KiB cpu-ms): $(tr '\n' ';' <"$work/app")"
-echo "  all starts bare     (ms KiB cpu-ms): $(tr '\n' ';' <"$work/bare")"
-echo
-build/bench/feedback_bench
+# The median of column $1 of the starts of program $2.
+column() { cut -d' ' -f"$1" "$work/$2" | median; }
+echo "starts=$rounds"
+for who in numerilo bare; do
+    echo "${who}_startup_ms=$(column 1 $who)"
+    echo "${who}_peak_rss_kib=$(column 2 $who)"
+    echo "${who}_cpu_ms=$(column 3 $who)"
+    echo "${who}_runs=$(tr '\n' ';' <"$work/$who")"
+done
+echo "load_average=$(cut -d' ' -f1-3 /proc/loadavg)"
+
+# feedback_bench prints a line per kind of entry, "right entry (...)  n=200  median 0.53 ms
+# p95 0.90 ms  max 2.10 ms"; each figure becomes a key=value line named after the word before
+# it. Lines that are key=value already pass as they are.
+"$build/bench/feedback_bench" | awk '
+    /^[a-z][a-z0-9_]*=/ { print; next }
+    /^right entry/ { key = "feedback_right" }
+    /^wrong entry/ { key = "feedback_wrong" }
+    /^(right|wrong) entry/ {
+        for (i = 1; i <= NF; i++) {
+            if ($i ~ /^n=/) print key "_n=" ($i == "n=" ? $(i + 1) : substr($i, 3))
+            else if ($i ~ /^(median|p95|max)$/) print key "_" $i "_ms=" $(i + 1)
+        }
+    }'

@@ -6,15 +6,18 @@
 #
 #   tools/screenshots.sh [OUT_DIR]        default docs/screenshots
 #   SCALE=2 tools/screenshots.sh /tmp/x   the same at a scale factor of 2 (for looking at it)
+#   NUMERILO_BUILD=DIR tools/screenshots.sh  the program of another build tree than build/
 #
-# Needs xvfb-run, dbus-run-session, at-spi2-core, python3-pyatspi, xdotool and ImageMagick.
+# Needs xvfb-run, dbus-run-session, at-spi2-core, python3-gi, gir1.2-atspi-2.0, xdotool and
+# ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
 scale=${SCALE:-1}
+program=${NUMERILO_BUILD:-build}/numerilo
 
 if [ "${NUMERILO_SHOTS_INSIDE:-}" != 1 ]; then
-    [ -x build/numerilo ] || { echo "build/numerilo is missing: build first" >&2; exit 1; }
+    [ -x "$program" ] || { echo "$program is missing: build first" >&2; exit 1; }
     mkdir -p "$out"
     export NUMERILO_SHOTS_INSIDE=1
     # A screen large enough for the windows at the scale factor asked for.
@@ -26,13 +29,14 @@ fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale
-build/numerilo 2>/dev/null &
+"$program" 2>/dev/null &
 app=$!
 trap 'kill $app $bus 2>/dev/null || true' EXIT
 
-/usr/bin/python3 - "$out" "$scale" <<'PY'
+# The helpers that read the program through the accessibility bus, shared with the checks.
+PYTHONPATH=$PWD/tests/support /usr/bin/python3 - "$out" "$scale" <<'PY'
 import re, subprocess, sys, time
-import pyatspi
+from numerilo_atspi import Atspi, Mismatch, centre_of, find_app, matches, text_of, wait_for, walk
 
 out, scale = sys.argv[1], float(sys.argv[2])
 
@@ -42,39 +46,27 @@ def run(*args):
 
 
 def app():
-    for _ in range(100):
-        for a in pyatspi.Registry.getDesktop(0):
-            if a is not None and a.name == "numerilo":
-                return a
-        time.sleep(0.1)
-    sys.exit("numerilo did not appear on the accessibility bus")
-
-
-def nodes(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from nodes(child)
+    return wait_for("numerilo on the accessibility bus", lambda: find_app(name="numerilo"),
+                    interval=0.1)
 
 
 def find(test, what, timeout=10):
     """The first accessible of the program for which test(node) holds, waiting for it."""
-    end = time.time() + timeout
-    while time.time() < end:
-        for n in nodes(app()):
+    def first():
+        for n in walk(app()):
             try:
                 if test(n):
                     return n
             except Exception:
                 pass
-        time.sleep(0.1)
-    subprocess.run(["import", "-window", "root", out + "/../screenshots-failure.png"])
-    sys.exit("not found: " + what + " (the screen is in screenshots-failure.png beside " + out + ")")
+        return None
+
+    return wait_for(what, first, timeout, interval=0.1)
 
 
 def named(role, name, timeout=10):
-    return find(lambda n: n.getRoleName() == role and n.name == name and
-                n.getState().contains(pyatspi.STATE_SHOWING), role + " " + name, timeout)
+    return find(lambda n: matches(n, role=role, name=name), "%s %r" % (role.value_nick, name),
+                timeout)
 
 
 def key(*keys):
@@ -89,8 +81,7 @@ def type_text(text):
 
 def click(node):
     """Clicks the middle of a control, where the accessibility tree says it is."""
-    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    x, y = int((e.x + e.width / 2) * scale), int((e.y + e.height / 2) * scale)
+    x, y = (int(c * scale) for c in centre_of(node))
     run("xdotool", "mousemove", str(x), str(y), "click", "1")
     time.sleep(0.5)
 
@@ -104,8 +95,7 @@ def window(title):
         if ids:
             return ids[-1]
         time.sleep(0.1)
-    subprocess.run(["import", "-window", "root", out + "/../screenshots-failure.png"])
-    sys.exit("no window " + title + " (the screen is in screenshots-failure.png beside " + out + ")")
+    raise Mismatch("no window " + title)
 
 
 def shot(title, name):
@@ -145,17 +135,16 @@ TASK = re.compile(r"^(\d+) ([+\-•:]) (\d+) =$")
 
 
 def task():
-    n = find(lambda n: n.getRoleName() == "label" and TASK.match(n.name) and
-             n.getState().contains(pyatspi.STATE_SHOWING), "the task")
-    a, sign, b = TASK.match(n.name).groups()
+    n = find(lambda n: matches(n, role=Atspi.Role.LABEL) and TASK.match(n.get_name()), "the task")
+    name = n.get_name()
+    a, sign, b = TASK.match(name).groups()
     a, b = int(a), int(b)
-    return n.name, {"+": a + b, "-": a - b, "•": a * b, ":": a // b if b else 0}[sign]
+    return name, {"+": a + b, "-": a - b, "•": a * b, ":": a // b if b else 0}[sign]
 
 
 def entry():
     """The main window's entry field, as a screen reader finds it."""
-    return find(lambda n: n.getRoleName() == "text" and
-                n.getState().contains(pyatspi.STATE_SHOWING), "the entry field")
+    return find(lambda n: matches(n, role=Atspi.Role.TEXT), "the entry field")
 
 
 def answer(value):
@@ -164,8 +153,7 @@ def answer(value):
     type_text(str(value))
     end = time.time() + 5
     while time.time() < end:
-        t = field.queryText()
-        if t.getText(0, -1) == str(value):
+        if text_of(field) == str(value):
             break
         time.sleep(0.1)
     key("Return")
@@ -185,84 +173,91 @@ def next_task(previous):
     task_changed(previous)
 
 
-app()
-window("BKS Numerilo (F)")
-time.sleep(1)
-shot("BKS Numerilo (F)", "aufgabe")
+def series():
+    app()
+    window("BKS Numerilo (F)")
+    time.sleep(1)
+    shot("BKS Numerilo (F)", "aufgabe")
 
-# A right answer: the ant.
-text, result = task()
-answer(result)
-named("push button", "Weiter")
-shot("BKS Numerilo (F)", "richtig")
-next_task(text)
-
-# A wrong answer, then two more: the learn-now window.
-text, result = task()
-answer(result + 1)
-shot("BKS Numerilo (F)", "falsch")
-answer(result + 2)
-answer(result + 3)
-window("Lerne jetzt")
-shot("Lerne jetzt", "lerne-jetzt")
-# "Weiter" shows after the 15 seconds.
-click(named("push button", "Weiter", 20))
-back_to_main()
-task_changed(text)
-
-# The task type: the dialog, then a type with written-calculation aids.
-click(named("label", "Kleines Einmaleins"))
-window("Aufgabenart auswählen")
-kind = "Addieren und Subtrahieren bis 1000"
-click(find(lambda n: n.name == "Addieren und Subtrahieren" and
-           n.getState().contains(pyatspi.STATE_SHOWING), "the group"))
-find(lambda n: n.name == kind and n.getState().contains(pyatspi.STATE_SHOWING), kind)
-shot("Aufgabenart auswählen", "aufgabenart")
-click(find(lambda n: n.name == kind and n.getState().contains(pyatspi.STATE_SHOWING), kind))
-click(named("push button", "OK"))
-back_to_main()
-
-# The aid for the current task.
-find(lambda n: n.getRoleName() == "label" and n.name == kind, "the new type")
-click(named("push button", "Hilfe"))
-window("Hilfsmittel")
-shot("Hilfsmittel", "hilfsmittel")
-click(named("push button", "Zurück"))
-# With no result in the grid the aid asks whether to keep checking: "Nein" closes it.
-click(named("push button", "Nein"))
-back_to_main()
-
-# The rest of the series: right but once, given up after three wrong entries.
-for i in range(40):
+    # A right answer: the ant.
     text, result = task()
-    if i == 6:
-        for wrong in (1, 2, 3):
-            answer(result + wrong)
-        window("Lerne jetzt")
-        click(named("push button", "Weiter", 20))
-        back_to_main()
-        task_changed(text)
-    elif i < 39:
-        answer(result)
-        named("push button", "Weiter")
-        next_task(text)
-    else:
-        answer(result)
-        named("push button", "Weiter")
-        key("Return")
+    answer(result)
+    named(Atspi.Role.PUSH_BUTTON, "Weiter")
+    shot("BKS Numerilo (F)", "richtig")
+    next_task(text)
 
-# The end of the series, then the worksheet.
-window("Ergebnis")
-shot("Ergebnis", "serienende")
-click(named("radio button", "Aufgabenblatt ausdrucken"))
-click(named("push button", "OK"))
-window("Bitte Namen eingeben")
-type_text("Lena")
-key("Return")
-window("Druckvorschau")
-time.sleep(1)
-shot("Druckvorschau", "vorschau")
-key("Escape")
+    # A wrong answer, then two more: the learn-now window.
+    text, result = task()
+    answer(result + 1)
+    shot("BKS Numerilo (F)", "falsch")
+    answer(result + 2)
+    answer(result + 3)
+    window("Lerne jetzt")
+    shot("Lerne jetzt", "lerne-jetzt")
+    # "Weiter" shows after the 15 seconds.
+    click(named(Atspi.Role.PUSH_BUTTON, "Weiter", 20))
+    back_to_main()
+    task_changed(text)
+
+    # The task type: the dialog, then a type with written-calculation aids.
+    click(named(Atspi.Role.LABEL, "Kleines Einmaleins"))
+    window("Aufgabenart auswählen")
+    kind = "Addieren und Subtrahieren bis 1000"
+    click(find(lambda n: matches(n, name="Addieren und Subtrahieren"), "the group"))
+    find(lambda n: matches(n, name=kind), kind)
+    shot("Aufgabenart auswählen", "aufgabenart")
+    click(find(lambda n: matches(n, name=kind), kind))
+    click(named(Atspi.Role.PUSH_BUTTON, "OK"))
+    back_to_main()
+
+    # The aid for the current task.
+    find(lambda n: matches(n, role=Atspi.Role.LABEL, name=kind, visible=False), "the new type")
+    click(named(Atspi.Role.PUSH_BUTTON, "Hilfe"))
+    window("Hilfsmittel")
+    shot("Hilfsmittel", "hilfsmittel")
+    click(named(Atspi.Role.PUSH_BUTTON, "Zurück"))
+    # With no result in the grid the aid asks whether to keep checking: "Nein" closes it.
+    click(named(Atspi.Role.PUSH_BUTTON, "Nein"))
+    back_to_main()
+
+    # The rest of the series: right but once, given up after three wrong entries.
+    for i in range(40):
+        text, result = task()
+        if i == 6:
+            for wrong in (1, 2, 3):
+                answer(result + wrong)
+            window("Lerne jetzt")
+            click(named(Atspi.Role.PUSH_BUTTON, "Weiter", 20))
+            back_to_main()
+            task_changed(text)
+        elif i < 39:
+            answer(result)
+            named(Atspi.Role.PUSH_BUTTON, "Weiter")
+            next_task(text)
+        else:
+            answer(result)
+            named(Atspi.Role.PUSH_BUTTON, "Weiter")
+            key("Return")
+
+    # The end of the series, then the worksheet.
+    window("Ergebnis")
+    shot("Ergebnis", "serienende")
+    click(named(Atspi.Role.RADIO_BUTTON, "Aufgabenblatt ausdrucken"))
+    click(named(Atspi.Role.PUSH_BUTTON, "OK"))
+    window("Bitte Namen eingeben")
+    type_text("Lena")
+    key("Return")
+    window("Druckvorschau")
+    time.sleep(1)
+    shot("Druckvorschau", "vorschau")
+    key("Escape")
+
+
+try:
+    series()
+except Mismatch as error:
+    subprocess.run(["import", "-window", "root", out + "/../screenshots-failure.png"])
+    sys.exit("%s (the screen is in screenshots-failure.png beside %s)" % (error, out))
 PY
 
 # Smaller files: a palette of 256 colours without dithering (the windows have few colours; the

@@ -8,7 +8,7 @@
 #include "series/NumberRangeDialog.h"
 #include "tasks/TaskSet.h"
 
-#include "support/DialogTestHelpers.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -2,7 +2,7 @@
 // choose the times table of 7, answer 39 tasks right and one wrong three times (learn-now),
 // read the summary, switch on the solution sheet and end the program.
 
-#include "support/DialogTestHelpers.h"
+#include "support/ModalDriver.h"
 
 #include "print/PrintJob.h"
 #include "app/DialogPort.h"

@@ -2,7 +2,7 @@
 
 #include "series/LearnNowDialog.h"
 
-#include "support/DialogTestHelpers.h"
+#include "support/ModalDriver.h"
 
 #include <QLabel>
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #include "series/NumberRangeDialog.h"
 
-#include "support/DialogTestHelpers.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
 #include <QLabel>

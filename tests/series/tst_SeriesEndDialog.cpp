@@ -3,7 +3,7 @@
 #include "series/SeriesEndDialog.h"
 #include "tasks/TaskSet.h"
 
-#include "support/DialogTestHelpers.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "series/TaskTypeDialog.h"
 #include "tasks/TaskSet.h"
 
-#include "support/DialogTestHelpers.h"
+#include "support/ModalDriver.h"
 
 #include <QTest>
 #include <QToolButton>

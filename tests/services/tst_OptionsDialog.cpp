@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace numerilo;
+using namespace numerilo::test;
 
 class TestOptionsDialog : public QObject {
     Q_OBJECT

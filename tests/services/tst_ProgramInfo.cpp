@@ -14,6 +14,7 @@
 #include <QTest>
 
 using namespace numerilo;
+using namespace numerilo::test;
 
 namespace {
 

@@ -3,7 +3,8 @@
 # bad options end with status 2 and a message, never a crash.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
-tool=build/numerilo-aufgaben
+build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
+tool=$build/numerilo-aufgaben
 fail() { echo "FAIL: $*"; exit 1; }
 
 # The catalogue: 5 groups, 21 types (types are indented).

@@ -5,8 +5,9 @@
 # error paths: bad options and an unwritable output path give exit status 2 and no file.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
-tool=build/numerilo-aufgabenblatt
-list=build/numerilo-aufgaben
+build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
+tool=$build/numerilo-aufgabenblatt
+list=$build/numerilo-aufgaben
 [ -x "$tool" ] && [ -x "$list" ] || { echo "build the tools first"; exit 1; }
 
 tmp=$(mktemp -d)

@@ -5,7 +5,8 @@
 # Screenshots of the main moments go to $SHOTS_DIR (default: a new temporary folder).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-program=$PWD/build/numerilo
+build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
+program=$build/numerilo
 [ -x "$program" ] || { echo "child-run: missing $program (build first)"; exit 1; }
 for tool in xvfb-run dbus-run-session xdotool import; do
     command -v "$tool" >/dev/null || { echo "child-run: $tool is not installed"; exit 1; }
@@ -35,6 +36,13 @@ inside() {
     unset AT_SPI_BUS_ADDRESS
     local status=0
     "$python" tests/system/child_run.py "$program" || status=$?
+    # The server went away meanwhile, or the program found no server at its display number
+    # (another X server took the number at the same moment): the server failed, try again.
+    if [ "$status" -ne 0 ] && { ! xdpyinfo >/dev/null 2>&1 ||
+        grep -q "could not connect to display" "${SHOTS_DIR:-.}/numerilo.log" 2>/dev/null; }; then
+        echo "child-run: the X server $DISPLAY failed during the run"
+        status=$no_display
+    fi
     kill "$launcher_pid" 2>/dev/null || true
     wait "$launcher_pid" 2>/dev/null || true
     return "$status"

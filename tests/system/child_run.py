@@ -19,74 +19,26 @@ import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from numerilo_atspi import (  # noqa: E402
+    STEP_TIMEOUT, Atspi, GLib, Mismatch, find_all, find_app, has_state, pump, showing, text_of,
+    wait_for, walk)
 
 TASK_COUNT = 40
 WRONG_TASK = 5  # the task answered wrong three times
 LEARN_NOW_MS = 15000
-STEP_TIMEOUT = 10.0  # seconds for any single reaction of the program
 
 MSG_WRONG_FIRST = "Eingabe falsch!   -  Bitte noch mal nachrechnen!"
 MSG_WRONG_AGAIN = "Eingabe wieder falsch!   -  Letzte Chance!"
-
-
-class Mismatch(Exception):
-    pass
 
 
 def log(text):
     print(f"[child-run {time.strftime('%H:%M:%S')}] {text}", flush=True)
 
 
-def pump():
-    """Lets the AT-SPI library deliver the events that have arrived (a bounded number)."""
-    ctx = GLib.MainContext.default()
-    for _ in range(1000):
-        if not ctx.pending():
-            break
-        ctx.iteration(False)
-
-
-def wait_for(what, probe, timeout=STEP_TIMEOUT, interval=0.05):
-    """Calls probe until it returns something true; fails after timeout seconds."""
-    end = time.monotonic() + timeout
-    last_error = None
-    while True:
-        pump()
-        try:
-            value = probe()
-            if value:
-                return value
-        except GLib.Error as error:  # an object went away while we looked at it
-            last_error = error
-        if time.monotonic() > end:
-            detail = f" (last error: {last_error})" if last_error else ""
-            raise Mismatch(f"timed out after {timeout:.0f} s waiting for {what}{detail}")
-        time.sleep(interval)
-
-
 def expect(what, found, wanted):
     if found != wanted:
         raise Mismatch(f"{what}: expected {wanted!r}, found {found!r}")
-
-
-def has_state(acc, state):
-    return acc.get_state_set().contains(state)
-
-
-def showing(acc):
-    return has_state(acc, Atspi.StateType.SHOWING)
-
-
-def walk(acc):
-    yield acc
-    for i in range(acc.get_child_count()):
-        child = acc.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
 
 
 class Program:
@@ -109,15 +61,7 @@ class Program:
     def _find_app(self):
         if self.proc.poll() is not None:
             raise Mismatch(f"the program ended early with status {self.proc.returncode}")
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            try:
-                if app is not None and app.get_process_id() == self.proc.pid:
-                    return app
-            except GLib.Error:
-                continue
-        return None
+        return find_app(pid=self.proc.pid)
 
     def _on_event(self, event):
         # As a screen reader does: the event says that the name changed; the new name is read
@@ -140,17 +84,9 @@ class Program:
 
     def find(self, what, role=None, name=None, description=None, visible=True):
         """The one control that matches; None while there is none."""
-        found = []
-        for acc in self.controls():
-            if role is not None and acc.get_role() != role:
-                continue
-            if name is not None and (acc.get_name() or "").strip() != name:
-                continue
-            if description is not None and (acc.get_description() or "") != description:
-                continue
-            if visible and not showing(acc):
-                continue
-            found.append(acc)
+        self.app.clear_cache()
+        found = find_all(self.app, role=role, name=name, description=description,
+                         visible=visible)
         if len(found) > 1:
             raise Mismatch(f"{len(found)} controls match {what}")
         return found[0] if found else None
@@ -165,8 +101,8 @@ class Program:
         return None if acc is None else acc.get_name()
 
     def entry_text(self):
-        entry = self.get("the entry field 'Ergebnis'", role=Atspi.Role.TEXT, name="Ergebnis")
-        return Atspi.Text.get_text(entry, 0, Atspi.Text.get_character_count(entry))
+        return text_of(self.get("the entry field 'Ergebnis'", role=Atspi.Role.TEXT,
+                                name="Ergebnis"))
 
     def announced(self, since, description, text):
         """True once the control with this description announced this text after event since."""

@@ -7,6 +7,7 @@
 # is checked on a band of 4 pixels along the outline.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 
 if [ "${NUMERILO_OUTLINE_INSIDE:-}" != 1 ]; then
     export NUMERILO_OUTLINE_INSIDE=1
@@ -14,7 +15,7 @@ if [ "${NUMERILO_OUTLINE_INSIDE:-}" != 1 ]; then
 fi
 
 work=$(mktemp -d)
-QT_SCALE_FACTOR=2 build/numerilo 2>/dev/null &
+QT_SCALE_FACTOR=2 "$build/numerilo" 2>/dev/null &
 app=$!
 trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
 

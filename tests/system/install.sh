@@ -3,11 +3,12 @@
 # AppStream metainfo, the icons; then builds the Debian package and looks into it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-DESTDIR="$stage" cmake --install build --prefix /usr >/dev/null
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 root="$stage/usr"
 for f in bin/numerilo bin/numerilo-aufgaben share/applications/de.numerilo.Numerilo.desktop \
     share/metainfo/de.numerilo.Numerilo.metainfo.xml; do
@@ -25,8 +26,8 @@ if [ -e assets/numerilo.svg ]; then
 fi
 
 # The Debian package holds the same files and names its dependencies.
-(cd build && cpack -G DEB >/dev/null 2>&1) || fail "cpack"
-deb=$(ls build/numerilo_*.deb | head -n 1)
+(cd "$build" && cpack -G DEB >/dev/null 2>&1) || fail "cpack"
+deb=$(ls "$build"/numerilo_*.deb | head -n 1)
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/numerilo$' <<<"$contents" || fail "package lacks /usr/bin/numerilo"
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -4,7 +4,8 @@
 # text, and the corner outside the board is cut away (not the mask's yellow).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-program=build/numerilo
+build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
+program=$build/numerilo
 [ -x "$program" ] || { echo "missing $program (build first)"; exit 1; }
 
 inner() {

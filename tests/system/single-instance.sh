@@ -4,7 +4,8 @@
 # first is killed with SIGKILL, a new start runs normally.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-probe=$PWD/build/numerilo-single-instance-probe
+build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
+probe=$build/numerilo-single-instance-probe
 [ -x "$probe" ] || { echo "missing $probe (build first)"; exit 1; }
 
 if [ -z "${DISPLAY:-}" ]; then

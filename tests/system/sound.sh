@@ -2,7 +2,7 @@
 # The program's sounds reach an audio server, whole and at once.
 #
 # Starts a private PulseAudio server whose only sink is a null sink, records that sink's monitor
-# with parec while numerilo-soundcheck plays through PlayWave (exactly as the program does), and
+# with parec while numerilo-soundcheck plays through the program's own sound player, and
 # compares the recording with the WAVE files:
 #   - each sound begins soon after the call (the latency is printed),
 #   - its audible span and its energy match the file (nothing cut off, no gaps, no clipping),
@@ -11,8 +11,9 @@
 # Every wait is bounded; the server and all helpers are ended on exit.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 
-soundcheck=build/numerilo-soundcheck
+soundcheck=$build/numerilo-soundcheck
 for tool in pulseaudio pactl pacat parec sox awk; do
     command -v "$tool" >/dev/null || { echo "sound.sh: $tool is missing"; exit 1; }
 done
@@ -135,7 +136,7 @@ for name in richtig falsch; do
     span=$(awk "BEGIN { printf \"%.3f\", $last - $first }")
     ref_span=$(awk "BEGIN { printf \"%.3f\", $ref_last - $ref_first }")
     returned=$(awk '$1 == "call" { print $6 }' "$work/calls.txt")
-    echo "  PlayWave returned after $returned ms;" \
+    echo "  the player returned after $returned ms;" \
         "latency from the call to the first sample: $latency s (give or take 0.03 s)"
     check "$latency > -0.1 && $latency < 0.75" "starts within 0.75 s of the call"
     check "$span > $ref_span - 0.03 && $span < $ref_span + 0.03" \
@@ -171,8 +172,8 @@ fi
 
 # The unit test of the sounds, this time with an audio device: the real player under a burst of
 # calls, and a sound counting as playing for its whole length.
-echo "tst_BKSound against the server:"
-if QT_QPA_PLATFORM=offscreen timeout 120 build/tests/services/tst_SoundPlayer >"$work/tst.txt" 2>&1 &&
+echo "tst_SoundPlayer against the server:"
+if QT_QPA_PLATFORM=offscreen timeout 120 "$build/tests/services/tst_SoundPlayer" >"$work/tst.txt" 2>&1 &&
     ! grep -q '^SKIP' "$work/tst.txt"; then
     echo "  ok: $(grep '^Totals' "$work/tst.txt")"
 else

@@ -4,8 +4,9 @@
 # right one starts it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-probe=$PWD/build/numerilo-single-instance-probe
-tool=$PWD/build/numerilo-kennwort
+build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
+probe=$build/numerilo-single-instance-probe
+tool=$build/numerilo-kennwort
 [ -x "$probe" ] && [ -x "$tool" ] || { echo "missing programs (build first)"; exit 1; }
 
 if [ -z "${DISPLAY:-}" ]; then

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Checks that every tracked C++ source and header is formatted as .clang-format says; prints
+# each place that differs and fails if there is any. Changes nothing (`clang-format -i` does).
+#   tools/check-format.sh          CLANG_FORMAT=clang-format-15 tools/check-format.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+clang_format=${CLANG_FORMAT:-clang-format}
+command -v "$clang_format" >/dev/null ||
+    { echo "check-format: $clang_format is not installed (package clang-format)" >&2; exit 1; }
+
+mapfile -t files < <(git ls-files -- '*.h' '*.cpp')
+[ ${#files[@]} -gt 0 ] || { echo "check-format: no sources found" >&2; exit 1; }
+if ! "$clang_format" --dry-run --Werror "${files[@]}"; then
+    echo "check-format: the places above differ from .clang-format; run: clang-format -i FILE" >&2
+    exit 1
+fi
+echo "check-format: ${#files[@]} files formatted"
