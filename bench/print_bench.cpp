@@ -37,7 +37,8 @@ TaskSet series() {
     return set;
 }
 
-void measure(const char* what, int runs, const std::function<void()>& action) {
+// Prints key=value lines: KEY_median_ms, KEY_min_ms, KEY_max_ms and KEY_runs.
+void measure(const char* key, int runs, const std::function<void()>& action) {
     action(); // warm-up: fonts, plugins, caches
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
@@ -47,8 +48,8 @@ void measure(const char* what, int runs, const std::function<void()>& action) {
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%-44s median %8.3f ms   min %8.3f ms   max %8.3f ms   (%d runs)\n", what,
-                ms[ms.size() / 2], ms.front(), ms.back(), runs);
+    std::printf("%s_median_ms=%.3f\n%s_min_ms=%.3f\n%s_max_ms=%.3f\n%s_runs=%d\n", key,
+                ms[ms.size() / 2], key, ms.front(), key, ms.back(), key, runs);
 }
 
 } // namespace
@@ -68,14 +69,14 @@ int main(int argc, char* argv[]) {
     if (argc > 2 && QByteArray(argv[1]) == "--runs")
         runs = std::max(1, QByteArray(argv[2]).toInt());
 
-    measure("lay out the page (recording canvas)", runs * 10, [&] {
+    measure("print_layout", runs * 10, [&] {
         RecordingCanvas document(qtTextMeasure());
         WorksheetLayout(set, document, [] { return "Lena"; }).drawWorksheet();
     });
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("blatt.pdf");
-    measure("lay out and write the worksheet PDF", runs, [&] {
+    measure("print_pdf", runs, [&] {
         RecordingCanvas document(qtTextMeasure());
         WorksheetLayout(set, document, [] { return "Lena"; }).drawWorksheet();
         QString error;
@@ -84,7 +85,7 @@ int main(int argc, char* argv[]) {
     });
 
     PrintJob job(set, [] { return std::string("Lena"); });
-    measure("open the preview (render, show, paint)", runs, [&] {
+    measure("print_preview", runs, [&] {
         PreviewWindow window(job);
         window.resize(1280, 1024);
         window.loadDocument("Aufgabenblatt");

@@ -30,18 +30,5 @@ for kind in worksheet solution; do
                      key, t[int((NR + 1) / 2)] / 1000, key, t[1] / 1000, key, t[NR] / 1000, key, NR }'
 done
 
-# numerilo-print-bench prints a line per measure, "<what>  median 1.234 ms  min ... ms
-# max ... ms  (20 runs)"; each figure becomes a key=value line named after the measure and the
-# word before it. Lines that are key=value already pass as they are.
-"$build/numerilo-print-bench" --runs "$runs" 2>/dev/null | awk '
-    /^[a-z][a-z0-9_]*=/ { print; next }
-    { key = "" }
-    /^lay out the page/ { key = "print_layout" }
-    /^lay out and write the worksheet PDF/ { key = "print_pdf" }
-    /^open the preview/ { key = "print_preview" }
-    key != "" {
-        for (i = 1; i <= NF; i++) {
-            if ($i ~ /^(median|min|max)$/) print key "_" $i "_ms=" $(i + 1)
-            else if ($(i + 1) ~ /^runs\)/) print key "_runs=" substr($i, 2)
-        }
-    }'
+# numerilo-print-bench prints its own key=value lines (layout, layout + PDF, opening the preview).
+"$build/numerilo-print-bench" --runs "$runs" 2>/dev/null | grep -E '^[a-z][a-z0-9_]*='
