@@ -2,7 +2,7 @@
 # The program's sounds reach an audio server, whole and at once.
 #
 # Starts a private PulseAudio server whose only sink is a null sink, records that sink's monitor
-# with parec while numerilo-soundcheck plays through PlayWave (exactly as the program does), and
+# with parec while numerilo-soundcheck plays through playWave (exactly as the program does), and
 # compares the recording with the WAVE files:
 #   - each sound begins soon after the call (the latency is printed),
 #   - its audible span and its energy match the file (nothing cut off, no gaps, no clipping),
@@ -135,7 +135,7 @@ for name in richtig falsch; do
     span=$(awk "BEGIN { printf \"%.3f\", $last - $first }")
     ref_span=$(awk "BEGIN { printf \"%.3f\", $ref_last - $ref_first }")
     returned=$(awk '$1 == "call" { print $6 }' "$work/calls.txt")
-    echo "  PlayWave returned after $returned ms;" \
+    echo "  playWave returned after $returned ms;" \
         "latency from the call to the first sample: $latency s (give or take 0.03 s)"
     check "$latency > -0.1 && $latency < 0.75" "starts within 0.75 s of the call"
     check "$span > $ref_span - 0.03 && $span < $ref_span + 0.03" \
@@ -171,7 +171,7 @@ fi
 
 # The unit test of the sounds, this time with an audio device: the real player under a burst of
 # calls, and a sound counting as playing for its whole length.
-echo "tst_BKSound against the server:"
+echo "tst_SoundPlayer against the server:"
 if QT_QPA_PLATFORM=offscreen timeout 120 build/tests/services/tst_SoundPlayer >"$work/tst.txt" 2>&1 &&
     ! grep -q '^SKIP' "$work/tst.txt"; then
     echo "  ok: $(grep '^Totals' "$work/tst.txt")"
