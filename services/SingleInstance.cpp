@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
+#include <QSharedMemory>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -14,13 +15,36 @@
 
 namespace numerilo {
 
+// The named 4-byte block of shared memory that holds the first instance's window identifier,
+// created or, when it exists already, opened. Its key file lives in the given folder (the user's
+// runtime folder), so users of one computer never share the block.
+class WindowIdBlock {
+public:
+    WindowIdBlock(const QString& name, int size, const QString& folder);
+    ~WindowIdBlock();
+    WindowIdBlock(const WindowIdBlock&) = delete;
+    WindowIdBlock& operator=(const WindowIdBlock&) = delete;
+
+    // False when the block could not be created or opened; error() then holds the message
+    // "Error creating shared memory <name> (<code>)".
+    bool isValid() const { return valid_; }
+    QString error() const { return error_; }
+    std::uint32_t windowId();
+    void setWindowId(std::uint32_t id);
+
+private:
+    QSharedMemory memory_;
+    bool valid_ = false;
+    QString error_;
+};
+
 namespace {
 
 constexpr char kFrontRequest[] = "front\n";
 constexpr char kFrontAnswer[] = "ok\n";
 
 // The block's single owner per process, as a second guard in one process must not claim again.
-SharedMemory* heldBlock = nullptr;
+WindowIdBlock* heldBlock = nullptr;
 
 QString blockKeyFile(const QString& name, const QString& folder) {
     return QDir(folder).filePath(name + ".block");
@@ -28,7 +52,7 @@ QString blockKeyFile(const QString& name, const QString& folder) {
 
 } // namespace
 
-SharedMemory::SharedMemory(const QString& name, int size, const QString& folder) {
+WindowIdBlock::WindowIdBlock(const QString& name, int size, const QString& folder) {
     // The 4-byte value is read and written without a lock across processes: only the first
     // instance writes it.
     memory_.setNativeKey(blockKeyFile(name, folder));
@@ -43,12 +67,12 @@ SharedMemory::SharedMemory(const QString& name, int size, const QString& folder)
     }
 }
 
-SharedMemory::~SharedMemory() {
+WindowIdBlock::~WindowIdBlock() {
     if (memory_.isAttached())
         memory_.detach();
 }
 
-std::uint32_t SharedMemory::readValue() {
+std::uint32_t WindowIdBlock::windowId() {
     if (!valid_)
         return 0;
     std::uint32_t value = 0;
@@ -56,10 +80,10 @@ std::uint32_t SharedMemory::readValue() {
     return value;
 }
 
-void SharedMemory::writeValue(std::uint32_t value) {
+void WindowIdBlock::setWindowId(std::uint32_t id) {
     if (!valid_)
         return;
-    std::memcpy(memory_.data(), &value, sizeof value);
+    std::memcpy(memory_.data(), &id, sizeof id);
 }
 
 QString SingleInstance::defaultRuntimeFolder() {
@@ -87,7 +111,7 @@ SingleInstance::SingleInstance(const QString& name, const QString& runtimeFolder
     }
 
     if (heldBlock == nullptr) {
-        block_ = new SharedMemory(name, sizeof(std::uint32_t), folder_);
+        block_ = new WindowIdBlock(name, sizeof(std::uint32_t), folder_);
         if (!block_->isValid()) {
             error_ = block_->error();
             delete block_;
@@ -96,7 +120,7 @@ SingleInstance::SingleInstance(const QString& name, const QString& runtimeFolder
             return;
         }
         // A block left by a crashed instance may still hold its window: unclaimed until ours.
-        block_->writeValue(0);
+        block_->setWindowId(0);
         heldBlock = block_;
     }
 
@@ -123,7 +147,7 @@ SingleInstance::~SingleInstance() {
 void SingleInstance::setMainWindow(QWidget* window) {
     mainWindow_ = window;
     if (block_ != nullptr && window != nullptr)
-        block_->writeValue(static_cast<std::uint32_t>(window->winId()));
+        block_->setWindowId(static_cast<std::uint32_t>(window->winId()));
     if (frontRequested_ && window != nullptr) {
         frontRequested_ = false;
         comeToFront();
@@ -132,7 +156,7 @@ void SingleInstance::setMainWindow(QWidget* window) {
 
 std::uint32_t SingleInstance::storedWindowId() {
     if (block_ != nullptr)
-        return block_->readValue();
+        return block_->windowId();
     // A later instance only looks: it opens the block for reading and leaves it untouched.
     QSharedMemory memory;
     memory.setNativeKey(blockKeyFile(name_, folder_));

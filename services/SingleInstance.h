@@ -12,7 +12,6 @@
 #include <QLocalServer>
 #include <QObject>
 #include <QPointer>
-#include <QSharedMemory>
 #include <QString>
 #include <QWidget>
 
@@ -20,28 +19,7 @@
 
 namespace numerilo {
 
-// A named block of shared memory, created or, when it exists already, opened. Its key file
-// lives in the given folder (the user's runtime folder), so users of one computer never share
-// the block.
-class SharedMemory {
-public:
-    SharedMemory(const QString& name, int size, const QString& folder);
-    ~SharedMemory();
-    SharedMemory(const SharedMemory&) = delete;
-    SharedMemory& operator=(const SharedMemory&) = delete;
-
-    // False when the block could not be created or opened; error() then holds the message
-    // "Error creating shared memory <name> (<code>)".
-    bool isValid() const { return valid_; }
-    QString error() const { return error_; }
-    std::uint32_t readValue();
-    void writeValue(std::uint32_t value);
-
-private:
-    QSharedMemory memory_;
-    bool valid_ = false;
-    QString error_;
-};
+class WindowIdBlock;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -90,7 +68,7 @@ private:
     QString error_;
     QString socketPath_;
     int lockFd_ = -1;
-    SharedMemory* block_ = nullptr;
+    WindowIdBlock* block_ = nullptr;
     QLocalServer* server_ = nullptr;
     QPointer<QWidget> mainWindow_;
     bool frontRequested_ = false;
