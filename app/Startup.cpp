@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "services/PasswordDialog.h"
 #include "services/ProgramInfo.h"
 #include "services/SingleInstance.h"
 
@@ -22,9 +23,11 @@ namespace numerilo {
 
 namespace {
 
+// A signal handler may do next to nothing: it writes a byte into this socket pair, and the event
+// loop reads it from the other end.
 int terminateSockets[2] = {-1, -1};
 
-void onTerminate(int) {
+void passTerminationToEventLoop(int) {
     const char byte = 1;
     if (::write(terminateSockets[1], &byte, 1) < 0) {
         // Nothing to be done inside a signal handler.
@@ -43,7 +46,7 @@ void quitOnTerminate(QCoreApplication& app) {
             QCoreApplication::quit();
     });
     struct sigaction action {};
-    action.sa_handler = onTerminate;
+    action.sa_handler = passTerminationToEventLoop;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
@@ -108,10 +111,8 @@ int runNumerilo(int argc, char** argv, const StartupParts& parts) {
     QApplication app(argc, argv);
     loadQtTranslations(app);
 
-    ProgramInfo& prog = programInfo();
-    prog.readVersionInfo();
-    if (!prog.checkProgramPassword(parts.adminConfig.isEmpty() ? QString(kAdminConfigPath)
-                                                               : parts.adminConfig))
+    if (!checkProgramPassword(parts.adminConfig.isEmpty() ? QString(kAdminConfigPath)
+                                                          : parts.adminConfig))
         return 1;
 
     // Kept as our own title rather than Qt's display name, which Qt would append to the

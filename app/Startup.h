@@ -1,14 +1,14 @@
 #pragma once
 // Start-up of the program, in this order:
 //   1. the application object, Qt's German texts and the program icon;
-//   2. the program record: version record, then the program password (a refusal ends here);
+//   2. the program password (a refusal ends here);
 //   3. the application title "BKS Numerilo (F)";
 //   4. the single-instance guard: a later start asks the running one to come to the front and
 //      ends without a window of its own;
 //   5. the main window, made by the caller's factory, shown; the event loop runs.
 // On the way out the main window goes first, then the guard releases lock, socket and block.
 // SIGTERM and SIGHUP end the event loop the same way.
-// The sound switch is the caller's to set before (the sound unit comes first).
+// The sound switch is the caller's to set before.
 
 #include <QString>
 

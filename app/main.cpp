@@ -5,7 +5,7 @@
 #include "print/PrintJob.h"
 #include "app/DialogPort.h"
 #include "series/MainWindow.h"
-#include "services/ProgramInfo.h"
+#include "services/AboutDialog.h"
 #include "services/SoundPlayer.h"
 #include "app/Startup.h"
 #include "services/OptionsDialog.h"
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     return runNumerilo(argc, argv, [&]() -> QWidget* {
         auto* frmMain = new MainWindow(aufgaben, dialogs, playWave);
         dialogs.setParent(frmMain);
-        frmMain->onInfo = [] { programInfo().showInfo(); };
+        frmMain->onInfo = [] { showProgramInfo(); };
         frmMain->onOptions = [frmMain] {
             OptionsDialog options(soundOn, setSoundOn, frmMain);
             options.execute();

@@ -1,44 +1,46 @@
 #include "services/AboutDialog.h"
 
-#include "services/ProgramInfo.h"
 #include "services/MakerInfo.h"
+#include "services/ProgramInfo.h"
 #include "widgets/Fonts.h"
+
+#include "ui_AboutDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace numerilo {
 
-AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-    setupUi(this);
+AboutDialog::AboutDialog(QWidget* parent)
+    : FixedDialog(parent, Frame::WindowSystem), ui_(std::make_unique<Ui::AboutDialog>()) {
+    ui_->setupUi(this);
     // Arial 9 pt (12 px), the maker 10 pt (13 px), the title 14 pt (19 px), the address 10 pt.
     setFontPixelSize(this, 12);
-    setFontPixelSize(Label2, 13);
-    setFontPixelSize(lbtitle, 19);
-    setFontPixelSize(lbVersion, 12);
-    setFontPixelSize(lbInternet, 13);
-    setFixedSize(size());
+    setFontPixelSize(ui_->makerLabel, 13);
+    setFontPixelSize(ui_->titleLabel, 19);
+    setFontPixelSize(ui_->versionLabel, 12);
+    setFontPixelSize(ui_->webAddressLabel, 13);
+    fixSize();
 
     const QString address =
         QString::fromUtf8(kMakerWebAddress.data(), static_cast<qsizetype>(kMakerWebAddress.size()));
-    lbInternet->setText(address);
-    QPalette palette = lbInternet->palette();
+    ui_->webAddressLabel->setText(address);
+    QPalette palette = ui_->webAddressLabel->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128)); // navy
-    lbInternet->setPalette(palette);
-    for (QLabel* label : {Label2, lbtitle, lbVersion}) {
+    ui_->webAddressLabel->setPalette(palette);
+    for (QLabel* label : {ui_->makerLabel, ui_->titleLabel, ui_->versionLabel}) {
         palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
     }
-    openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    openUrl_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
-    Panel1->setMouseTracking(true);
-    lbInternet->setMouseTracking(true);
-    Panel1->installEventFilter(this);
-    lbInternet->installEventFilter(this);
-    btOK->setFocus();
+    ui_->frame->setMouseTracking(true);
+    ui_->webAddressLabel->setMouseTracking(true);
+    ui_->frame->installEventFilter(this);
+    ui_->webAddressLabel->installEventFilter(this);
+    ui_->okButton->setFocus();
 }
 
 AboutDialog::~AboutDialog() {
@@ -46,65 +48,62 @@ AboutDialog::~AboutDialog() {
 }
 
 void AboutDialog::showInfo(const QString& title) {
-    ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(ProgramIcon->size()));
-    lbtitle->setText(title.isEmpty() ? programInfo().productName : title);
-    lbtitle->adjustSize();
-    lbVersion->setText("Version " + programInfo().productVersion);
-    lbVersion->adjustSize();
+    ui_->programIcon->setPixmap(QApplication::windowIcon().pixmap(ui_->programIcon->size()));
+    ui_->titleLabel->setText(title.isEmpty() ? productName() : title);
+    ui_->titleLabel->adjustSize();
+    ui_->versionLabel->setText("Version " + productVersion());
+    ui_->versionLabel->adjustSize();
     exec();
     restoreCursor();
 }
 
-void AboutDialog::lbInternetClick() {
-    QPalette palette = lbInternet->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    lbInternet->setPalette(palette);
-    openUrl(QUrl(lbInternet->text()));
+void AboutDialog::setUrlOpener(std::function<void(const QUrl&)> openUrl) {
+    openUrl_ = std::move(openUrl);
 }
 
-void AboutDialog::lbInternetMouseMove() {
-    if (handCursorSet) {
+void AboutDialog::openWebAddress() {
+    QPalette palette = ui_->webAddressLabel->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    ui_->webAddressLabel->setPalette(palette);
+    openUrl_(QUrl(ui_->webAddressLabel->text()));
+}
+
+void AboutDialog::showHandCursor() {
+    if (handCursorSet_) {
         QApplication::changeOverrideCursor(Qt::PointingHandCursor);
     } else {
         QApplication::setOverrideCursor(Qt::PointingHandCursor);
-        handCursorSet = true;
+        handCursorSet_ = true;
     }
 }
 
-void AboutDialog::panel1MouseMove() {
-    restoreCursor();
-}
-
 void AboutDialog::restoreCursor() {
-    if (handCursorSet) {
+    if (handCursorSet_) {
         QApplication::restoreOverrideCursor();
-        handCursorSet = false;
+        handCursorSet_ = false;
     }
 }
 
 bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == lbInternet) {
-            lbInternetMouseMove();
-            return true; // the label's moves must not reach the panel, which takes the hand back
+        if (watched == ui_->webAddressLabel) {
+            showHandCursor();
+            return true; // the label's moves must not reach the frame, which takes the hand back
         }
-        if (watched == Panel1)
-            panel1MouseMove();
-    } else if (watched == lbInternet && event->type() == QEvent::MouseButtonRelease) {
+        if (watched == ui_->frame)
+            restoreCursor();
+    } else if (watched == ui_->webAddressLabel && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
-            lbInternet->rect().contains(mouse->position().toPoint()))
-            lbInternetClick();
+            ui_->webAddressLabel->rect().contains(mouse->position().toPoint()))
+            openWebAddress();
     }
-    return QDialog::eventFilter(watched, event);
+    return FixedDialog::eventFilter(watched, event);
 }
 
-void AboutDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+void showProgramInfo(const QString& title) {
+    AboutDialog window(QApplication::activeWindow());
+    window.showInfo(title);
 }
 
 } // namespace numerilo

@@ -128,11 +128,11 @@ std::string userDirFromConfig(std::string_view config, std::string_view key,
     return found;
 }
 
-std::string shellFolder(std::string_view valueName, const ShortcutFileSystem& files) {
+std::string userFolder(std::string_view key, const ShortcutFileSystem& files) {
     const std::string home = files.environment("HOME");
     if (home.empty())
         return {};
-    if (valueName == "Desktop") {
+    if (key == "Desktop") {
         std::string configHome = files.environment("XDG_CONFIG_HOME");
         if (configHome.empty() || configHome.front() != '/')
             configHome = joinPath(home, ".config");
@@ -143,7 +143,7 @@ std::string shellFolder(std::string_view valueName, const ShortcutFileSystem& fi
         }
         return joinPath(home, "Desktop");
     }
-    if (valueName == "Start Menu" || valueName == "Programs") {
+    if (key == "Start Menu" || key == "Programs") {
         std::string dataHome = files.environment("XDG_DATA_HOME");
         if (dataHome.empty() || dataHome.front() != '/')
             dataHome = joinPath(home, ".local/share");
@@ -152,7 +152,7 @@ std::string shellFolder(std::string_view valueName, const ShortcutFileSystem& fi
     return {}; // no quick launch area and no send-to menu on this system
 }
 
-std::string_view folderValueName(ShortcutLocation location) {
+std::string_view folderKey(ShortcutLocation location) {
     switch (location) {
     case ShortcutLocation::Desktop:
         return "Desktop";
@@ -180,11 +180,11 @@ std::string folderDescription(ShortcutLocation location) {
     case ShortcutLocation::StartMenu:
         break;
     }
-    return std::string(folderValueName(location));
+    return std::string(folderKey(location));
 }
 
-bool saveLinkFile(std::string_view name, std::string_view folder, const std::string& content,
-                  ShortcutFileSystem& files) {
+bool saveShortcutFile(std::string_view name, std::string_view folder, const std::string& content,
+                      ShortcutFileSystem& files) {
     std::string suffix;
     for (int attempt = 1; attempt <= 3; ++attempt) {
         std::string fileName(name);
@@ -209,10 +209,10 @@ bool createShortcut(const std::string& target, const std::string& workingFolder,
 
     const std::string description = folderDescription(location);
     std::string folderPath =
-        location == ShortcutLocation::QuickLaunch ? shellFolder("Quick Launch", files) : "";
-    const std::string desktopPath = shellFolder("Desktop", files);
+        location == ShortcutLocation::QuickLaunch ? userFolder("Quick Launch", files) : "";
+    const std::string desktopPath = userFolder("Desktop", files);
     if (folderPath.empty()) {
-        folderPath = shellFolder(folderValueName(location), files);
+        folderPath = userFolder(folderKey(location), files);
         if (folderPath.empty())
             folderPath = desktopPath;
     }
@@ -236,7 +236,7 @@ bool createShortcut(const std::string& target, const std::string& workingFolder,
         }
     }
 
-    bool result = saveLinkFile(name, folderPath, content, files);
+    bool result = saveShortcutFile(name, folderPath, content, files);
     if (!result)
         report = "Could not create shortcut to " + target;
     if (!result || !quiet)
@@ -245,7 +245,7 @@ bool createShortcut(const std::string& target, const std::string& workingFolder,
     if (!desktopPath.empty() && desktopPath != folderPath &&
         dialogs.confirm("Möchten Sie auch ein Symbol auf dem Desktop einfügen?")) {
         report = "esktop shortcut to " + target;
-        if (saveLinkFile(name, desktopPath, content, files)) {
+        if (saveShortcutFile(name, desktopPath, content, files)) {
             result = true;
             report = "D" + report + " successfully created!";
         } else {

@@ -87,20 +87,20 @@ std::string desktopEntryText(std::string_view name, std::string_view target,
 // absolute nor starts with "$HOME".
 std::string userDirFromConfig(std::string_view config, std::string_view key, std::string_view home);
 
-// The user's folder for a folder value name ("Desktop", "Quick Launch", "sendTo", "Start Menu",
+// The user's folder for a folder key ("Desktop", "Quick Launch", "SendTo", "Start Menu",
 // "Programs"): the desktop from user-dirs.dirs (else ~/Desktop), the menus from
 // $XDG_DATA_HOME/applications; empty for the folders Linux does not have (quick launch area,
 // send-to menu) and when HOME is not set.
-std::string shellFolder(std::string_view valueName, const ShortcutFileSystem& files);
+std::string userFolder(std::string_view key, const ShortcutFileSystem& files);
 
-// The folder value name of a location ("Desktop", ...) and its description in the reports.
-std::string_view folderValueName(ShortcutLocation location);
+// The folder key of a location ("Desktop", ...) and its description in the reports.
+std::string_view folderKey(ShortcutLocation location);
 std::string folderDescription(ShortcutLocation location);
 
 // Saves content as name + ".desktop" in folder; when that fails, as name + " (1).desktop", then
 // name + " (2).desktop". True at the first save that succeeds. No existing file is looked for.
-bool saveLinkFile(std::string_view name, std::string_view folder, const std::string& content,
-                  ShortcutFileSystem& files);
+bool saveShortcutFile(std::string_view name, std::string_view folder, const std::string& content,
+                      ShortcutFileSystem& files);
 
 // Makes a shortcut to target in the folder of location (in its subfolder when that exists and
 // the location allows one), then offers a second one on the desktop when the first went

@@ -1,6 +1,6 @@
 #include "services/DesktopShortcutQt.h"
 
-#include "services/ProgramInfo.h"
+#include "services/PlainMessage.h"
 
 #include <QApplication>
 #include <QFile>
@@ -55,18 +55,18 @@ void DesktopDialogs::beep() {
 }
 
 bool DesktopDialogs::askYesNo(const std::string& caption, const std::string& text) {
-    return QMessageBox::question(owner, fromUtf8(caption), fromUtf8(text),
+    return QMessageBox::question(owner_, fromUtf8(caption), fromUtf8(text),
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void DesktopDialogs::showMessage(const std::string& text) {
-    showPlainMessage(fromUtf8(text), owner);
+    showPlainMessage(fromUtf8(text), owner_);
 }
 
 bool DesktopDialogs::confirm(const std::string& text) {
     QMessageBox box(QMessageBox::Question, "Bestätigung", fromUtf8(text), QMessageBox::NoButton,
-                    owner);
+                    owner_);
     QPushButton* yes = box.addButton("&Ja", QMessageBox::YesRole);
     box.addButton("&Nein", QMessageBox::NoRole);
     box.setDefaultButton(yes);

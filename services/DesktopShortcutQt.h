@@ -21,14 +21,14 @@ public:
 // Message boxes owned by a window (the options dialog).
 class DesktopDialogs : public ShortcutDialogs {
 public:
-    explicit DesktopDialogs(QWidget* owner) : owner(owner) {}
+    explicit DesktopDialogs(QWidget* owner) : owner_(owner) {}
     void beep() override;
     bool askYesNo(const std::string& caption, const std::string& text) override;
     void showMessage(const std::string& text) override;
     bool confirm(const std::string& text) override;
 
 private:
-    QWidget* owner;
+    QWidget* owner_;
 };
 
 } // namespace numerilo

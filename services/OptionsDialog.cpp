@@ -3,47 +3,43 @@
 #include "services/ProgramInfo.h"
 #include "widgets/Fonts.h"
 
+#include "ui_OptionsDialog.h"
+
 #include <QCoreApplication>
-#include <QKeyEvent>
 
 namespace numerilo {
 
 OptionsDialog::OptionsDialog(std::function<bool()> soundOn, std::function<void(bool)> setSoundOn,
-                         QWidget* parent)
-    : QDialog(parent), soundOn_(std::move(soundOn)), setSoundOn_(std::move(setSoundOn)) {
-    setupUi(this);
+                             QWidget* parent)
+    : FixedDialog(parent, Frame::WindowSystem), ui_(std::make_unique<Ui::OptionsDialog>()),
+      soundOn_(std::move(soundOn)), setSoundOn_(std::move(setSoundOn)) {
+    ui_->setupUi(this);
     setFontPixelSize(this, 12);
-    setFontPixelSize(Label1, 16);
-    setFontPixelSize(eSound, 13);
-    setFontPixelSize(btShortcut, 11);
-    setFixedSize(size());
-    connect(btShortcut, &QPushButton::clicked, this, &OptionsDialog::btShortcutClick);
+    setFontPixelSize(ui_->titleLabel, 16);
+    setFontPixelSize(ui_->soundCheckBox, 13);
+    setFontPixelSize(ui_->shortcutButton, 11);
+    fixSize();
+    connect(ui_->shortcutButton, &QPushButton::clicked, this, &OptionsDialog::offerShortcut);
 }
 
+OptionsDialog::~OptionsDialog() = default;
+
 bool OptionsDialog::execute() {
-    eSound->setChecked(soundOn_());
+    ui_->soundCheckBox->setChecked(soundOn_());
     if (exec() != QDialog::Accepted)
         return false;
-    setSoundOn_(eSound->isChecked());
+    setSoundOn_(ui_->soundCheckBox->isChecked());
     return true;
 }
 
-void OptionsDialog::btShortcutClick() {
-    offerDesktopShortcut(programInfo().productName.toStdString(),
+void OptionsDialog::offerShortcut() {
+    offerDesktopShortcut(productName().toStdString(),
                          QCoreApplication::applicationFilePath().toStdString(), *files_, *dialogs_);
 }
 
 void OptionsDialog::setShortcutPorts(ShortcutFileSystem& files, ShortcutDialogs& dialogs) {
     files_ = &files;
     dialogs_ = &dialogs;
-}
-
-void OptionsDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace numerilo

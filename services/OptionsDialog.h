@@ -3,35 +3,37 @@
 // the button that puts a shortcut to the program on the desktop at once.
 
 #include "services/DesktopShortcutQt.h"
-#include "ui_OptionsDialog.h"
-
-#include <QDialog>
+#include "widgets/FixedDialog.h"
 
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class OptionsDialog;
+}
 
 namespace numerilo {
 
-class OptionsDialog : public QDialog, public ::Ui::OptionsDialog {
+class OptionsDialog : public FixedDialog {
     Q_OBJECT
 public:
     // soundOn reads the program's sound switch, setSoundOn sets it.
     OptionsDialog(std::function<bool()> soundOn, std::function<void(bool)> setSoundOn,
-                QWidget* parent = nullptr);
+                  QWidget* parent = nullptr);
+    ~OptionsDialog() override;
 
     // Shows the dialog with the current switch; on OK takes over the check box and returns
-    // true; closed otherwise, leaves the switch and returns false.
+    // true; closed otherwise, leaves the switch and returns false. Escape does not close it.
     bool execute();
-
-    void btShortcutClick();
 
     // Replaces the file system and message boxes of the shortcut button (for checks).
     void setShortcutPorts(ShortcutFileSystem& files, ShortcutDialogs& dialogs);
 
-protected:
-    // Esc does not close the dialog; OK and the close box do.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
+    // The shortcut button: asks, then puts the program's shortcut on the desktop.
+    void offerShortcut();
+
+    std::unique_ptr<Ui::OptionsDialog> ui_;
     std::function<bool()> soundOn_;
     std::function<void(bool)> setSoundOn_;
     DesktopFileSystem desktopFiles_;

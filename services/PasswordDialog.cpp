@@ -1,24 +1,51 @@
 #include "services/PasswordDialog.h"
 
+#include "services/PlainMessage.h"
 #include "widgets/Fonts.h"
 
-#include <QKeyEvent>
+#include "ui_PasswordDialog.h"
+
+#include <QApplication>
 
 namespace numerilo {
 
-PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
-    setupUi(this);
+PasswordDialog::PasswordDialog(QWidget* parent)
+    : FixedDialog(parent, Frame::WindowSystem), ui_(std::make_unique<Ui::PasswordDialog>()) {
+    ui_->setupUi(this);
     setFontPixelSize(this, 12);
-    setFixedSize(size());
-    ePW->setFocus();
+    fixSize();
+    ui_->passwordEdit->setFocus();
 }
 
-void PasswordDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+PasswordDialog::~PasswordDialog() = default;
+
+void PasswordDialog::setTitle(const QString& title) {
+    ui_->titleLabel->setText(title);
+}
+
+QString PasswordDialog::typedPassword() const {
+    return ui_->passwordEdit->text();
+}
+
+QString askPassword(const QString& title) {
+    PasswordDialog dialog(QApplication::activeWindow());
+    dialog.setTitle(title);
+    dialog.exec();
+    return dialog.typedPassword();
+}
+
+bool checkProgramPassword(const QString& configPath) {
+    PasswordCheckPorts ports;
+    ports.askPassword = [](const std::string& title) {
+        return askPassword(QString::fromStdString(title)).toStdString();
+    };
+    ports.digest = [](std::string_view password, std::string_view salt, int iterations) {
+        return passwordDigest(password, salt, iterations);
+    };
+    ports.showMessage = [](const std::string& text) {
+        showPlainMessage(QString::fromStdString(text));
+    };
+    return checkProgramPassword(readPasswordSetting(configPath), ports);
 }
 
 } // namespace numerilo

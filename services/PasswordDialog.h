@@ -1,20 +1,37 @@
 #pragma once
-// The password prompt of the start-up lock.
+// The password prompt of the start-up lock, and the lock itself on this desktop.
 
-#include "ui_PasswordDialog.h"
+#include "services/Password.h"
+#include "widgets/FixedDialog.h"
 
-#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class PasswordDialog;
+}
 
 namespace numerilo {
 
-class PasswordDialog : public QDialog, public ::Ui::PasswordDialog {
+// A titled password field with OK. Escape does not close it; OK, Enter and the close box do.
+class PasswordDialog : public FixedDialog {
     Q_OBJECT
 public:
     explicit PasswordDialog(QWidget* parent = nullptr);
+    ~PasswordDialog() override;
 
-protected:
-    // Esc does not close the prompt; only OK and the close box do.
-    void keyPressEvent(QKeyEvent* event) override;
+    void setTitle(const QString& title);
+    QString typedPassword() const;
+
+private:
+    std::unique_ptr<Ui::PasswordDialog> ui_;
 };
+
+// Shows the password dialog over the active window with the title; the text typed, however the
+// dialog was closed.
+QString askPassword(const QString& title);
+
+// The start-up lock: true when no password is configured in configPath or the right one was
+// typed into the dialog; false after the message for a wrong one.
+bool checkProgramPassword(const QString& configPath = kAdminConfigPath);
 
 } // namespace numerilo

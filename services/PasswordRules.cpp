@@ -47,29 +47,6 @@ std::string_view nextField(std::string_view& text) {
 
 } // namespace
 
-VersionRecord parseVersionRecord(std::string_view text) {
-    VersionRecord record;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = trimLineEnd(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.empty() || line.front() == '#')
-            continue;
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        const std::string_view key = line.substr(0, equals);
-        const std::string value(line.substr(equals + 1));
-        if (key == "ProductName")
-            record.productName = value;
-        else if (key == "ProductVersion")
-            record.productVersion = value;
-        else if (key == "FileVersion")
-            record.fileVersion = value;
-    }
-    return record;
-}
-
 std::optional<PasswordHash> parsePasswordHash(std::string_view line) {
     line = trimLineEnd(line);
     if (nextField(line) != "sha256")

@@ -1,6 +1,6 @@
 #pragma once
-// Rules of the program record: reading the version record that the build embeds, and the
-// optional program password.
+// The rules of the optional program password, without Qt: the stored hash line, the comparison
+// and the start-up check, which reaches the dialog, the digest and the message through ports.
 //
 // The program password is not built in. An administrator may set it in a configuration file as
 // a salted, iterated SHA-256 hash ("sha256:<iterations>:<salt hex>:<hash hex>"); the program
@@ -12,17 +12,6 @@
 #include <string_view>
 
 namespace numerilo {
-
-// The values of the version record.
-struct VersionRecord {
-    std::string productName;
-    std::string productVersion;
-    std::string fileVersion;
-};
-
-// Reads "Key=Value" lines (productName, productVersion, fileVersion). Unknown keys, blank lines
-// and lines starting with '#' are skipped; a missing key leaves its field empty.
-VersionRecord parseVersionRecord(std::string_view text);
 
 // The stored form of a program password.
 struct PasswordHash {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
+#include <QSharedMemory>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -14,13 +15,36 @@
 
 namespace numerilo {
 
+// The named 4-byte block of shared memory that holds the first instance's window identifier,
+// created or, when it exists already, opened. Its key file lives in the given folder (the user's
+// runtime folder), so users of one computer never share the block.
+class WindowIdBlock {
+public:
+    WindowIdBlock(const QString& name, int size, const QString& folder);
+    ~WindowIdBlock();
+    WindowIdBlock(const WindowIdBlock&) = delete;
+    WindowIdBlock& operator=(const WindowIdBlock&) = delete;
+
+    // False when the block could not be created or opened; error() then holds the message
+    // "Error creating shared memory <name> (<code>)".
+    bool isValid() const { return valid_; }
+    QString error() const { return error_; }
+    std::uint32_t windowId();
+    void setWindowId(std::uint32_t id);
+
+private:
+    QSharedMemory memory_;
+    bool valid_ = false;
+    QString error_;
+};
+
 namespace {
 
 constexpr char kFrontRequest[] = "front\n";
 constexpr char kFrontAnswer[] = "ok\n";
 
 // The block's single owner per process, as a second guard in one process must not claim again.
-SharedMemory* heldBlock = nullptr;
+WindowIdBlock* heldBlock = nullptr;
 
 QString blockKeyFile(const QString& name, const QString& folder) {
     return QDir(folder).filePath(name + ".block");
@@ -28,38 +52,38 @@ QString blockKeyFile(const QString& name, const QString& folder) {
 
 } // namespace
 
-SharedMemory::SharedMemory(const QString& name, int size, const QString& folder) {
+WindowIdBlock::WindowIdBlock(const QString& name, int size, const QString& folder) {
     // The 4-byte value is read and written without a lock across processes: only the first
     // instance writes it.
-    memory.setNativeKey(blockKeyFile(name, folder));
+    memory_.setNativeKey(blockKeyFile(name, folder));
     // A block left behind by an instance that crashed is opened again; else a new one is made.
-    if (memory.attach() || memory.create(size))
-        valid = memory.size() >= size;
-    if (!valid) {
-        errorText =
-            QString("Error creating shared memory %1 (%2)").arg(name).arg(int(memory.error()));
-        if (memory.isAttached())
-            memory.detach();
+    if (memory_.attach() || memory_.create(size))
+        valid_ = memory_.size() >= size;
+    if (!valid_) {
+        error_ =
+            QString("Error creating shared memory %1 (%2)").arg(name).arg(int(memory_.error()));
+        if (memory_.isAttached())
+            memory_.detach();
     }
 }
 
-SharedMemory::~SharedMemory() {
-    if (memory.isAttached())
-        memory.detach();
+WindowIdBlock::~WindowIdBlock() {
+    if (memory_.isAttached())
+        memory_.detach();
 }
 
-std::uint32_t SharedMemory::readValue() {
-    if (!valid)
+std::uint32_t WindowIdBlock::windowId() {
+    if (!valid_)
         return 0;
     std::uint32_t value = 0;
-    std::memcpy(&value, memory.constData(), sizeof value);
+    std::memcpy(&value, memory_.constData(), sizeof value);
     return value;
 }
 
-void SharedMemory::writeValue(std::uint32_t value) {
-    if (!valid)
+void WindowIdBlock::setWindowId(std::uint32_t id) {
+    if (!valid_)
         return;
-    std::memcpy(memory.data(), &value, sizeof value);
+    std::memcpy(memory_.data(), &id, sizeof id);
 }
 
 QString SingleInstance::defaultRuntimeFolder() {
@@ -72,70 +96,70 @@ QString SingleInstance::defaultRuntimeFolder() {
 }
 
 SingleInstance::SingleInstance(const QString& name, const QString& runtimeFolder, QObject* parent)
-    : QObject(parent), name(name) {
-    folder = runtimeFolder.isEmpty() ? defaultRuntimeFolder() : runtimeFolder;
-    const QString lockPath = QDir(folder).filePath(name + ".lock");
-    socketPath = QDir(folder).filePath(name + ".socket");
+    : QObject(parent), name_(name) {
+    folder_ = runtimeFolder.isEmpty() ? defaultRuntimeFolder() : runtimeFolder;
+    const QString lockPath = QDir(folder_).filePath(name + ".lock");
+    socketPath_ = QDir(folder_).filePath(name + ".socket");
 
     // Without a lock file no other instance can be found either: run.
-    lockFd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFd >= 0 && ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(lockFd);
-        lockFd = -1;
-        ownRole = Role::Second;
+    lockFd_ = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+        role_ = Role::Second;
         return;
     }
 
     if (heldBlock == nullptr) {
-        block = new SharedMemory(name, sizeof(std::uint32_t), folder);
-        if (!block->isValid()) {
-            errorText = block->error();
-            delete block;
-            block = nullptr;
-            ownRole = Role::Failed;
+        block_ = new WindowIdBlock(name, sizeof(std::uint32_t), folder_);
+        if (!block_->isValid()) {
+            error_ = block_->error();
+            delete block_;
+            block_ = nullptr;
+            role_ = Role::Failed;
             return;
         }
         // A block left by a crashed instance may still hold its window: unclaimed until ours.
-        block->writeValue(0);
-        heldBlock = block;
+        block_->setWindowId(0);
+        heldBlock = block_;
     }
 
-    server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
     // Holding the lock, any socket file left here belongs to an instance that has ended.
-    QLocalServer::removeServer(socketPath);
-    connect(server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
-    server->listen(socketPath);
+    QLocalServer::removeServer(socketPath_);
+    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answerSecondStart);
+    server_->listen(socketPath_);
 }
 
 SingleInstance::~SingleInstance() {
-    if (server != nullptr)
-        server->close();
-    if (block != nullptr) {
-        if (heldBlock == block)
+    if (server_ != nullptr)
+        server_->close();
+    if (block_ != nullptr) {
+        if (heldBlock == block_)
             heldBlock = nullptr;
-        delete block;
+        delete block_;
     }
-    if (lockFd >= 0)
-        ::close(lockFd);
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
 }
 
 void SingleInstance::setMainWindow(QWidget* window) {
-    mainWindow = window;
-    if (block != nullptr && window != nullptr)
-        block->writeValue(static_cast<std::uint32_t>(window->winId()));
-    if (frontRequested && window != nullptr) {
-        frontRequested = false;
+    mainWindow_ = window;
+    if (block_ != nullptr && window != nullptr)
+        block_->setWindowId(static_cast<std::uint32_t>(window->winId()));
+    if (frontRequested_ && window != nullptr) {
+        frontRequested_ = false;
         comeToFront();
     }
 }
 
 std::uint32_t SingleInstance::storedWindowId() {
-    if (block != nullptr)
-        return block->readValue();
+    if (block_ != nullptr)
+        return block_->windowId();
     // A later instance only looks: it opens the block for reading and leaves it untouched.
     QSharedMemory memory;
-    memory.setNativeKey(blockKeyFile(name, folder));
+    memory.setNativeKey(blockKeyFile(name_, folder_));
     std::uint32_t value = 0;
     if (memory.attach(QSharedMemory::ReadOnly) && memory.size() >= qsizetype(sizeof value))
         std::memcpy(&value, memory.constData(), sizeof value);
@@ -148,7 +172,7 @@ bool SingleInstance::requestFront(int timeoutMs) {
     // The first instance may hold the lock a moment before it listens: try again until then.
     while (clock.elapsed() < timeoutMs) {
         QLocalSocket socket;
-        socket.connectToServer(socketPath);
+        socket.connectToServer(socketPath_);
         if (socket.waitForConnected(500)) {
             socket.write(kFrontRequest);
             if (!socket.waitForBytesWritten(1000))
@@ -163,17 +187,17 @@ bool SingleInstance::requestFront(int timeoutMs) {
     return false;
 }
 
-void SingleInstance::onNewConnection() {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
+void SingleInstance::answerSecondStart() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             while (socket->canReadLine()) {
                 if (socket->readLine() != kFrontRequest)
                     continue;
-                if (mainWindow)
+                if (mainWindow_)
                     comeToFront();
                 else
-                    frontRequested = true;
+                    frontRequested_ = true;
                 socket->write(kFrontAnswer);
                 socket->flush();
             }
@@ -182,12 +206,12 @@ void SingleInstance::onNewConnection() {
 }
 
 void SingleInstance::comeToFront() {
-    if (mainWindow->isMinimized())
-        mainWindow->setWindowState((mainWindow->windowState() & ~Qt::WindowMinimized) |
-                                   Qt::WindowActive);
-    mainWindow->show();
-    mainWindow->raise();
-    mainWindow->activateWindow();
+    if (mainWindow_->isMinimized())
+        mainWindow_->setWindowState((mainWindow_->windowState() & ~Qt::WindowMinimized) |
+                                    Qt::WindowActive);
+    mainWindow_->show();
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
     emit broughtToFront();
 }
 

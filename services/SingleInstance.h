@@ -12,7 +12,6 @@
 #include <QLocalServer>
 #include <QObject>
 #include <QPointer>
-#include <QSharedMemory>
 #include <QString>
 #include <QWidget>
 
@@ -20,28 +19,7 @@
 
 namespace numerilo {
 
-// A named block of shared memory, created or, when it exists already, opened. Its key file
-// lives in the given folder (the user's runtime folder), so users of one computer never share
-// the block.
-class SharedMemory {
-public:
-    SharedMemory(const QString& name, int size, const QString& folder);
-    ~SharedMemory();
-    SharedMemory(const SharedMemory&) = delete;
-    SharedMemory& operator=(const SharedMemory&) = delete;
-
-    // False when the block could not be created or opened; error() then holds the message
-    // "Error creating shared memory <name> (<code>)".
-    bool isValid() const { return valid; }
-    QString error() const { return errorText; }
-    std::uint32_t readValue();
-    void writeValue(std::uint32_t value);
-
-private:
-    QSharedMemory memory;
-    bool valid = false;
-    QString errorText;
-};
+class WindowIdBlock;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -55,11 +33,11 @@ public:
     // Decides at once. name: the application title (names the block, the lock file and the
     // socket); runtimeFolder: where lock and socket live, empty for the user's runtime folder.
     explicit SingleInstance(const QString& name, const QString& runtimeFolder = QString(),
-                        QObject* parent = nullptr);
+                            QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    Role role() const { return ownRole; }
-    QString error() const { return errorText; }
+    Role role() const { return role_; }
+    QString error() const { return error_; }
 
     // First instance: the window that comes to the front on request; its identifier goes into
     // the block. A request that arrived before the window existed is carried out now.
@@ -80,19 +58,20 @@ signals:
     void broughtToFront();
 
 private:
-    void onNewConnection();
+    // Reads the requests of later starts and brings the main window to the front for each.
+    void answerSecondStart();
     void comeToFront();
 
-    QString name;
-    QString folder;
-    Role ownRole = Role::First;
-    QString errorText;
-    QString socketPath;
-    int lockFd = -1;
-    SharedMemory* block = nullptr;
-    QLocalServer* server = nullptr;
-    QPointer<QWidget> mainWindow;
-    bool frontRequested = false;
+    QString name_;
+    QString folder_;
+    Role role_ = Role::First;
+    QString error_;
+    QString socketPath_;
+    int lockFd_ = -1;
+    WindowIdBlock* block_ = nullptr;
+    QLocalServer* server_ = nullptr;
+    QPointer<QWidget> mainWindow_;
+    bool frontRequested_ = false;
 };
 
 } // namespace numerilo

@@ -1,26 +1,18 @@
 #include "services/SoundPlayer.h"
 
-#include "services/SoundNames.h"
-
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
 
-#include <sndfile.h>
-
-#include <algorithm>
 #include <cstring>
 #include <map>
-#include <memory>
 
 namespace numerilo {
 
@@ -28,69 +20,6 @@ namespace {
 
 bool soundEnabled = true;
 WaveOutput waveOutput;
-
-const QString kSoundFolder = QStringLiteral(":/assets/sounds");
-
-// The resource files of the sounds, e.g. "RICHTIG.wav"; the name of a sound is the file name
-// without its extension.
-QStringList waveFiles() {
-    return QDir(kSoundFolder).entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
-}
-
-// A sound file image in memory, read by libsndfile through its virtual I/O.
-struct MemoryImage {
-    const char* data = nullptr;
-    sf_count_t size = 0;
-    sf_count_t pos = 0;
-};
-
-sf_count_t imageLength(void* user) {
-    return static_cast<MemoryImage*>(user)->size;
-}
-
-sf_count_t imageSeek(sf_count_t offset, int whence, void* user) {
-    auto* image = static_cast<MemoryImage*>(user);
-    sf_count_t base = 0;
-    switch (whence) {
-    case SEEK_SET:
-        base = 0;
-        break;
-    case SEEK_CUR:
-        base = image->pos;
-        break;
-    case SEEK_END:
-        base = image->size;
-        break;
-    default:
-        return -1;
-    }
-    // Both are within [0, Size] or a sane offset, so neither sum can overflow in practice; still
-    // refuse anything that leaves the image.
-    if (offset < -base || offset > image->size - base)
-        return -1;
-    image->pos = base + offset;
-    return image->pos;
-}
-
-sf_count_t imageRead(void* ptr, sf_count_t count, void* user) {
-    auto* image = static_cast<MemoryImage*>(user);
-    if (count <= 0)
-        return 0;
-    const sf_count_t n = std::min(count, image->size - image->pos);
-    if (n <= 0)
-        return 0;
-    std::memcpy(ptr, image->data + image->pos, static_cast<std::size_t>(n));
-    image->pos += n;
-    return n;
-}
-
-sf_count_t imageWrite(const void*, sf_count_t, void*) {
-    return 0;
-}
-
-sf_count_t imageTell(void* user) {
-    return static_cast<MemoryImage*>(user)->pos;
-}
 
 // Plays one sound at a time on the default audio output. The sink pulls the samples from a
 // buffer; the sound counts as over once the buffer is drained and the sound's own length (plus
@@ -211,53 +140,6 @@ void setSoundOn(bool on) {
     soundEnabled = on;
 }
 
-std::vector<std::string> waveNames() {
-    std::vector<std::string> names;
-    for (const QString& file : waveFiles())
-        names.push_back(file.chopped(4).toStdString());
-    return names;
-}
-
-std::optional<Wave> decodeWave(const void* data, std::size_t size) {
-    MemoryImage image{static_cast<const char*>(data), static_cast<sf_count_t>(size)};
-    SF_VIRTUAL_IO io{imageLength, imageSeek, imageRead, imageWrite, imageTell};
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
-        sf_open_virtual(&io, SFM_READ, &info, &image), &sf_close);
-    if (!file)
-        return std::nullopt;
-    constexpr sf_count_t kMaxSeconds = 600;
-    if (info.channels < 1 || info.channels > 8 || info.samplerate < 1 || info.samplerate > 384000 ||
-        info.frames < 0 || info.frames > kMaxSeconds * info.samplerate)
-        return std::nullopt;
-
-    Wave wave;
-    wave.sampleRate = info.samplerate;
-    wave.channels = info.channels;
-    wave.samples.resize(std::size_t(info.frames) * std::size_t(info.channels));
-    const sf_count_t frames = sf_readf_short(file.get(), wave.samples.data(), info.frames);
-    if (frames < 0 || (frames == 0 && info.frames > 0))
-        return std::nullopt;
-    wave.samples.resize(std::size_t(frames) * std::size_t(info.channels));
-    return wave;
-}
-
-std::optional<Wave> loadWave(std::string_view name) {
-    const QStringList files = waveFiles();
-    const std::vector<std::string> names = waveNames();
-    const auto index = findSoundName(names, name);
-    if (!index)
-        return std::nullopt;
-    QFile file(kSoundFolder + u'/' + files[qsizetype(*index)]);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray image = file.readAll();
-    auto wave = decodeWave(image.constData(), std::size_t(image.size()));
-    if (wave)
-        wave->name = names[*index];
-    return wave;
-}
-
 void playWave(std::string_view name) {
     if (!soundEnabled)
         return;
@@ -283,6 +165,10 @@ void playWave(std::string_view name) {
         waveOutput(cached->second);
     else
         player()->play(cached->second);
+}
+
+void playSound(Sound sound) {
+    playWave(soundName(sound));
 }
 
 bool wavePlaying() {

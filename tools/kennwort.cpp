@@ -2,7 +2,7 @@
 // standard input (without echo on a terminal) and prints the lines for the administrator's
 // configuration file /etc/xdg/numerilo/numerilo.conf; the password itself is stored nowhere.
 
-#include "services/ProgramInfo.h"
+#include "services/Password.h"
 #include "services/PasswordRules.h"
 
 #include <QCoreApplication>

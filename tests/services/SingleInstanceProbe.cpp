@@ -1,4 +1,4 @@
-// numerilo-onlyone-probe: the program's start-up with a plain window in place of the main
+// numerilo-single-instance-probe: the program's start-up with a plain window in place of the main
 // window, for the check with two real processes. It prints "running <window id>" once its window
 // is shown and "front <window id> minimized=<0|1>" each time a later start brings it to the
 // front. With --minimize it minimises its window after the start; --admin-config FILE takes the
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
 
     parts.createMainWindow = [minimize] {
         auto* window = new QWidget;
-        window->setWindowTitle("numerilo-onlyone-probe");
+        window->setWindowTitle("numerilo-single-instance-probe");
         window->resize(320, 200);
         QTimer::singleShot(300, window, [window, minimize] {
             std::printf("running %llu\n", static_cast<unsigned long long>(window->winId()));

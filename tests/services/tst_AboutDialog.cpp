@@ -1,15 +1,18 @@
-// The information window: title and version, the web address with its cursor and click, and
-// how it closes.
+// The information window: title and version, the web address with its cursor and click, how it
+// closes, and the window opened for the program's information button.
 
 #include "services/AboutDialog.h"
-#include "services/ProgramInfo.h"
 #include "services/MakerInfo.h"
+#include "support/ModalDriver.h"
 
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 using namespace numerilo;
+using namespace numerilo::test;
 
 namespace {
 
@@ -17,6 +20,13 @@ void moveMouseOver(QWidget* widget) {
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
+}
+
+template <typename Widget = QLabel> Widget* part(QWidget& window, const char* name) {
+    auto* widget = window.findChild<Widget*>(name);
+    if (!widget)
+        qFatal("no %s in the window", name);
+    return widget;
 }
 
 Qt::CursorShape appCursor() {
@@ -29,10 +39,7 @@ Qt::CursorShape appCursor() {
 class TestAboutDialog : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        programInfo().readVersionInfo();
-        QApplication::setWindowIcon(QIcon(":/assets/numerilo.svg"));
-    }
+    void initTestCase() { QApplication::setWindowIcon(QIcon(":/assets/numerilo.svg")); }
 
     void title_data() {
         QTest::addColumn<QString>("given");
@@ -49,11 +56,11 @@ private slots:
         QString title, version, maker, caption;
         bool icon = false;
         QTimer::singleShot(0, &window, [&] {
-            title = window.lbtitle->text();
-            version = window.lbVersion->text();
-            maker = window.Label2->text();
+            title = part(window, "titleLabel")->text();
+            version = part(window, "versionLabel")->text();
+            maker = part(window, "makerLabel")->text();
             caption = window.windowTitle();
-            icon = !window.ProgramIcon->pixmap().isNull();
+            icon = !part(window, "programIcon")->pixmap().isNull();
             window.accept();
         });
         window.showInfo(given);
@@ -67,20 +74,21 @@ private slots:
     void webAddress() {
         AboutDialog window;
         QList<QUrl> opened;
-        window.openUrl = [&](const QUrl& url) { opened.append(url); };
-        const QColor before = window.lbInternet->palette().color(QPalette::WindowText);
+        window.setUrlOpener([&](const QUrl& url) { opened.append(url); });
+        QLabel* address = part(window, "webAddressLabel");
+        const QColor before = address->palette().color(QPalette::WindowText);
         QCOMPARE(before, QColor(0, 0, 128));
         QColor after;
         QTimer::singleShot(0, &window, [&] {
-            QTest::mouseClick(window.lbInternet, Qt::LeftButton);
-            after = window.lbInternet->palette().color(QPalette::WindowText);
+            QTest::mouseClick(address, Qt::LeftButton);
+            after = address->palette().color(QPalette::WindowText);
             window.accept();
         });
         window.showInfo();
         QCOMPARE(after, QColor(Qt::red));
         QCOMPARE(opened, QList<QUrl>{QUrl(QString::fromUtf8(kMakerWebAddress.data(),
                                                             qsizetype(kMakerWebAddress.size())))});
-        QCOMPARE(window.lbInternet->text(), "https://www.numerilo.de");
+        QCOMPARE(address->text(), "https://www.numerilo.de");
     }
 
     void handCursor() {
@@ -88,13 +96,13 @@ private slots:
         Qt::CursorShape overAddress = Qt::ArrowCursor;
         const QCursor* overPanel = nullptr;
         QTimer::singleShot(0, &window, [&] {
-            moveMouseOver(window.lbInternet);
+            moveMouseOver(part(window, "webAddressLabel"));
             overAddress = appCursor();
-            moveMouseOver(window.lbInternet);
-            moveMouseOver(window.Panel1);
+            moveMouseOver(part(window, "webAddressLabel"));
+            moveMouseOver(part<QFrame>(window, "frame"));
             overPanel = QApplication::overrideCursor();
             // Left over the address when it closes: the hand must not outlive the window.
-            moveMouseOver(window.lbInternet);
+            moveMouseOver(part(window, "webAddressLabel"));
             QTest::keyClick(&window, Qt::Key_Return);
         });
         window.showInfo();
@@ -116,17 +124,37 @@ private slots:
         AboutDialog window;
         bool stillOpen = false;
         QWidget* focus = nullptr;
+        auto* ok = part<QPushButton>(window, "okButton");
         QTimer::singleShot(0, &window, [&] {
             focus = window.focusWidget();
-            QTest::keyClick(window.btOK, Qt::Key(key));
+            QTest::keyClick(ok, Qt::Key(key));
             QTimer::singleShot(50, &window, [&] {
                 stillOpen = window.isVisible();
                 window.close();
             });
         });
         window.showInfo();
-        QCOMPARE(focus, window.btOK);
+        QCOMPARE(focus, ok);
         QCOMPARE(stillOpen, !closes);
+    }
+
+    // The information button: a new window over the active one, headed with the product name,
+    // gone again once it is closed.
+    void programInfoWindow() {
+        QPointer<QWidget> seen;
+        bool aboutDialog = false;
+        QString title;
+        ModalDriver driver({[&](QWidget* modal) {
+            seen = modal;
+            aboutDialog = qobject_cast<AboutDialog*>(modal) != nullptr;
+            title = part(*modal, "titleLabel")->text();
+            QTest::keyClick(modal, Qt::Key_Return);
+        }});
+        showProgramInfo();
+        QVERIFY(aboutDialog);
+        QCOMPARE(title, "BKS Numerilo");
+        QVERIFY(seen.isNull());
+        QCOMPARE(driver.unexpected, 0);
     }
 };
 

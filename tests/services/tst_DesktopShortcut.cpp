@@ -201,8 +201,9 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, name);
         QFETCH(QString, joined);
-        QCOMPARE(QString::fromStdString(numerilo::joinPath(folder.toStdString(), name.toStdString())),
-                 joined);
+        QCOMPARE(
+            QString::fromStdString(numerilo::joinPath(folder.toStdString(), name.toStdString())),
+            joined);
     }
 
     void fileName_data() {
@@ -307,25 +308,25 @@ private slots:
                  desktop);
     }
 
-    void shellFolders() {
+    void userFolders() {
         FakeFiles files;
-        QCOMPARE(shellFolder("Desktop", files), "/home/kind/Desktop");
-        QCOMPARE(shellFolder("Programs", files), "/home/kind/.local/share/applications");
-        QCOMPARE(shellFolder("Start Menu", files), "/home/kind/.local/share/applications");
-        QCOMPARE(shellFolder("Quick Launch", files), "");
-        QCOMPARE(shellFolder("SendTo", files), "");
+        QCOMPARE(userFolder("Desktop", files), "/home/kind/Desktop");
+        QCOMPARE(userFolder("Programs", files), "/home/kind/.local/share/applications");
+        QCOMPARE(userFolder("Start Menu", files), "/home/kind/.local/share/applications");
+        QCOMPARE(userFolder("Quick Launch", files), "");
+        QCOMPARE(userFolder("SendTo", files), "");
 
         files.texts["/home/kind/.config/user-dirs.dirs"] =
             "XDG_DESKTOP_DIR=\"$HOME/Arbeitsfläche\"";
-        QCOMPARE(shellFolder("Desktop", files), "/home/kind/Arbeitsfläche");
+        QCOMPARE(userFolder("Desktop", files), "/home/kind/Arbeitsfläche");
         files.env["XDG_CONFIG_HOME"] = "/etc/kind";
         files.env["XDG_DATA_HOME"] = "/data/kind";
         files.texts["/etc/kind/user-dirs.dirs"] = "XDG_DESKTOP_DIR=\"/srv/tisch\"";
-        QCOMPARE(shellFolder("Desktop", files), "/srv/tisch");
-        QCOMPARE(shellFolder("Programs", files), "/data/kind/applications");
+        QCOMPARE(userFolder("Desktop", files), "/srv/tisch");
+        QCOMPARE(userFolder("Programs", files), "/data/kind/applications");
 
         files.env["HOME"] = "";
-        QCOMPARE(shellFolder("Desktop", files), "");
+        QCOMPARE(userFolder("Desktop", files), "");
     }
 
     void directlyOnDesktop() {

@@ -1,25 +1,44 @@
 // The options dialog: the sound switch taken over only with OK, and the shortcut button with its
 // real message boxes against a temporary home folder.
 
-#include "support/ModalDriver.h"
-#include "services/ProgramInfo.h"
 #include "app/Startup.h"
 #include "services/OptionsDialog.h"
+#include "services/ProgramInfo.h"
+#include "support/ModalDriver.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace numerilo;
 using namespace numerilo::test;
 
+namespace {
+
+template <typename Widget> Widget* part(QWidget& dialog, const char* name) {
+    auto* widget = dialog.findChild<Widget*>(name);
+    if (!widget)
+        qFatal("no %s in the dialog", name);
+    return widget;
+}
+
+QCheckBox* soundCheckBox(QWidget& dialog) {
+    return part<QCheckBox>(dialog, "soundCheckBox");
+}
+
+QPushButton* shortcutButtonOf(QWidget& dialog) {
+    return part<QPushButton>(dialog, "shortcutButton");
+}
+
+} // namespace
+
 class TestOptionsDialog : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        programInfo().readVersionInfo();
-        QVERIFY(loadQtTranslations(*QCoreApplication::instance()));
-    }
+    void initTestCase() { QVERIFY(loadQtTranslations(*QCoreApplication::instance())); }
 
     void soundSwitch_data() {
         QTest::addColumn<bool>("before");
@@ -42,21 +61,21 @@ private slots:
         bool sound = before;
         int sets = 0;
         OptionsDialog dialog([&] { return sound; },
-                           [&](bool on) {
-                               sound = on;
-                               ++sets;
-                           });
+                             [&](bool on) {
+                                 sound = on;
+                                 ++sets;
+                             });
         bool shownTicked = !before;
         bool escClosed = true;
         QTimer::singleShot(0, &dialog, [&] {
-            shownTicked = dialog.eSound->isChecked();
+            shownTicked = soundCheckBox(dialog)->isChecked();
             QTest::keyClick(&dialog, Qt::Key_Escape);
             escClosed = !dialog.isVisible();
-            dialog.eSound->setChecked(tick);
+            soundCheckBox(dialog)->setChecked(tick);
             if (closeWith == "OK")
-                QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+                QTest::mouseClick(part<QPushButton>(dialog, "okButton"), Qt::LeftButton);
             else if (closeWith == "Enter")
-                QTest::keyClick(dialog.eSound, Qt::Key_Return);
+                QTest::keyClick(soundCheckBox(dialog), Qt::Key_Return);
             else
                 dialog.close();
         });
@@ -71,13 +90,14 @@ private slots:
         OptionsDialog dialog([] { return true; }, [](bool) {});
         QCOMPARE(dialog.windowTitle(), "Numerilo");
         QCOMPARE(dialog.size(), QSize(382, 218));
-        QCOMPARE(dialog.eSound->text(), " Sound einschalten");
-        QCOMPARE(dialog.btShortcut->toolTip(), "Programmsymbol\nzum Starten des Programms anlegen");
-        QCOMPARE(dialog.eSound->font().pixelSize(), 13);
-        QCOMPARE(dialog.Label1->font().pixelSize(), 16);
-        QVERIFY(dialog.Label1->font().bold());
-        QCOMPARE(dialog.btShortcut->font().pixelSize(), 11);
-        QCOMPARE(dialog.Label26->font().pixelSize(), 12);
+        QCOMPARE(soundCheckBox(dialog)->text(), " Sound einschalten");
+        QCOMPARE(shortcutButtonOf(dialog)->toolTip(),
+                 "Programmsymbol\nzum Starten des Programms anlegen");
+        QCOMPARE(soundCheckBox(dialog)->font().pixelSize(), 13);
+        QCOMPARE(part<QLabel>(dialog, "titleLabel")->font().pixelSize(), 16);
+        QVERIFY(part<QLabel>(dialog, "titleLabel")->font().bold());
+        QCOMPARE(shortcutButtonOf(dialog)->font().pixelSize(), 11);
+        QCOMPARE(part<QLabel>(dialog, "shortcutLabel")->font().pixelSize(), 12);
     }
 
     // The button with the real message boxes and files: Yes, the file on the desktop, the
@@ -95,7 +115,7 @@ private slots:
         QString success;
         QString successCaption;
         ModalDriver driver({
-            [&](QWidget*) { QTest::mouseClick(dialog.btShortcut, Qt::LeftButton); },
+            [&](QWidget*) { QTest::mouseClick(shortcutButtonOf(dialog), Qt::LeftButton); },
             [&](QWidget* box) {
                 question = messageText(box);
                 questionCaption = box->windowTitle();
@@ -128,7 +148,7 @@ private slots:
         QVERIFY(QFile::remove(home.filePath("Desktop/BKS Numerilo.desktop")));
         OptionsDialog again([] { return true; }, [](bool) {});
         ModalDriver no({
-            [&](QWidget*) { QTest::mouseClick(again.btShortcut, Qt::LeftButton); },
+            [&](QWidget*) { QTest::mouseClick(shortcutButtonOf(again), Qt::LeftButton); },
             [&](QWidget* box) {
                 clickButton(box, "&Nein");
                 QTimer::singleShot(300, &again, [&] { again.close(); });

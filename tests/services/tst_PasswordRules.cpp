@@ -1,4 +1,4 @@
-// The version record and the start-up lock of the program password.
+// The program password: its stored hash line and the start-up lock.
 
 #include "services/PasswordRules.h"
 
@@ -45,25 +45,6 @@ struct FakeStart {
 class TestPasswordRules : public QObject {
     Q_OBJECT
 private slots:
-    void versionRecord() {
-        const auto record = parseVersionRecord("# comment\r\n"
-                                               "ProductName=BKS Numerilo\r\n"
-                                               "Other=x\n"
-                                               "\n"
-                                               "ProductVersion=1.0.0\n"
-                                               "FileVersion=1.0.0.0");
-        QCOMPARE(record.productName, "BKS Numerilo");
-        QCOMPARE(record.productVersion, "1.0.0");
-        QCOMPARE(record.fileVersion, "1.0.0.0");
-    }
-
-    void versionRecordMissingKeys() {
-        const auto record = parseVersionRecord("ProductVersion=2.1\nnonsense line\n");
-        QCOMPARE(record.productName, "");
-        QCOMPARE(record.productVersion, "2.1");
-        QCOMPARE(parseVersionRecord("").productName, "");
-    }
-
     void passwordHashRoundTrip() {
         PasswordHash hash;
         hash.iterations = 100000;

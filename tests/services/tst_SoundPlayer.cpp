@@ -1,33 +1,30 @@
-// The program's sounds: the resources decode to what the recipe made, playWave finds them in any
-// letter case, and the switch, unknown names and a burst of calls are harmless. That a sound
+// The program's sounds on the player: playWave finds them in any letter case, playSound plays the
+// sound of a right and of a wrong answer, and the switch, unknown names and a burst of calls are
+// harmless. That a sound
 // really reaches an audio server is shown by tests/system/sound.sh.
 
 #include "services/SoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMediaDevices>
 #include <QTest>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <vector>
 
 using namespace numerilo;
+
+Q_DECLARE_METATYPE(numerilo::Sound)
 
 class TestSoundPlayer : public QObject {
     Q_OBJECT
 
 private slots:
     void switchIsOnAtStart();
-    void carriesTheTwoSounds();
-    void decodes_data();
-    void decodes();
-    void badImagesDoNotDecode();
     void playWaveHandsOverTheSound_data();
     void playWaveHandsOverTheSound();
+    void playSoundNamesTheSound_data();
+    void playSoundNamesTheSound();
     void switchOffIsSilent();
     void realPlayerSurvivesABurst();
     void realPlayerPlaysToTheEnd();
@@ -46,69 +43,6 @@ void TestSoundPlayer::cleanup() {
 
 void TestSoundPlayer::switchIsOnAtStart() {
     QVERIFY(soundOn());
-}
-
-void TestSoundPlayer::carriesTheTwoSounds() {
-    QCOMPARE(waveNames(), (std::vector<std::string>{"FALSCH", "RICHTIG"}));
-}
-
-void TestSoundPlayer::decodes_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("resource");
-    QTest::addColumn<int>("rate");
-    QTest::addColumn<double>("seconds");
-
-    QTest::newRow("richtig") << "richtig"
-                             << "RICHTIG" << 11025 << 0.49;
-    QTest::newRow("FALSCH") << "FALSCH"
-                            << "FALSCH" << 22050 << 0.84;
-    QTest::newRow("Falsch") << "Falsch"
-                            << "FALSCH" << 22050 << 0.84;
-}
-
-void TestSoundPlayer::decodes() {
-    QFETCH(QString, name);
-    QFETCH(QString, resource);
-    QFETCH(int, rate);
-    QFETCH(double, seconds);
-
-    const auto wave = loadWave(name.toStdString());
-    QVERIFY(wave);
-    QCOMPARE(QString::fromStdString(wave->name), resource);
-    QCOMPARE(wave->sampleRate, rate);
-    QCOMPARE(wave->channels, 1);
-    QVERIFY2(std::abs(wave->seconds() - seconds) < 0.02,
-             qPrintable(QString::number(wave->seconds())));
-
-    // Audible but not clipped: the peak lies well inside full scale, and so does the level.
-    int peak = 0;
-    double energy = 0;
-    for (std::int16_t s : wave->samples) {
-        peak = std::max(peak, std::abs(int(s)));
-        energy += double(s) * s;
-    }
-    const double rms = std::sqrt(energy / double(wave->samples.size()));
-    QVERIFY2(peak > 8000 && peak < 30000, qPrintable(QString::number(peak)));
-    QVERIFY2(rms > 1000, qPrintable(QString::number(rms)));
-}
-
-void TestSoundPlayer::badImagesDoNotDecode() {
-    QVERIFY(!decodeWave(nullptr, 0));
-    const QByteArray garbage(4096, 'x');
-    QVERIFY(!decodeWave(garbage.constData(), std::size_t(garbage.size())));
-
-    // A cut-off image either fails or yields no more than it holds; it never reads beyond it.
-    QFile file(":/assets/sounds/RICHTIG.wav");
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray image = file.readAll();
-    const auto whole = decodeWave(image.constData(), std::size_t(image.size()));
-    QVERIFY(whole);
-    for (qsizetype size : {qsizetype(12), qsizetype(44), qsizetype(64), image.size() / 2}) {
-        const QByteArray part = image.left(size);
-        const auto wave = decodeWave(part.constData(), std::size_t(part.size()));
-        if (wave)
-            QVERIFY(wave->samples.size() < whole->samples.size());
-    }
 }
 
 void TestSoundPlayer::playWaveHandsOverTheSound_data() {
@@ -140,6 +74,21 @@ void TestSoundPlayer::playWaveHandsOverTheSound() {
     QCOMPARE(heard_.size(), heard.isEmpty() ? 0u : 1u);
     if (!heard.isEmpty())
         QCOMPARE(QString::fromStdString(heard_.front()), heard);
+}
+
+void TestSoundPlayer::playSoundNamesTheSound_data() {
+    QTest::addColumn<Sound>("sound");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("right") << Sound::Right << "RICHTIG";
+    QTest::newRow("wrong") << Sound::Wrong << "FALSCH";
+}
+
+void TestSoundPlayer::playSoundNamesTheSound() {
+    QFETCH(Sound, sound);
+    QFETCH(QString, heard);
+    setWaveOutput([this](const Wave& wave) { heard_.push_back(wave.name); });
+    playSound(sound);
+    QCOMPARE(heard_, std::vector<std::string>{heard.toStdString()});
 }
 
 void TestSoundPlayer::switchOffIsSilent() {

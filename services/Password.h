@@ -1,0 +1,28 @@
+#pragma once
+// The program password on Qt Core: the administrator's setting and the digest. The dialog that
+// asks for the password is PasswordDialog's; this part stays free of widgets, so that
+// numerilo-kennwort can make the setting without them.
+
+#include "services/PasswordRules.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace numerilo {
+
+// The administrator's configuration that may hold the program password, as
+// "[Programm]" / "Kennwort=sha256:<iterations>:<salt hex>:<hash hex>" (see numerilo-kennwort).
+inline constexpr char kAdminConfigPath[] = "/etc/xdg/numerilo/numerilo.conf";
+
+// The password setting of the configuration file at path: nothing when the file or the key is
+// missing or empty. A file that exists but cannot be read gives an unreadable setting, which
+// refuses every password.
+PasswordSetting readPasswordSetting(const QString& path);
+
+// The salted, iterated SHA-256 digest of a password (UTF-8).
+QByteArray passwordDigest(const QByteArray& password, const QByteArray& salt, int iterations);
+
+// The same digest on byte strings, as the password check's digest port takes it.
+std::string passwordDigest(std::string_view password, std::string_view salt, int iterations);
+
+} // namespace numerilo

@@ -1,0 +1,14 @@
+#pragma once
+// The program's plain message box.
+
+#include <QString>
+
+class QWidget;
+
+namespace numerilo {
+
+// A message box with OK and no icon, captioned with the application title; "\r" starts a new
+// line.
+void showPlainMessage(const QString& text, QWidget* parent = nullptr);
+
+} // namespace numerilo
