@@ -2,36 +2,58 @@
 
 #include "aids/AidRunner.h"
 #include "print/PrintJob.h"
-#include "app/SeriesDialogRunners.h"
+#include "series/LearnNowDialog.h"
+#include "series/NumberRangeDialog.h"
+#include "series/SeriesEndDialog.h"
+#include "series/TaskTypeDialog.h"
 
 namespace numerilo {
 
-DialogPort::DialogPort(PrintJob& printJob, std::function<void(std::string_view)> playWave)
-    : printJob_(printJob), playWave_(std::move(playWave)) {}
+DialogPort::DialogPort(PrintJob& printJob, std::function<void(Sound)> playSound)
+    : printJob_(printJob), playSound_(std::move(playSound)) {}
 
 std::string DialogPort::chooseTaskType() {
-    return runTaskTypeDialog(parent_);
+    TaskTypeDialog dialog(mainWindow_);
+    return dialog.execute().toStdString();
 }
 
 NumberRange DialogPort::chooseNumberRange() {
-    return runNumberRangeDialog(parent_);
+    NumberRangeDialog dialog(mainWindow_);
+    dialog.execute();
+    return dialog.values();
 }
 
 bool DialogPort::showLearnNow(const std::string& taskText, int intervalMs) {
-    return runLearnNowDialog(parent_, taskText, intervalMs, playWave_);
+    LearnNowDialog dialog(mainWindow_, playSound_);
+    dialog.setAufgabe(QString::fromStdString(taskText));
+    dialog.timer.setInterval(intervalMs);
+    dialog.timer.start();
+    return dialog.execute();
 }
 
-int DialogPort::showResult(const std::string& summary, TaskSet& aufgaben) {
-    return runResultDialog(parent_, summary, aufgaben);
+SeriesEnd DialogPort::showSeriesEnd(const std::string& summary, bool solutionSheet) {
+    SeriesEndDialog dialog(solutionSheet, mainWindow_);
+    dialog.setMessage(QString::fromStdString(summary));
+    const SeriesEndChoice choice = dialog.execute();
+    return {choice, dialog.solutionSheet()};
 }
 
-int DialogPort::openAid(Aid aid, int operand1, int operand2, const std::string& sign) {
-    return runAid(aid, operand1, operand2, sign, parent_, playWave_);
+std::optional<int> DialogPort::openAid(Aid aid, int operand1, int operand2,
+                                       const std::string& sign) {
+    const auto playWave = [this](std::string_view name) {
+        if (playSound_)
+            playSound_(name == soundName(Sound::Right) ? Sound::Right : Sound::Wrong);
+    };
+    const int number = runAid(aid, operand1, operand2, sign, mainWindow_, playWave);
+    // The aid gives 0 when it was not left with " Zurück".
+    if (number == 0)
+        return std::nullopt;
+    return number;
 }
 
 void DialogPort::showPreview(const std::string& documentName, TaskSet&) {
     // The print job lays the document out from the task set it was made with.
-    printJob_.showPreview(documentName, parent_);
+    printJob_.showPreview(documentName, mainWindow_);
 }
 
 } // namespace numerilo

@@ -24,8 +24,10 @@ public:
     std::string chooseTaskType() override { return {}; }
     NumberRange chooseNumberRange() override { return {}; }
     bool showLearnNow(const std::string&, int) override { return true; }
-    int showResult(const std::string&, TaskSet&) override { return 1; }
-    int openAid(Aid, int, int, const std::string&) override { return 0; }
+    SeriesEnd showSeriesEnd(const std::string&, bool solutionSheet) override {
+        return {SeriesEndChoice::NewTasks, solutionSheet};
+    }
+    std::optional<int> openAid(Aid, int, int, const std::string&) override { return {}; }
     void showPreview(const std::string&, TaskSet&) override {}
 };
 
@@ -57,11 +59,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TaskSet aufgaben(2024);
     InstantDialogs dialogs;
-    MainWindow frm(aufgaben, dialogs, [](std::string_view) {});
+    MainWindow frm(aufgaben, dialogs, [](Sound) {});
     frm.show();
     if (!QTest::qWaitForWindowExposed(&frm))
         return 1;
-    auto* field = frm.findChild<QLineEdit*>(QStringLiteral("eResult"));
+    auto* field = frm.findChild<QLineEdit*>(QStringLiteral("resultEdit"));
 
     std::vector<double> right;
     std::vector<double> wrong;

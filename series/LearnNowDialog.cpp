@@ -1,14 +1,15 @@
 #include "series/LearnNowDialog.h"
 
-#include "widgets/FixedDialog.h"
 #include "ui_LearnNowDialog.h"
+#include "widgets/FixedDialog.h"
 
 #include <QKeyEvent>
 
 namespace numerilo {
 
-LearnNowDialog::LearnNowDialog(QWidget* parent, std::function<void(std::string_view)> playWave)
-    : QDialog(parent), ui(std::make_unique<Ui::LearnNowDialog>()), playWave_(std::move(playWave)) {
+LearnNowDialog::LearnNowDialog(QWidget* parent, std::function<void(Sound)> playSound)
+    : QDialog(parent), ui(std::make_unique<Ui::LearnNowDialog>()),
+      playSound_(std::move(playSound)) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(size());
@@ -56,8 +57,8 @@ void LearnNowDialog::timerTimer() {
     timer.stop();
     ui->btOK->show();
     ui->lbTime->hide();
-    if (playWave_)
-        playWave_("richtig");
+    if (playSound_)
+        playSound_(Sound::Right);
 }
 
 void LearnNowDialog::btOKClick() {

@@ -3,6 +3,7 @@
 // its timer has fired does "Weiter" appear; from then on any typed key or the button closes it.
 
 #include "series/DialogRules.h"
+#include "services/Sound.h"
 
 #include <QDialog>
 #include <QString>
@@ -10,7 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 
 namespace numerilo {
 
@@ -22,9 +22,8 @@ class LearnNowDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // playWave plays a named sound ("richtig"); it may be empty, then the dialog is silent.
-    explicit LearnNowDialog(QWidget* parent = nullptr,
-                       std::function<void(std::string_view)> playWave = {});
+    // playSound plays the sound for "Weiter"; it may be empty, then the dialog is silent.
+    explicit LearnNowDialog(QWidget* parent = nullptr, std::function<void(Sound)> playSound = {});
     ~LearnNowDialog() override;
 
     // The task with its result; the label grows to the right from its fixed left edge.
@@ -48,7 +47,7 @@ private:
     void formKeyPress(QKeyEvent* event);
 
     std::unique_ptr<Ui::LearnNowDialog> ui;
-    std::function<void(std::string_view)> playWave_;
+    std::function<void(Sound)> playSound_;
     LearnNowTimer learnNow_;
 };
 

@@ -1,7 +1,7 @@
 #include "series/NumberRangeDialog.h"
 
-#include "widgets/FixedDialog.h"
 #include "ui_NumberRangeDialog.h"
+#include "widgets/FixedDialog.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,15 +36,15 @@ bool NumberRangeDialog::execute() {
 }
 
 int NumberRangeDialog::eZahlValue() const {
-    return rules_.values().zahl;
+    return rules_.values().number;
 }
 
 int NumberRangeDialog::eUGValue() const {
-    return rules_.values().UG;
+    return rules_.values().from;
 }
 
 int NumberRangeDialog::eOGValue() const {
-    return rules_.values().OG;
+    return rules_.values().to;
 }
 
 // Escape does nothing: the dialog has no cancel. Enter, which the spin fields pass on, presses
@@ -63,17 +63,17 @@ void NumberRangeDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void NumberRangeDialog::eZahlChange(int value) {
-    rules_.setZahl(value);
+    rules_.setNumber(value);
     showValues();
 }
 
 void NumberRangeDialog::eUGChange(int value) {
-    rules_.setUG(value);
+    rules_.setFrom(value);
     showValues();
 }
 
 void NumberRangeDialog::eOGChange(int value) {
-    rules_.setOG(value);
+    rules_.setTo(value);
     showValues();
 }
 
@@ -84,14 +84,14 @@ void NumberRangeDialog::btOKClick() {
 void NumberRangeDialog::showValues() {
     const NumberRange& values = rules_.values();
     const std::pair<QSpinBox*, int> fields[] = {
-        {ui->eZahl, values.zahl}, {ui->eUG, values.UG}, {ui->eOG, values.OG}};
+        {ui->eZahl, values.number}, {ui->eUG, values.from}, {ui->eOG, values.to}};
     for (auto [field, value] : fields) {
         if (field->value() != value) {
             const QSignalBlocker blocker(field);
             field->setValue(value);
         }
     }
-    const QString x = QString::fromStdString(rules_.XText());
+    const QString x = QString::fromStdString(rules_.timesText());
     ui->lbX->setText(x);
     ui->lbX2->setText(x);
 }

@@ -1,16 +1,16 @@
 #include "series/SeriesEndDialog.h"
 
-#include "widgets/FixedDialog.h"
 #include "series/DialogRules.h"
 #include "ui_SeriesEndDialog.h"
+#include "widgets/FixedDialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 namespace numerilo {
 
-SeriesEndDialog::SeriesEndDialog(TaskSet& aufgaben, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::SeriesEndDialog>()), aufgaben_(aufgaben) {
+SeriesEndDialog::SeriesEndDialog(bool solutionSheet, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::SeriesEndDialog>()), solutionSheet_(solutionSheet) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(size());
@@ -32,10 +32,10 @@ QString SeriesEndDialog::message() const {
     return ui->lbMessage->text();
 }
 
-int SeriesEndDialog::execute() {
+SeriesEndChoice SeriesEndDialog::execute() {
     const bool confirmed = exec() == QDialog::Accepted;
-    return resultOutcome(confirmed, ui->rbNew->isChecked(), ui->rbPrint->isChecked(),
-                         ui->rbEnd->isChecked());
+    return seriesEndChoice(confirmed, ui->rbNew->isChecked(), ui->rbPrint->isChecked(),
+                           ui->rbEnd->isChecked());
 }
 
 // A key reaches the focused control first and may then travel up to the dialog; it is looked
@@ -59,8 +59,9 @@ void SeriesEndDialog::keyPressEvent(QKeyEvent* event) {
 
 // Alt+F5 inverts the solution-sheet switch; the key goes on as usual either way.
 void SeriesEndDialog::formKeyDown(QKeyEvent* event) {
-    resultKeyDown(aufgaben_, event->key() == Qt::Key_F5,
-                  event->modifiers().testFlag(Qt::AltModifier));
+    if (togglesSolutionSheet(event->key() == Qt::Key_F5,
+                             event->modifiers().testFlag(Qt::AltModifier)))
+        solutionSheet_ = !solutionSheet_;
 }
 
 void SeriesEndDialog::showEvent(QShowEvent* event) {

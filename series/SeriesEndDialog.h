@@ -1,6 +1,8 @@
 #pragma once
 // End-of-series dialog: the summary and the choice between new tasks, the worksheet and the
-// end of the program. Alt+F5 in it inverts the task set's solution-sheet switch, unseen.
+// end of the program. Alt+F5 in it inverts the solution-sheet switch, unseen.
+
+#include "series/SeriesPorts.h"
 
 #include <QDialog>
 #include <QString>
@@ -8,8 +10,6 @@
 #include <memory>
 
 namespace numerilo {
-
-class TaskSet;
 
 namespace Ui {
 class SeriesEndDialog;
@@ -19,15 +19,16 @@ class SeriesEndDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // aufgaben must outlive the dialog; Alt+F5 flips its solutionSheet.
-    explicit SeriesEndDialog(TaskSet& aufgaben, QWidget* parent = nullptr);
+    // solutionSheet: the switch as the dialog starts; Alt+F5 flips it.
+    explicit SeriesEndDialog(bool solutionSheet, QWidget* parent = nullptr);
     ~SeriesEndDialog() override;
 
     void setMessage(const QString& text); // the summary in lbMessage
     QString message() const;
 
-    // Runs the dialog modally: 1 new tasks, 2 print worksheet, 3 end, -1 not closed with OK.
-    int execute();
+    // Runs the dialog modally: the choice, None when it was not closed with OK.
+    SeriesEndChoice execute();
+    bool solutionSheet() const { return solutionSheet_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,7 +40,7 @@ private:
     void formKeyDown(QKeyEvent* event);
 
     std::unique_ptr<Ui::SeriesEndDialog> ui;
-    TaskSet& aufgaben_;
+    bool solutionSheet_;
 };
 
 } // namespace numerilo

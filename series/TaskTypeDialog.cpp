@@ -1,7 +1,7 @@
 #include "series/TaskTypeDialog.h"
 
-#include "widgets/FixedDialog.h"
 #include "ui_TaskTypeDialog.h"
+#include "widgets/FixedDialog.h"
 
 #include <QKeyEvent>
 #include <QTreeWidgetItem>
@@ -16,8 +16,7 @@ TaskTypeDialog::TaskTypeDialog(QWidget* parent)
 
     connect(ui->tvFormu, &QTreeWidget::itemSelectionChanged, this,
             &TaskTypeDialog::tvFormuChanging);
-    connect(ui->tvFormu, &QTreeWidget::itemDoubleClicked, this,
-            &TaskTypeDialog::tvFormuDblClick);
+    connect(ui->tvFormu, &QTreeWidget::itemDoubleClicked, this, &TaskTypeDialog::tvFormuDblClick);
     connect(ui->btOK, &QToolButton::clicked, this, &TaskTypeDialog::btOKClick);
 }
 

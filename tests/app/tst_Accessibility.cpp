@@ -3,19 +3,21 @@
 // the information, the aid grid's cursor cell; and the keys that stand in for the picture
 // buttons and buttons that take no focus.
 
-#include "aids/AidGridView.h"
 #include "aids/AdditionAidWindow.h"
+#include "aids/AidGridView.h"
 #include "aids/DivisionAidWindow.h"
 #include "aids/MultiplicationAidWindow.h"
-#include "print/PrintJob.h"
 #include "print/NamePrompt.h"
 #include "print/PreviewWindow.h"
-#include "series/TaskTypeDialog.h"
+#include "print/PrintJob.h"
 #include "series/LearnNowDialog.h"
 #include "series/MainWindow.h"
-#include "series/SeriesEndDialog.h"
 #include "series/NumberRangeDialog.h"
+#include "series/SeriesEndDialog.h"
+#include "series/TaskTypeDialog.h"
 #include "tasks/TaskSet.h"
+
+#include "support/QuietFakes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -35,44 +37,22 @@ using namespace numerilo;
 
 namespace {
 
-// Dialogs that answer at once and count how often they were asked.
-class CountingDialogs : public SeriesDialogs {
-public:
-    int taskType = 0;
-    int result = 0;
-    int aid = 0;
-    std::string chooseTaskType() override {
-        ++taskType;
-        return "Kleines Einmaleins";
-    }
-    NumberRange chooseNumberRange() override { return {}; }
-    bool showLearnNow(const std::string&, int) override { return true; }
-    int showResult(const std::string&, TaskSet&) override {
-        ++result;
-        return 1;
-    }
-    int openAid(Aid, int, int, const std::string&) override {
-        ++aid;
-        return 0;
-    }
-    void showPreview(const std::string&, TaskSet&) override {}
-};
-
 // One of every window, built as the program builds it.
 struct Windows {
     TaskSet aufgaben{11};
-    CountingDialogs dialogs;
+    test::QuietDialogs dialogs;
     PrintJob printJob{aufgaben, [] { return std::string("Lena"); }};
+    Windows() { dialogs.taskType = "Kleines Einmaleins"; }
     std::unique_ptr<QWidget> make(const QString& window) {
         if (window == "main")
-            return std::make_unique<MainWindow>(aufgaben, dialogs, [](std::string_view) {});
+            return std::make_unique<MainWindow>(aufgaben, dialogs, [](Sound) {});
         if (window == "error") {
             auto frm = std::make_unique<LearnNowDialog>();
             frm->setAufgabe(QString::fromUtf8("7 \u2022 8 = 56"));
             return frm;
         }
         if (window == "result") {
-            auto frm = std::make_unique<SeriesEndDialog>(aufgaben);
+            auto frm = std::make_unique<SeriesEndDialog>(false);
             frm->setMessage("Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.");
             return frm;
         }
@@ -130,20 +110,20 @@ void TestAccessibility::controls_data() {
         const char* description;
     };
     const Row rows[] = {
-        {"main", "btOptions", button, "Einstellungen", "Programm-Einstellungen"},
-        {"main", "btInfo", button, "Programminfo", "Programminfo anzeigen"},
-        {"main", "btClose", button, "Programm beenden", "(Taste F10)"},
-        {"main", "btAufgabenauswahl", button, "Aufgabenart auswählen", "(Taste F2)"},
-        {"main", "Label2", label, "BKS Numerilo", ""},
-        {"main", "lbAufgabenart", label, "Kleines Einmaleins", "Aufgabenart"},
-        {"main", "imRound", QAccessible::Graphic, "Fragezeichen", "Ameise"},
-        {"main", "eAufgabe", label, "*", "Aufgabe"},
-        {"main", "eResult", QAccessible::EditableText, "Ergebnis", "Eingabetaste"},
-        {"main", "eResultOK", label, "*", "Richtiges Ergebnis"},
-        {"main", "btHelp", button, "Hilfe", "(Taste F3)"},
-        {"main", "btEnter", button, "Enter", "Ergebnis prüfen"},
-        {"main", "eMessage", label, "", "Meldung"},
-        {"main", "btNext", button, "Weiter", "zur nächsten Aufgabe"},
+        {"main", "optionsButton", button, "Einstellungen", "Programm-Einstellungen"},
+        {"main", "infoButton", button, "Programminfo", "Programminfo anzeigen"},
+        {"main", "closeButton", button, "Programm beenden", "(Taste F10)"},
+        {"main", "taskTypeButton", button, "Aufgabenart auswählen", "(Taste F2)"},
+        {"main", "titleLabel", label, "BKS Numerilo", ""},
+        {"main", "taskTypeLabel", label, "Kleines Einmaleins", "Aufgabenart"},
+        {"main", "pictureLabel", QAccessible::Graphic, "Fragezeichen", "Ameise"},
+        {"main", "taskLabel", label, "*", "Aufgabe"},
+        {"main", "resultEdit", QAccessible::EditableText, "Ergebnis", "Eingabetaste"},
+        {"main", "resultLabel", label, "*", "Richtiges Ergebnis"},
+        {"main", "helpButton", button, "Hilfe", "(Taste F3)"},
+        {"main", "enterButton", button, "Enter", "Ergebnis prüfen"},
+        {"main", "messageLabel", label, "", "Meldung"},
+        {"main", "nextButton", button, "Weiter", "zur nächsten Aufgabe"},
         {"error", "Label1", label, "Eingabe 3 x falsch!", ""},
         {"error", "Label2", label, "Lerne jetzt:", ""},
         {"error", "lbAufgabe", label, "7 \u2022 8 = 56", "Aufgabe mit Ergebnis"},
@@ -229,30 +209,30 @@ void TestAccessibility::controls() {
 // program sets a new text, the screen reader's name is that text.
 void TestAccessibility::labelTextIsTheName() {
     Windows windows;
-    MainWindow frm(windows.aufgaben, windows.dialogs, [](std::string_view) {});
+    MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
     frm.show();
-    auto* eAufgabe = frm.findChild<QLabel*>("eAufgabe");
-    auto* eMessage = frm.findChild<QLabel*>("eMessage");
+    auto* eAufgabe = frm.findChild<QLabel*>("taskLabel");
+    auto* eMessage = frm.findChild<QLabel*>("messageLabel");
     const Task& task = windows.aufgaben.tasks.back();
     QCOMPARE(accessible(eAufgabe)->text(QAccessible::Name),
              QString::fromStdString(std::to_string(task.operand1) + " " + task.sign + " " +
                                     std::to_string(task.operand2) + " ="));
-    QTest::keyClicks(frm.findChild<QLineEdit*>("eResult"), QString::number(task.result + 1));
-    QTest::keyClick(frm.findChild<QLineEdit*>("eResult"), Qt::Key_Return);
+    QTest::keyClicks(frm.findChild<QLineEdit*>("resultEdit"), QString::number(task.result + 1));
+    QTest::keyClick(frm.findChild<QLineEdit*>("resultEdit"), Qt::Key_Return);
     QCOMPARE(accessible(eMessage)->text(QAccessible::Name),
              QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
     // The entry field is labelled by the task, so the task is read with the field.
     const auto relations =
-        accessible(frm.findChild<QLineEdit*>("eResult"))->relations(QAccessible::Label);
+        accessible(frm.findChild<QLineEdit*>("resultEdit"))->relations(QAccessible::Label);
     QCOMPARE(relations.size(), 1);
     QCOMPARE(relations.first().first->object(), eAufgabe);
 }
 
 void TestAccessibility::pictureTellsRightOrNot() {
     Windows windows;
-    MainWindow frm(windows.aufgaben, windows.dialogs, [](std::string_view) {});
-    auto* imRound = frm.findChild<QLabel*>("imRound");
-    auto* eResult = frm.findChild<QLineEdit*>("eResult");
+    MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
+    auto* imRound = frm.findChild<QLabel*>("pictureLabel");
+    auto* eResult = frm.findChild<QLineEdit*>("resultEdit");
     QCOMPARE(accessible(imRound)->text(QAccessible::Name), QString("Fragezeichen"));
     QTest::keyClicks(eResult, QString::number(windows.aufgaben.tasks.back().result));
     QTest::keyClick(eResult, Qt::Key_Return);
@@ -278,8 +258,9 @@ void TestAccessibility::gridTellsTheCursorCell() {
         QTest::keyClick(grid->editor(), Qt::Key_7);
         QTest::keyClick(grid->editor(), Qt::Key_Right);
         QTest::keyClick(grid->editor(), Qt::Key_Left);
-        typed = model->cell(model->cursorCol(), model->cursorRow()).empty() ? QString()
-                                                                : iface->text(QAccessible::Value);
+        typed = model->cell(model->cursorCol(), model->cursorRow()).empty()
+                    ? QString()
+                    : iface->text(QAccessible::Value);
         window.reject();
     });
     QMessageBox* question = nullptr;
@@ -320,23 +301,23 @@ void TestAccessibility::nameBoxIsNamed() {
 // F2, F3 and F10 press the task-type, Hilfe and close buttons; F3 only while Hilfe is shown.
 void TestAccessibility::functionKeysPressPictureButtons() {
     Windows windows;
-    MainWindow frm(windows.aufgaben, windows.dialogs, [](std::string_view) {});
+    MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
     frm.show();
     QVERIFY(QTest::qWaitForWindowActive(&frm));
-    auto* eResult = frm.findChild<QLineEdit*>("eResult");
+    auto* eResult = frm.findChild<QLineEdit*>("resultEdit");
     QTest::keyClick(eResult, Qt::Key_F3);
-    QCOMPARE(windows.dialogs.aid, 0); // Hilfe is hidden for the small times table
+    QCOMPARE(windows.dialogs.aidsOpened, 0); // Hilfe is hidden for the small times table
     QTest::keyClick(eResult, Qt::Key_F2);
-    QCOMPARE(windows.dialogs.taskType, 1);
+    QCOMPARE(windows.dialogs.taskTypeAsked, 1);
     QTest::keyClick(eResult, Qt::Key_F10);
-    QCOMPARE(windows.dialogs.result, 1);
+    QCOMPARE(windows.dialogs.seriesEndShown, 1);
     // The keys type nothing into the entry field.
     QCOMPARE(eResult->text(), QString());
 
     windows.aufgaben.taskType = "Addieren und Subtrahieren bis 1000";
-    frm.setVisible(ScreenControl::btHelp, true);
+    frm.setHelpVisible(true);
     QTest::keyClick(eResult, Qt::Key_F3);
-    QCOMPARE(windows.dialogs.aid, 1);
+    QCOMPARE(windows.dialogs.aidsOpened, 1);
 }
 
 // The tree passes Enter on: a chosen task type is confirmed, a group is not.
@@ -370,7 +351,7 @@ void TestAccessibility::enterConfirmsNumberRange() {
     });
     QTimer::singleShot(5000, &dialog, &QDialog::reject);
     QVERIFY(dialog.execute());
-    QCOMPARE(dialog.values().zahl, 10);
+    QCOMPARE(dialog.values().number, 10);
 }
 
 // Alt+Z presses " Zurück": the close check runs as for the button, and the aid returns the

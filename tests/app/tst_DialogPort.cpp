@@ -1,11 +1,12 @@
 // The four dialogs through the calls the dialog port makes: each opens borderless and modal,
 // centred over the main window, and gives back what the series needs.
 
-#include "app/SeriesDialogRunners.h"
-#include "series/TaskTypeDialog.h"
+#include "app/DialogPort.h"
+#include "print/PrintJob.h"
 #include "series/LearnNowDialog.h"
-#include "series/SeriesEndDialog.h"
 #include "series/NumberRangeDialog.h"
+#include "series/SeriesEndDialog.h"
+#include "series/TaskTypeDialog.h"
 #include "tasks/TaskSet.h"
 
 #include "support/DialogTestHelpers.h"
@@ -86,15 +87,18 @@ void TestDialogPort::centredBorderlessModal() {
                                 .arg(centre.x())
                                 .arg(centre.y())));
     };
-    TaskSet aufgaben(1);
+    TaskSet taskSet(1);
+    PrintJob printJob(taskSet, [] { return std::string(); });
+    DialogPort port(printJob, {});
+    port.setMainWindow(mainWindow);
     whenShown(check);
-    runTaskTypeDialog(mainWindow);
+    port.chooseTaskType();
     whenShown(check);
-    runNumberRangeDialog(mainWindow);
+    port.chooseNumberRange();
     whenShown(check);
-    runLearnNowDialog(mainWindow, "7 \u2022 8 = 56", 15000, {});
+    port.showLearnNow("7 \u2022 8 = 56", 15000);
     whenShown(check);
-    runResultDialog(mainWindow, "Zusammenfassung", aufgaben);
+    port.showSeriesEnd("Zusammenfassung", false);
     QCOMPARE(seen, (std::vector<QString>{"TfrmAufgabenauswahl", "TfrmZahlenbereich", "TfrmError",
                                          "TfrmResult"}));
     // Every window was destroyed when its call returned.
@@ -150,7 +154,6 @@ void TestDialogPort::storedLayout() {
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
 
-    TaskSet aufgaben(1);
     std::unique_ptr<QDialog> dialog;
     if (window == "TfrmAufgabenauswahl")
         dialog = std::make_unique<TaskTypeDialog>();
@@ -159,7 +162,7 @@ void TestDialogPort::storedLayout() {
     else if (window == "TfrmError")
         dialog = std::make_unique<LearnNowDialog>();
     else
-        dialog = std::make_unique<SeriesEndDialog>(aufgaben);
+        dialog = std::make_unique<SeriesEndDialog>(false);
     auto* widget = dialog->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), QString("Panel1"));
@@ -179,13 +182,17 @@ void TestDialogPort::storedLayout() {
 // A series of the times table of 7 from 3 to 10: the type, the range, one learn-now after
 // three wrong entries, and at the end the worksheet as a solution sheet.
 void TestDialogPort::dialogsInTheOrderOfASeries() {
-    TaskSet aufgaben(7);
+    TaskSet taskSet(7);
+    PrintJob printJob(taskSet, [] { return std::string(); });
+    std::vector<std::string> played;
+    DialogPort port(printJob, [&](Sound sound) { played.emplace_back(soundName(sound)); });
+    port.setMainWindow(mainWindow);
 
     whenShown([](QDialog* shown) {
         shown->findChild<QTreeWidget*>("tvFormu")->topLevelItem(0)->setExpanded(true);
         doubleClickNode(shown, "Einmaleins einer Zahl");
     });
-    const std::string type = runTaskTypeDialog(mainWindow);
+    const std::string type = port.chooseTaskType();
     QCOMPARE(type, std::string(kCaptionEinmaleinsEinerZahl));
 
     whenShown([](QDialog* shown) {
@@ -195,29 +202,27 @@ void TestDialogPort::dialogsInTheOrderOfASeries() {
         shown->findChild<QSpinBox*>("eUG")->setValue(3);
         QTest::mouseClick(shown->findChild<QToolButton*>("btOK"), Qt::LeftButton);
     });
-    const NumberRange range = runNumberRangeDialog(mainWindow);
-    QCOMPARE(range.zahl, 7);
-    QCOMPARE(range.UG, 3);
-    QCOMPARE(range.OG, 10);
+    const NumberRange range = port.chooseNumberRange();
+    QCOMPARE(range.number, 7);
+    QCOMPARE(range.from, 3);
+    QCOMPARE(range.to, 10);
 
-    aufgaben.clear();
-    aufgaben.timesNumber = range.zahl;
-    aufgaben.rangeFrom = range.UG;
-    aufgaben.rangeTo = range.OG;
-    aufgaben.taskType = timesTableCaption(range.zahl, range.UG, range.OG);
-    aufgaben.generateTask();
-    QCOMPARE(aufgaben.operand2, 7);
+    taskSet.clear();
+    taskSet.timesNumber = range.number;
+    taskSet.rangeFrom = range.from;
+    taskSet.rangeTo = range.to;
+    taskSet.taskType = timesTableCaption(range.number, range.from, range.to);
+    taskSet.generateTask();
+    QCOMPARE(taskSet.operand2, 7);
 
-    std::vector<std::string> played;
     whenShown([&](QDialog* shown) {
-        QCOMPARE(shown->findChild<QLabel*>("lbAufgabe")->text().toStdString(), aufgaben.taskText);
+        QCOMPARE(shown->findChild<QLabel*>("lbAufgabe")->text().toStdString(), taskSet.taskText);
         QTest::keyClick(shown, Qt::Key_Return);
         QVERIFY(shown->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(shown->findChild<QToolButton*>("btOK")->isVisible(), 5000);
         QTest::keyClick(shown, Qt::Key_Return);
     });
-    QVERIFY(runLearnNowDialog(mainWindow, aufgaben.taskText, 1500,
-                              [&](std::string_view name) { played.emplace_back(name); }));
+    QVERIFY(port.showLearnNow(taskSet.taskText, 1500));
     QCOMPARE(played, std::vector<std::string>{"richtig"});
 
     whenShown([](QDialog* shown) {
@@ -228,10 +233,10 @@ void TestDialogPort::dialogsInTheOrderOfASeries() {
                           QPoint(8, 16));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    QCOMPARE(runResultDialog(mainWindow, "Du hast 1 Aufgabe bearbeitet\r\nund 0 davon gelöst.",
-                             aufgaben),
-             2);
-    QVERIFY(aufgaben.solutionSheet);
+    const SeriesEnd end =
+        port.showSeriesEnd("Du hast 1 Aufgabe bearbeitet\r\nund 0 davon gelöst.", false);
+    QCOMPARE(end.choice, SeriesEndChoice::Print);
+    QVERIFY(end.solutionSheet);
 }
 
 QTEST_MAIN(TestDialogPort)

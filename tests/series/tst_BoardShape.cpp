@@ -4,6 +4,8 @@
 #include "series/MainWindow.h"
 #include "tasks/TaskSet.h"
 
+#include "support/QuietFakes.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QImageReader>
@@ -15,20 +17,10 @@ using namespace numerilo;
 
 namespace {
 
-class QuietDialogs : public SeriesDialogs {
-public:
-    std::string chooseTaskType() override { return {}; }
-    NumberRange chooseNumberRange() override { return {}; }
-    bool showLearnNow(const std::string&, int) override { return true; }
-    int showResult(const std::string&, TaskSet&) override { return 1; }
-    int openAid(Aid, int, int, const std::string&) override { return 0; }
-    void showPreview(const std::string&, TaskSet&) override {}
-};
-
 struct Window {
     TaskSet aufgaben{7};
-    QuietDialogs dialogs;
-    MainWindow frm{aufgaben, dialogs, [](std::string_view) {}};
+    test::QuietDialogs dialogs;
+    MainWindow frm{aufgaben, dialogs, [](Sound) {}};
     Window() {
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
@@ -133,7 +125,7 @@ void TestBoardShape::boardPaintedAtTwice() {
 
 void TestBoardShape::taskPictureAndGlyphsAtTwice() {
     Window w;
-    const auto* imRound = w.frm.findChild<QLabel*>("imRound");
+    const auto* imRound = w.frm.findChild<QLabel*>("pictureLabel");
     QVERIFY(imRound);
     const QImage shot = w.frm.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     // The question mark of a new task: where the picture is opaque, the window shows its
@@ -155,7 +147,7 @@ void TestBoardShape::taskPictureAndGlyphsAtTwice() {
     QVERIFY(opaque > 2000);
 
     // The glyphs give their large pictures to a screen of ratio 2.
-    const auto* btClose = w.frm.findChild<QToolButton*>("btClose");
+    const auto* btClose = w.frm.findChild<QToolButton*>("closeButton");
     QVERIFY(btClose);
     const QImage glyph =
         btClose->icon().pixmap(QSize(24, 24), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);

@@ -36,7 +36,7 @@ private slots:
 
 void TestLearnNowDialog::keysWaitForTheTimer() {
     std::vector<std::string> played;
-    LearnNowDialog dialog(nullptr, [&](std::string_view name) { played.emplace_back(name); });
+    LearnNowDialog dialog(nullptr, [&](Sound sound) { played.emplace_back(soundName(sound)); });
     dialog.setAufgabe(QString::fromUtf8("7 \u2022 8 = 56"));
     dialog.timer.setInterval(kShortInterval);
     whenShown([&](QDialog* shown) {
@@ -80,7 +80,7 @@ void TestLearnNowDialog::weiterButtonCloses() {
 
 void TestLearnNowDialog::closedByTheWindowSystem() {
     int plays = 0;
-    LearnNowDialog dialog(nullptr, [&](std::string_view) { ++plays; });
+    LearnNowDialog dialog(nullptr, [&](Sound) { ++plays; });
     dialog.timer.start(); // 15000 ms: closed long before
     whenShown([](QDialog* shown) { shown->close(); });
     QVERIFY(!dialog.execute());

@@ -59,9 +59,9 @@ void TestNumberRangeDialog::fieldsMatchTheRules_data() {
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("start");
     const NumberRange start;
-    QTest::newRow("eZahl") << "eZahl" << kZahlLimits.min << kZahlLimits.max << start.zahl;
-    QTest::newRow("eUG") << "eUG" << UGLimits.min << UGLimits.max << start.UG;
-    QTest::newRow("eOG") << "eOG" << OGLimits.min << OGLimits.max << start.OG;
+    QTest::newRow("eZahl") << "eZahl" << kNumberLimits.min << kNumberLimits.max << start.number;
+    QTest::newRow("eUG") << "eUG" << kFromLimits.min << kFromLimits.max << start.from;
+    QTest::newRow("eOG") << "eOG" << kToLimits.min << kToLimits.max << start.to;
 }
 
 void TestNumberRangeDialog::fieldsMatchTheRules() {
@@ -187,9 +187,9 @@ void TestNumberRangeDialog::closedOtherwiseStillGivesTheValues() {
     });
     QVERIFY(!dialog.execute());
     const NumberRange values = dialog.values();
-    QCOMPARE(values.zahl, 7);
-    QCOMPARE(values.UG, 3);
-    QCOMPARE(values.OG, 10);
+    QCOMPARE(values.number, 7);
+    QCOMPARE(values.from, 3);
+    QCOMPARE(values.to, 10);
 }
 
 QTEST_MAIN(TestNumberRangeDialog)

@@ -1,7 +1,6 @@
 // The end-of-series dialog: outcome codes, Enter, closing and the hidden Alt+F5 key.
 
 #include "series/SeriesEndDialog.h"
-#include "tasks/TaskSet.h"
 
 #include "support/DialogTestHelpers.h"
 
@@ -37,32 +36,30 @@ private slots:
 };
 
 void TestSeriesEndDialog::enterChoosesNewTasks() {
-    TaskSet aufgaben(1);
-    SeriesEndDialog dialog(aufgaben);
+    SeriesEndDialog dialog(false);
     dialog.setMessage("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst.");
     whenShown([](QDialog* shown) {
         QCOMPARE(QApplication::focusWidget(), shown->findChild<QPushButton*>("btnOK"));
         QVERIFY(shown->findChild<QRadioButton*>("rbNew")->isChecked());
         QTest::keyClick(keyTarget(shown), Qt::Key_Return);
     });
-    QCOMPARE(dialog.execute(), 1);
-    QVERIFY(!aufgaben.solutionSheet);
+    QCOMPARE(dialog.execute(), SeriesEndChoice::NewTasks);
+    QVERIFY(!dialog.solutionSheet());
     QCOMPARE(dialog.message(), QString("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst."));
 }
 
 void TestSeriesEndDialog::outcomes_data() {
     QTest::addColumn<QString>("radio");
-    QTest::addColumn<int>("outcome");
-    QTest::newRow("new tasks") << "rbNew" << 1;
-    QTest::newRow("print") << "rbPrint" << 2;
-    QTest::newRow("end") << "rbEnd" << 3;
+    QTest::addColumn<SeriesEndChoice>("outcome");
+    QTest::newRow("new tasks") << "rbNew" << SeriesEndChoice::NewTasks;
+    QTest::newRow("print") << "rbPrint" << SeriesEndChoice::Print;
+    QTest::newRow("end") << "rbEnd" << SeriesEndChoice::End;
 }
 
 void TestSeriesEndDialog::outcomes() {
     QFETCH(QString, radio);
-    QFETCH(int, outcome);
-    TaskSet aufgaben(1);
-    SeriesEndDialog dialog(aufgaben);
+    QFETCH(SeriesEndChoice, outcome);
+    SeriesEndDialog dialog(false);
     whenShown([&](QDialog* shown) {
         QTest::mouseClick(shown->findChild<QRadioButton*>(radio), Qt::LeftButton, {},
                           QPoint(8, 16));
@@ -72,15 +69,14 @@ void TestSeriesEndDialog::outcomes() {
 }
 
 void TestSeriesEndDialog::closedOtherwise() {
-    TaskSet aufgaben(1);
-    SeriesEndDialog dialog(aufgaben);
+    SeriesEndDialog dialog(false);
     whenShown([](QDialog* shown) {
         QTest::keyClick(keyTarget(shown), Qt::Key_Escape); // no cancel
         QVERIFY(shown->isVisible());
         shown->findChild<QRadioButton*>("rbPrint")->setChecked(true);
         shown->close();
     });
-    QCOMPARE(dialog.execute(), -1);
+    QCOMPARE(dialog.execute(), SeriesEndChoice::None);
 }
 
 // Keys: "A" Alt+F5, "F" F5 alone, "X" Alt+F6, "T" Tab (moves the focus to the radio buttons).
@@ -98,8 +94,7 @@ void TestSeriesEndDialog::solutionSheetKey_data() {
 void TestSeriesEndDialog::solutionSheetKey() {
     QFETCH(QString, keys);
     QFETCH(bool, solutionSheet);
-    TaskSet aufgaben(1);
-    SeriesEndDialog dialog(aufgaben);
+    SeriesEndDialog dialog(false);
     whenShown([&](QDialog* shown) {
         const QString before = shown->findChild<QLabel*>("lbMessage")->text();
         for (QChar key : keys) {
@@ -124,7 +119,7 @@ void TestSeriesEndDialog::solutionSheetKey() {
         shown->findChild<QPushButton*>("btnOK")->click();
     });
     dialog.execute();
-    QCOMPARE(aufgaben.solutionSheet, solutionSheet);
+    QCOMPARE(dialog.solutionSheet(), solutionSheet);
 }
 
 QTEST_MAIN(TestSeriesEndDialog)
