@@ -3,35 +3,12 @@
 #include "services/PluralText.h"
 #include "tasks/TaskSet.h"
 
-#include <array>
 #include <charconv>
 #include <utility>
 
 namespace numerilo {
 
 namespace {
-
-// Display size and Hilfe button of the types that need a smaller font or an aid; every other
-// caption gets DefaultDisplay.
-struct DisplayRow {
-    std::string_view caption;
-    SeriesCourse::Display display;
-};
-
-constexpr std::array<DisplayRow, 10> kDisplayRows = {{
-    {"Großes Einmaleins", {50, true}},
-    {"Addieren und Subtrahieren bis 1000", {42, true}},
-    {"Addieren und Subtrahieren bis 10000", {36, true}},
-    {"Dividieren bis 1000 durch einstellige Zahl", {46, true}},
-    {"Dividieren durch Zehnerzahl", {40, true}},
-    {"Dividieren bis 1000 durch zweistellige Zahl", {46, true}},
-    {"Multiplizieren bis 1000 mit einstelliger Zahl", {50, false}},
-    {"Multiplizieren bis 1000 mit zweistelliger Zahl", {46, true}},
-    {"Multiplizieren bis 1000000", {36, true}},
-    {"Gemischte Aufgaben bis 1000", {46, true}},
-}};
-
-constexpr SeriesCourse::Display kDefaultDisplay{54, false};
 
 // The type of a new series when the task-type dialog was closed without a choice.
 constexpr std::string_view kFallbackType = "Addieren und Subtrahieren bis 100";
@@ -58,13 +35,6 @@ int SeriesCourse::readEntry(std::string_view text) {
     if (text.empty() || ec != std::errc() || ptr != end || value < 0)
         return -1;
     return value;
-}
-
-SeriesCourse::Display SeriesCourse::displayFor(std::string_view caption) {
-    for (const auto& row : kDisplayRows)
-        if (row.caption == caption)
-            return row.display;
-    return kDefaultDisplay;
 }
 
 std::string SeriesCourse::summary(int taskCount, int solvedCount) {

@@ -76,12 +76,6 @@ public:
 
     // The entry as a number: -1 for an empty or unreadable text.
     static int readEntry(std::string_view text);
-    // Display size and whether Hilfe is shown for a chosen type caption.
-    struct Display {
-        int size;
-        bool helpVisible;
-    };
-    static Display displayFor(std::string_view caption);
     // "Du hast N Aufgaben bearbeitet\r\nund M davon gelöst."
     static std::string summary(int taskCount, int solvedCount);
 
