@@ -14,27 +14,27 @@ DialogPort::DialogPort(PrintJob& printJob, std::function<void(Sound)> playSound)
 
 std::string DialogPort::chooseTaskType() {
     TaskTypeDialog dialog(mainWindow_);
-    return dialog.execute().toStdString();
+    return dialog.run();
 }
 
 NumberRange DialogPort::chooseNumberRange() {
     NumberRangeDialog dialog(mainWindow_);
-    dialog.execute();
+    dialog.run();
     return dialog.values();
 }
 
 bool DialogPort::showLearnNow(const std::string& taskText, int intervalMs) {
     LearnNowDialog dialog(mainWindow_, playSound_);
-    dialog.setAufgabe(QString::fromStdString(taskText));
-    dialog.timer.setInterval(intervalMs);
-    dialog.timer.start();
-    return dialog.execute();
+    dialog.setTask(QString::fromStdString(taskText));
+    dialog.timer().setInterval(intervalMs);
+    dialog.timer().start();
+    return dialog.run();
 }
 
 SeriesEnd DialogPort::showSeriesEnd(const std::string& summary, bool solutionSheet) {
     SeriesEndDialog dialog(solutionSheet, mainWindow_);
-    dialog.setMessage(QString::fromStdString(summary));
-    const SeriesEndChoice choice = dialog.execute();
+    dialog.setSummary(QString::fromStdString(summary));
+    const SeriesEndChoice choice = dialog.run();
     return {choice, dialog.solutionSheet()};
 }
 

@@ -37,7 +37,7 @@ std::string NumberRangeRules::timesText() const {
     return std::string(kSignTimes) + " " + std::to_string(values_.number);
 }
 
-bool LearnNowTimer::timerTimer() {
+bool LearnNowTimer::timeUp() {
     if (state_ == State::Ready)
         return false;
     state_ = State::Ready;

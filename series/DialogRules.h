@@ -33,24 +33,24 @@ struct SpinLimits {
     int max;
 };
 
-inline constexpr SpinLimits kNumberLimits{1, 20}; // eZahl: the number of the times table
-inline constexpr SpinLimits kFromLimits{1, 20};   // eUG: smallest multiplier
-inline constexpr SpinLimits kToLimits{5, 30};     // eOG: largest multiplier
+inline constexpr SpinLimits kNumberLimits{1, 20}; // the number of the times table
+inline constexpr SpinLimits kFromLimits{1, 20};   // smallest multiplier
+inline constexpr SpinLimits kToLimits{5, 30};     // largest multiplier
 
 // A value outside the limits is brought to the nearer limit.
 int clampToLimits(int value, SpinLimits limits);
 
 // The three fields of the number-range dialog. Every setter first brings its value within the
-// field's limits; the two multiplier setters then keep UG < OG: raising UG to or above OG
-// pushes OG to UG + 1, lowering OG to or below UG drops UG back to 1. Since UG is at most 20
-// and OG at least 5, both rules always land within the limits.
+// field's limits; the two multiplier setters then keep from < to: raising from to or above to
+// pushes to to from + 1, lowering to to or below from drops from back to 1. Since from is at
+// most 20 and to at least 5, both rules always land within the limits.
 class NumberRangeRules {
 public:
     const NumberRange& values() const { return values_; } // starts at 9, 1 and 10
     void setNumber(int value);
     void setFrom(int value);
     void setTo(int value);
-    // The text of the labels right of eUG and eOG: "• " and the number, e.g. "• 9".
+    // The text of the labels right of the two multipliers: "• " and the number, e.g. "• 9".
     std::string timesText() const;
 
 private:
@@ -65,9 +65,9 @@ public:
     State state() const { return state_; }
     // The timer fired. True only the first time: that is when "Weiter" appears, the timer
     // stops, the time line hides and "richtig" plays once.
-    bool timerTimer();
+    bool timeUp();
     // A typed character closes the dialog once "Weiter" shows; before that it is ignored.
-    bool keyPressCloses() const { return state_ == State::Ready; }
+    bool keyCloses() const { return state_ == State::Ready; }
 
 private:
     State state_ = State::Waiting;

@@ -3,19 +3,19 @@
 // end of the program. Alt+F5 in it inverts the solution-sheet switch, unseen.
 
 #include "series/SeriesPorts.h"
+#include "widgets/FixedDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <memory>
-
-namespace numerilo {
 
 namespace Ui {
 class SeriesEndDialog;
 }
 
-class SeriesEndDialog : public QDialog {
+namespace numerilo {
+
+class SeriesEndDialog : public FixedDialog {
     Q_OBJECT
 
 public:
@@ -23,23 +23,23 @@ public:
     explicit SeriesEndDialog(bool solutionSheet, QWidget* parent = nullptr);
     ~SeriesEndDialog() override;
 
-    void setMessage(const QString& text); // the summary in lbMessage
-    QString message() const;
+    void setSummary(const QString& text);
+    QString summary() const;
 
     // Runs the dialog modally: the choice, None when it was not closed with OK.
-    SeriesEndChoice execute();
+    SeriesEndChoice run();
     bool solutionSheet() const { return solutionSheet_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    // Key preview: the dialog sees the keys of its controls first.
+    // The dialog sees the keys of its controls first.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void formKeyDown(QKeyEvent* event);
+    // Alt+F5 inverts the solution-sheet switch; the key goes on as usual either way.
+    void noteKey(QKeyEvent* event);
 
-    std::unique_ptr<Ui::SeriesEndDialog> ui;
+    std::unique_ptr<::Ui::SeriesEndDialog> ui_;
     bool solutionSheet_;
 };
 

@@ -48,12 +48,12 @@ struct Windows {
             return std::make_unique<MainWindow>(aufgaben, dialogs, [](Sound) {});
         if (window == "error") {
             auto frm = std::make_unique<LearnNowDialog>();
-            frm->setAufgabe(QString::fromUtf8("7 \u2022 8 = 56"));
+            frm->setTask(QString::fromUtf8("7 \u2022 8 = 56"));
             return frm;
         }
         if (window == "result") {
             auto frm = std::make_unique<SeriesEndDialog>(false);
-            frm->setMessage("Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.");
+            frm->setSummary("Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.");
             return frm;
         }
         if (window == "auswahl")
@@ -124,28 +124,28 @@ void TestAccessibility::controls_data() {
         {"main", "enterButton", button, "Enter", "Ergebnis prüfen"},
         {"main", "messageLabel", label, "", "Meldung"},
         {"main", "nextButton", button, "Weiter", "zur nächsten Aufgabe"},
-        {"error", "Label1", label, "Eingabe 3 x falsch!", ""},
-        {"error", "Label2", label, "Lerne jetzt:", ""},
-        {"error", "lbAufgabe", label, "7 \u2022 8 = 56", "Aufgabe mit Ergebnis"},
-        {"error", "lbTime", label, "(Du hast 15 Sekunden Zeit)", ""},
-        {"error", "btOK", button, "Weiter", "beliebige Taste"},
-        {"result", "lbMessage", label, "Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.",
+        {"error", "titleLabel", label, "Eingabe 3 x falsch!", ""},
+        {"error", "learnLabel", label, "Lerne jetzt:", ""},
+        {"error", "taskLabel", label, "7 \u2022 8 = 56", "Aufgabe mit Ergebnis"},
+        {"error", "timeLabel", label, "(Du hast 15 Sekunden Zeit)", ""},
+        {"error", "okButton", button, "Weiter", "beliebige Taste"},
+        {"result", "summaryLabel", label, "Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.",
          "Zusammenfassung"},
-        {"result", "Label2", label, " Was nun?", ""},
-        {"result", "rbNew", QAccessible::RadioButton, "Neue Aufgaben", "neue Reihe"},
-        {"result", "rbPrint", QAccessible::RadioButton, "Aufgabenblatt ausdrucken", "drucken"},
-        {"result", "rbEnd", QAccessible::RadioButton, "Programm beenden", ""},
-        {"result", "btnOK", button, "OK", "Eingabetaste"},
-        {"auswahl", "Label1", label, "Aufgabenart auswählen", ""},
-        {"auswahl", "tvFormu", QAccessible::Tree, "Aufgabenarten", "Pfeiltasten"},
-        {"auswahl", "btOK", button, "OK", "Eingabetaste"},
-        {"zahlen", "Label1", label, "Bitte auswählen", ""},
-        {"zahlen", "eZahl", QAccessible::SpinBox, "Einmaleins der Zahl", "Pfeiltasten"},
-        {"zahlen", "eUG", QAccessible::SpinBox, "Zahlenbereich von", "Kleinste Malzahl"},
-        {"zahlen", "eOG", QAccessible::SpinBox, "Zahlenbereich bis", "Größte Malzahl"},
-        {"zahlen", "lbX", label, "\u2022 9", "mal die gewählte Zahl"},
-        {"zahlen", "lbX2", label, "\u2022 9", "mal die gewählte Zahl"},
-        {"zahlen", "btOK", button, "Weiter", "Eingabetaste"},
+        {"result", "questionLabel", label, " Was nun?", ""},
+        {"result", "newTasksButton", QAccessible::RadioButton, "Neue Aufgaben", "neue Reihe"},
+        {"result", "printButton", QAccessible::RadioButton, "Aufgabenblatt ausdrucken", "drucken"},
+        {"result", "endButton", QAccessible::RadioButton, "Programm beenden", ""},
+        {"result", "okButton", button, "OK", "Eingabetaste"},
+        {"auswahl", "titleLabel", label, "Aufgabenart auswählen", ""},
+        {"auswahl", "typeTree", QAccessible::Tree, "Aufgabenarten", "Pfeiltasten"},
+        {"auswahl", "okButton", button, "OK", "Eingabetaste"},
+        {"zahlen", "titleLabel", label, "Bitte auswählen", ""},
+        {"zahlen", "numberSpin", QAccessible::SpinBox, "Einmaleins der Zahl", "Pfeiltasten"},
+        {"zahlen", "fromSpin", QAccessible::SpinBox, "Zahlenbereich von", "Kleinste Malzahl"},
+        {"zahlen", "toSpin", QAccessible::SpinBox, "Zahlenbereich bis", "Größte Malzahl"},
+        {"zahlen", "fromTimesLabel", label, "\u2022 9", "mal die gewählte Zahl"},
+        {"zahlen", "toTimesLabel", label, "\u2022 9", "mal die gewählte Zahl"},
+        {"zahlen", "okButton", button, "Weiter", "Eingabetaste"},
         {"add", "sg", QAccessible::Table, "Rechenkästchen", "Alt+Z"},
         {"add", "btOK", button, "Zurück", "(Alt+Z)"},
         {"add", "imOK", QAccessible::Graphic, "Lachendes Gesicht", "Ergebnis stimmt"},
@@ -323,8 +323,8 @@ void TestAccessibility::functionKeysPressPictureButtons() {
 // The tree passes Enter on: a chosen task type is confirmed, a group is not.
 void TestAccessibility::enterConfirmsTaskType() {
     TaskTypeDialog dialog;
-    auto* tree = dialog.findChild<QTreeWidget*>("tvFormu");
-    QString result = "unset";
+    auto* tree = dialog.findChild<QTreeWidget*>("typeTree");
+    std::string result = "unset";
     QTimer::singleShot(0, &dialog, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         tree->setFocus();
@@ -336,13 +336,13 @@ void TestAccessibility::enterConfirmsTaskType() {
         QTest::keyClick(tree, Qt::Key_Return);
     });
     QTimer::singleShot(5000, &dialog, &QDialog::reject);
-    result = dialog.execute();
-    QCOMPARE(result, QString("Kleines Einmaleins"));
+    result = dialog.run();
+    QCOMPARE(result, std::string("Kleines Einmaleins"));
 }
 
 void TestAccessibility::enterConfirmsNumberRange() {
     NumberRangeDialog dialog;
-    auto* eZahl = dialog.findChild<QWidget*>("eZahl");
+    auto* eZahl = dialog.findChild<QWidget*>("numberSpin");
     QTimer::singleShot(0, &dialog, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         eZahl->setFocus();
@@ -350,7 +350,7 @@ void TestAccessibility::enterConfirmsNumberRange() {
         QTest::keyClick(eZahl, Qt::Key_Return);
     });
     QTimer::singleShot(5000, &dialog, &QDialog::reject);
-    QVERIFY(dialog.execute());
+    QVERIFY(dialog.run());
     QCOMPARE(dialog.values().number, 10);
 }
 

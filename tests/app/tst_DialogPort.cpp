@@ -31,7 +31,7 @@ using numerilo::test::whenShown;
 namespace {
 
 void doubleClickNode(QDialog* dialog, const QString& text) {
-    auto* tree = dialog->findChild<QTreeWidget*>("tvFormu");
+    auto* tree = dialog->findChild<QTreeWidget*>("typeTree");
     const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(found.size(), 1);
     if (found.first()->parent())
@@ -99,8 +99,8 @@ void TestDialogPort::centredBorderlessModal() {
     port.showLearnNow("7 \u2022 8 = 56", 15000);
     whenShown(check);
     port.showSeriesEnd("Zusammenfassung", false);
-    QCOMPARE(seen, (std::vector<QString>{"TfrmAufgabenauswahl", "TfrmZahlenbereich", "TfrmError",
-                                         "TfrmResult"}));
+    QCOMPARE(seen, (std::vector<QString>{"TaskTypeDialog", "NumberRangeDialog", "LearnNowDialog",
+                                         "SeriesEndDialog"}));
     // Every window was destroyed when its call returned.
     QVERIFY(mainWindow->findChildren<QDialog*>().isEmpty());
 }
@@ -114,37 +114,40 @@ void TestDialogPort::storedLayout_data() {
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
 
-    const QString auswahl = "TfrmAufgabenauswahl";
-    QTest::newRow("type Label1") << auswahl << "Label1" << QRect(10, 16, 0, 0) << 13 << true;
-    QTest::newRow("type tvFormu") << auswahl << "tvFormu" << QRect(9, 40, 504, 321) << 16 << true;
-    QTest::newRow("type btOK") << auswahl << "btOK" << QRect(232, 367, 113, 41) << 21 << true;
+    const QString auswahl = "TaskTypeDialog";
+    QTest::newRow("type Label1") << auswahl << "titleLabel" << QRect(10, 16, 0, 0) << 13 << true;
+    QTest::newRow("type tvFormu") << auswahl << "typeTree" << QRect(9, 40, 504, 321) << 16 << true;
+    QTest::newRow("type btOK") << auswahl << "okButton" << QRect(232, 367, 113, 41) << 21 << true;
 
-    const QString zahl = "TfrmZahlenbereich";
-    QTest::newRow("range Label1") << zahl << "Label1" << QRect(10, 16, 0, 0) << 19 << true;
-    QTest::newRow("range Label2") << zahl << "Label2" << QRect(32, 72, 0, 0) << 16 << true;
-    QTest::newRow("range eZahl") << zahl << "eZahl" << QRect(232, 64, 97, 40) << 27 << true;
-    QTest::newRow("range Label3") << zahl << "Label3" << QRect(32, 136, 0, 0) << 16 << true;
-    QTest::newRow("range eUG") << zahl << "eUG" << QRect(56, 176, 65, 27) << 16 << true;
-    QTest::newRow("range lbX") << zahl << "lbX" << QRect(128, 176, 0, 0) << 21 << true;
-    QTest::newRow("range bis") << zahl << "bis" << QRect(192, 178, 0, 0) << 16 << true;
-    QTest::newRow("range eOG") << zahl << "eOG" << QRect(248, 176, 65, 27) << 16 << true;
-    QTest::newRow("range lbX2") << zahl << "lbX2" << QRect(320, 176, 0, 0) << 21 << true;
-    QTest::newRow("range btOK") << zahl << "btOK" << QRect(136, 269, 113, 41) << 21 << true;
+    const QString zahl = "NumberRangeDialog";
+    QTest::newRow("range Label1") << zahl << "titleLabel" << QRect(10, 16, 0, 0) << 19 << true;
+    QTest::newRow("range Label2") << zahl << "numberLabel" << QRect(32, 72, 0, 0) << 16 << true;
+    QTest::newRow("range eZahl") << zahl << "numberSpin" << QRect(232, 64, 97, 40) << 27 << true;
+    QTest::newRow("range Label3") << zahl << "rangeLabel" << QRect(32, 136, 0, 0) << 16 << true;
+    QTest::newRow("range eUG") << zahl << "fromSpin" << QRect(56, 176, 65, 27) << 16 << true;
+    QTest::newRow("range lbX") << zahl << "fromTimesLabel" << QRect(128, 176, 0, 0) << 21 << true;
+    QTest::newRow("range bis") << zahl << "untilLabel" << QRect(192, 178, 0, 0) << 16 << true;
+    QTest::newRow("range eOG") << zahl << "toSpin" << QRect(248, 176, 65, 27) << 16 << true;
+    QTest::newRow("range lbX2") << zahl << "toTimesLabel" << QRect(320, 176, 0, 0) << 21 << true;
+    QTest::newRow("range btOK") << zahl << "okButton" << QRect(136, 269, 113, 41) << 21 << true;
 
-    const QString error = "TfrmError";
-    QTest::newRow("learn Label1") << error << "Label1" << QRect(174, 16, 174, 22) << 19 << true;
-    QTest::newRow("learn Label2") << error << "Label2" << QRect(16, 72, 185, 41) << 35 << true;
-    QTest::newRow("learn lbAufgabe") << error << "lbAufgabe" << QRect(111, 152, 0, 0) << 48 << true;
-    QTest::newRow("learn lbTime") << error << "lbTime" << QRect(16, 278, 0, 16) << 13 << false;
-    QTest::newRow("learn btOK") << error << "btOK" << QRect(192, 260, 140, 41) << 21 << true;
+    const QString error = "LearnNowDialog";
+    QTest::newRow("learn Label1") << error << "titleLabel" << QRect(174, 16, 174, 22) << 19 << true;
+    QTest::newRow("learn Label2") << error << "learnLabel" << QRect(16, 72, 185, 41) << 35 << true;
+    QTest::newRow("learn lbAufgabe") << error << "taskLabel" << QRect(111, 152, 0, 0) << 48 << true;
+    QTest::newRow("learn lbTime") << error << "timeLabel" << QRect(16, 278, 0, 16) << 13 << false;
+    QTest::newRow("learn btOK") << error << "okButton" << QRect(192, 260, 140, 41) << 21 << true;
 
-    const QString result = "TfrmResult";
-    QTest::newRow("end lbMessage") << result << "lbMessage" << QRect(16, 12, 377, 53) << 16 << true;
-    QTest::newRow("end Label2") << result << "Label2" << QRect(8, 64, 0, 0) << 19 << true;
-    QTest::newRow("end rbNew") << result << "rbNew" << QRect(56, 104, 241, 33) << 16 << true;
-    QTest::newRow("end rbPrint") << result << "rbPrint" << QRect(56, 144, 305, 33) << 16 << true;
-    QTest::newRow("end rbEnd") << result << "rbEnd" << QRect(56, 184, 305, 33) << 16 << true;
-    QTest::newRow("end btnOK") << result << "btnOK" << QRect(308, 232, 75, 25) << 12 << false;
+    const QString result = "SeriesEndDialog";
+    QTest::newRow("end lbMessage")
+        << result << "summaryLabel" << QRect(16, 12, 377, 53) << 16 << true;
+    QTest::newRow("end Label2") << result << "questionLabel" << QRect(8, 64, 0, 0) << 19 << true;
+    QTest::newRow("end rbNew") << result << "newTasksButton" << QRect(56, 104, 241, 33) << 16
+                               << true;
+    QTest::newRow("end rbPrint") << result << "printButton" << QRect(56, 144, 305, 33) << 16
+                                 << true;
+    QTest::newRow("end rbEnd") << result << "endButton" << QRect(56, 184, 305, 33) << 16 << true;
+    QTest::newRow("end btnOK") << result << "okButton" << QRect(308, 232, 75, 25) << 12 << false;
 }
 
 void TestDialogPort::storedLayout() {
@@ -155,17 +158,17 @@ void TestDialogPort::storedLayout() {
     QFETCH(bool, bold);
 
     std::unique_ptr<QDialog> dialog;
-    if (window == "TfrmAufgabenauswahl")
+    if (window == "TaskTypeDialog")
         dialog = std::make_unique<TaskTypeDialog>();
-    else if (window == "TfrmZahlenbereich")
+    else if (window == "NumberRangeDialog")
         dialog = std::make_unique<NumberRangeDialog>();
-    else if (window == "TfrmError")
+    else if (window == "LearnNowDialog")
         dialog = std::make_unique<LearnNowDialog>();
     else
         dialog = std::make_unique<SeriesEndDialog>(false);
     auto* widget = dialog->findChild<QWidget*>(control);
     QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), QString("Panel1"));
+    QCOMPARE(widget->parentWidget()->objectName(), QString("frame"));
     widget->ensurePolished();
     QCOMPARE(widget->pos(), place.topLeft());
     if (place.width() > 0)
@@ -189,18 +192,18 @@ void TestDialogPort::dialogsInTheOrderOfASeries() {
     port.setMainWindow(mainWindow);
 
     whenShown([](QDialog* shown) {
-        shown->findChild<QTreeWidget*>("tvFormu")->topLevelItem(0)->setExpanded(true);
+        shown->findChild<QTreeWidget*>("typeTree")->topLevelItem(0)->setExpanded(true);
         doubleClickNode(shown, "Einmaleins einer Zahl");
     });
     const std::string type = port.chooseTaskType();
     QCOMPARE(type, std::string(kCaptionEinmaleinsEinerZahl));
 
     whenShown([](QDialog* shown) {
-        auto* zahl = shown->findChild<QSpinBox*>("eZahl");
+        auto* zahl = shown->findChild<QSpinBox*>("numberSpin");
         QTest::keyClick(zahl, Qt::Key_Down);
         QTest::keyClick(zahl, Qt::Key_Down);
-        shown->findChild<QSpinBox*>("eUG")->setValue(3);
-        QTest::mouseClick(shown->findChild<QToolButton*>("btOK"), Qt::LeftButton);
+        shown->findChild<QSpinBox*>("fromSpin")->setValue(3);
+        QTest::mouseClick(shown->findChild<QToolButton*>("okButton"), Qt::LeftButton);
     });
     const NumberRange range = port.chooseNumberRange();
     QCOMPARE(range.number, 7);
@@ -216,20 +219,20 @@ void TestDialogPort::dialogsInTheOrderOfASeries() {
     QCOMPARE(taskSet.operand2, 7);
 
     whenShown([&](QDialog* shown) {
-        QCOMPARE(shown->findChild<QLabel*>("lbAufgabe")->text().toStdString(), taskSet.taskText);
+        QCOMPARE(shown->findChild<QLabel*>("taskLabel")->text().toStdString(), taskSet.taskText);
         QTest::keyClick(shown, Qt::Key_Return);
         QVERIFY(shown->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(shown->findChild<QToolButton*>("btOK")->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->findChild<QToolButton*>("okButton")->isVisible(), 5000);
         QTest::keyClick(shown, Qt::Key_Return);
     });
     QVERIFY(port.showLearnNow(taskSet.taskText, 1500));
     QCOMPARE(played, std::vector<std::string>{"richtig"});
 
     whenShown([](QDialog* shown) {
-        QCOMPARE(shown->findChild<QLabel*>("lbMessage")->text(),
+        QCOMPARE(shown->findChild<QLabel*>("summaryLabel")->text(),
                  QString("Du hast 1 Aufgabe bearbeitet\r\nund 0 davon gelöst."));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::AltModifier);
-        QTest::mouseClick(shown->findChild<QRadioButton*>("rbPrint"), Qt::LeftButton, {},
+        QTest::mouseClick(shown->findChild<QRadioButton*>("printButton"), Qt::LeftButton, {},
                           QPoint(8, 16));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });

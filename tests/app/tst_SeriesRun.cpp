@@ -57,21 +57,21 @@ private slots:
         // number-range dialog: 7 by the spin buttons' keys, range 1 to 10, "Weiter".
         bool chose = false, ranged = false;
         whenShown([&](QDialog* typeDialog) {
-            auto* tree = typeDialog->findChild<QTreeWidget*>("tvFormu");
+            auto* tree = typeDialog->findChild<QTreeWidget*>("typeTree");
             QVERIFY(tree);
             const auto items =
                 tree->findItems("Einmaleins einer Zahl", Qt::MatchExactly | Qt::MatchRecursive);
             QCOMPARE(items.size(), 1);
             tree->setCurrentItem(items[0]);
             whenShown([&](QDialog* rangeDialog) {
-                auto* eZahl = rangeDialog->findChild<QSpinBox*>("eZahl");
+                auto* eZahl = rangeDialog->findChild<QSpinBox*>("numberSpin");
                 QVERIFY(eZahl);
                 QCOMPARE(eZahl->value(), 9);
                 eZahl->setFocus();
                 QTest::keyClick(eZahl, Qt::Key_Down);
                 QTest::keyClick(eZahl, Qt::Key_Down);
                 QCOMPARE(eZahl->value(), 7);
-                QTest::mouseClick(rangeDialog->findChild<QToolButton*>("btOK"), Qt::LeftButton);
+                QTest::mouseClick(rangeDialog->findChild<QToolButton*>("okButton"), Qt::LeftButton);
                 ranged = true;
             });
             const QRect rect = tree->visualItemRect(items[0]);
@@ -104,13 +104,13 @@ private slots:
                 whenShown([&](QDialog* dialog) {
                     auto* learnNow = qobject_cast<LearnNowDialog*>(dialog);
                     QVERIFY(learnNow);
-                    QCOMPARE(learnNow->findChild<QLabel*>("lbAufgabe")->text(), taskText);
-                    QCOMPARE(learnNow->timer.interval(), 15000);
-                    QVERIFY(learnNow->timer.isActive());
+                    QCOMPARE(learnNow->findChild<QLabel*>("taskLabel")->text(), taskText);
+                    QCOMPARE(learnNow->timer().interval(), 15000);
+                    QVERIFY(learnNow->timer().isActive());
                     QTest::keyClick(learnNow, Qt::Key_Space); // ignored while waiting
                     QVERIFY(learnNow->isVisible());
-                    learnNow->timer.start(1);
-                    QTRY_VERIFY(learnNow->findChild<QToolButton*>("btOK")->isVisible());
+                    learnNow->timer().start(1);
+                    QTRY_VERIFY(learnNow->findChild<QToolButton*>("okButton")->isVisible());
                     QTest::keyClick(learnNow, Qt::Key_Space);
                     learned = !learnNow->isVisible();
                 });
@@ -128,13 +128,14 @@ private slots:
                 // The next Enter opens the summary: Alt+F5 switches the solution sheet on
                 // (nothing shows it), then " Programm beenden" ends the program.
                 whenShown([&](QDialog* dialog) {
-                    const QString summary = dialog->findChild<QLabel*>("lbMessage")->text();
+                    const QString summary = dialog->findChild<QLabel*>("summaryLabel")->text();
                     QVERIFY2(summary.startsWith("Du hast 40 Aufgaben bearbeitet"),
                              qPrintable(summary));
                     QVERIFY2(summary.endsWith("und 39 davon gelöst."), qPrintable(summary));
                     // Keys go where a real key goes: to the focused control (the OK button).
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::AltModifier);
-                    QTest::mouseClick(dialog->findChild<QRadioButton*>("rbEnd"), Qt::LeftButton);
+                    QTest::mouseClick(dialog->findChild<QRadioButton*>("endButton"),
+                                      Qt::LeftButton);
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                     summarised = !dialog->isVisible();
                 });

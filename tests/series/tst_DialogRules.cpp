@@ -113,14 +113,14 @@ void TestDialogRules::numberRangeLabelText() {
 void TestDialogRules::learnNow() {
     LearnNowTimer learnNow;
     QCOMPARE(learnNow.state(), LearnNowTimer::State::Waiting);
-    QVERIFY(!learnNow.keyPressCloses());
+    QVERIFY(!learnNow.keyCloses());
 
-    QVERIFY(learnNow.timerTimer()); // "Weiter" appears, "richtig" plays
+    QVERIFY(learnNow.timeUp()); // "Weiter" appears, "richtig" plays
     QCOMPARE(learnNow.state(), LearnNowTimer::State::Ready);
-    QVERIFY(learnNow.keyPressCloses());
+    QVERIFY(learnNow.keyCloses());
 
-    QVERIFY(!learnNow.timerTimer()); // a late second tick shows nothing and plays nothing
-    QVERIFY(learnNow.keyPressCloses());
+    QVERIFY(!learnNow.timeUp()); // a late second tick shows nothing and plays nothing
+    QVERIFY(learnNow.keyCloses());
 }
 
 void TestDialogRules::seriesEndChoice_data() {

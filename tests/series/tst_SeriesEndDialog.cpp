@@ -37,23 +37,23 @@ private slots:
 
 void TestSeriesEndDialog::enterChoosesNewTasks() {
     SeriesEndDialog dialog(false);
-    dialog.setMessage("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst.");
+    dialog.setSummary("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst.");
     whenShown([](QDialog* shown) {
-        QCOMPARE(QApplication::focusWidget(), shown->findChild<QPushButton*>("btnOK"));
-        QVERIFY(shown->findChild<QRadioButton*>("rbNew")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), shown->findChild<QPushButton*>("okButton"));
+        QVERIFY(shown->findChild<QRadioButton*>("newTasksButton")->isChecked());
         QTest::keyClick(keyTarget(shown), Qt::Key_Return);
     });
-    QCOMPARE(dialog.execute(), SeriesEndChoice::NewTasks);
+    QCOMPARE(dialog.run(), SeriesEndChoice::NewTasks);
     QVERIFY(!dialog.solutionSheet());
-    QCOMPARE(dialog.message(), QString("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst."));
+    QCOMPARE(dialog.summary(), QString("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst."));
 }
 
 void TestSeriesEndDialog::outcomes_data() {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<SeriesEndChoice>("outcome");
-    QTest::newRow("new tasks") << "rbNew" << SeriesEndChoice::NewTasks;
-    QTest::newRow("print") << "rbPrint" << SeriesEndChoice::Print;
-    QTest::newRow("end") << "rbEnd" << SeriesEndChoice::End;
+    QTest::newRow("new tasks") << "newTasksButton" << SeriesEndChoice::NewTasks;
+    QTest::newRow("print") << "printButton" << SeriesEndChoice::Print;
+    QTest::newRow("end") << "endButton" << SeriesEndChoice::End;
 }
 
 void TestSeriesEndDialog::outcomes() {
@@ -63,9 +63,9 @@ void TestSeriesEndDialog::outcomes() {
     whenShown([&](QDialog* shown) {
         QTest::mouseClick(shown->findChild<QRadioButton*>(radio), Qt::LeftButton, {},
                           QPoint(8, 16));
-        QTest::mouseClick(shown->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        QTest::mouseClick(shown->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     });
-    QCOMPARE(dialog.execute(), outcome);
+    QCOMPARE(dialog.run(), outcome);
 }
 
 void TestSeriesEndDialog::closedOtherwise() {
@@ -73,10 +73,10 @@ void TestSeriesEndDialog::closedOtherwise() {
     whenShown([](QDialog* shown) {
         QTest::keyClick(keyTarget(shown), Qt::Key_Escape); // no cancel
         QVERIFY(shown->isVisible());
-        shown->findChild<QRadioButton*>("rbPrint")->setChecked(true);
+        shown->findChild<QRadioButton*>("printButton")->setChecked(true);
         shown->close();
     });
-    QCOMPARE(dialog.execute(), SeriesEndChoice::None);
+    QCOMPARE(dialog.run(), SeriesEndChoice::None);
 }
 
 // Keys: "A" Alt+F5, "F" F5 alone, "X" Alt+F6, "T" Tab (moves the focus to the radio buttons).
@@ -96,7 +96,7 @@ void TestSeriesEndDialog::solutionSheetKey() {
     QFETCH(bool, solutionSheet);
     SeriesEndDialog dialog(false);
     whenShown([&](QDialog* shown) {
-        const QString before = shown->findChild<QLabel*>("lbMessage")->text();
+        const QString before = shown->findChild<QLabel*>("summaryLabel")->text();
         for (QChar key : keys) {
             QWidget* target = keyTarget(shown);
             switch (key.toLatin1()) {
@@ -114,11 +114,11 @@ void TestSeriesEndDialog::solutionSheetKey() {
                 break;
             }
         }
-        QCOMPARE(shown->findChild<QLabel*>("lbMessage")->text(), before); // no visible sign
+        QCOMPARE(shown->findChild<QLabel*>("summaryLabel")->text(), before); // no visible sign
         QVERIFY(shown->isVisible());
-        shown->findChild<QPushButton*>("btnOK")->click();
+        shown->findChild<QPushButton*>("okButton")->click();
     });
-    dialog.execute();
+    dialog.run();
     QCOMPARE(dialog.solutionSheet(), solutionSheet);
 }
 
