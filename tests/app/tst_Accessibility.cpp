@@ -211,34 +211,34 @@ void TestAccessibility::labelTextIsTheName() {
     Windows windows;
     MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
     frm.show();
-    auto* eAufgabe = frm.findChild<QLabel*>("taskLabel");
-    auto* eMessage = frm.findChild<QLabel*>("messageLabel");
+    auto* taskLabel = frm.findChild<QLabel*>("taskLabel");
+    auto* messageLabel = frm.findChild<QLabel*>("messageLabel");
     const Task& task = windows.aufgaben.tasks.back();
-    QCOMPARE(accessible(eAufgabe)->text(QAccessible::Name),
+    QCOMPARE(accessible(taskLabel)->text(QAccessible::Name),
              QString::fromStdString(std::to_string(task.operand1) + " " + task.sign + " " +
                                     std::to_string(task.operand2) + " ="));
     QTest::keyClicks(frm.findChild<QLineEdit*>("resultEdit"), QString::number(task.result + 1));
     QTest::keyClick(frm.findChild<QLineEdit*>("resultEdit"), Qt::Key_Return);
-    QCOMPARE(accessible(eMessage)->text(QAccessible::Name),
+    QCOMPARE(accessible(messageLabel)->text(QAccessible::Name),
              QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
     // The entry field is labelled by the task, so the task is read with the field.
     const auto relations =
         accessible(frm.findChild<QLineEdit*>("resultEdit"))->relations(QAccessible::Label);
     QCOMPARE(relations.size(), 1);
-    QCOMPARE(relations.first().first->object(), eAufgabe);
+    QCOMPARE(relations.first().first->object(), taskLabel);
 }
 
 void TestAccessibility::pictureTellsRightOrNot() {
     Windows windows;
     MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
-    auto* imRound = frm.findChild<QLabel*>("pictureLabel");
-    auto* eResult = frm.findChild<QLineEdit*>("resultEdit");
-    QCOMPARE(accessible(imRound)->text(QAccessible::Name), QString("Fragezeichen"));
-    QTest::keyClicks(eResult, QString::number(windows.aufgaben.tasks.back().result));
-    QTest::keyClick(eResult, Qt::Key_Return);
-    QCOMPARE(accessible(imRound)->text(QAccessible::Name), QString("Ameise: richtig!"));
+    auto* pictureLabel = frm.findChild<QLabel*>("pictureLabel");
+    auto* resultEdit = frm.findChild<QLineEdit*>("resultEdit");
+    QCOMPARE(accessible(pictureLabel)->text(QAccessible::Name), QString("Fragezeichen"));
+    QTest::keyClicks(resultEdit, QString::number(windows.aufgaben.tasks.back().result));
+    QTest::keyClick(resultEdit, Qt::Key_Return);
+    QCOMPARE(accessible(pictureLabel)->text(QAccessible::Name), QString("Ameise: richtig!"));
     QTest::keyClick(&frm, Qt::Key_Return);
-    QCOMPARE(accessible(imRound)->text(QAccessible::Name), QString("Fragezeichen"));
+    QCOMPARE(accessible(pictureLabel)->text(QAccessible::Name), QString("Fragezeichen"));
 }
 
 // The grid says where the cursor is and what the cell holds; the focused cell editor is named
@@ -304,19 +304,19 @@ void TestAccessibility::functionKeysPressPictureButtons() {
     MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
     frm.show();
     QVERIFY(QTest::qWaitForWindowActive(&frm));
-    auto* eResult = frm.findChild<QLineEdit*>("resultEdit");
-    QTest::keyClick(eResult, Qt::Key_F3);
+    auto* resultEdit = frm.findChild<QLineEdit*>("resultEdit");
+    QTest::keyClick(resultEdit, Qt::Key_F3);
     QCOMPARE(windows.dialogs.aidsOpened, 0); // Hilfe is hidden for the small times table
-    QTest::keyClick(eResult, Qt::Key_F2);
+    QTest::keyClick(resultEdit, Qt::Key_F2);
     QCOMPARE(windows.dialogs.taskTypeAsked, 1);
-    QTest::keyClick(eResult, Qt::Key_F10);
+    QTest::keyClick(resultEdit, Qt::Key_F10);
     QCOMPARE(windows.dialogs.seriesEndShown, 1);
     // The keys type nothing into the entry field.
-    QCOMPARE(eResult->text(), QString());
+    QCOMPARE(resultEdit->text(), QString());
 
     windows.aufgaben.taskType = "Addieren und Subtrahieren bis 1000";
     frm.setHelpVisible(true);
-    QTest::keyClick(eResult, Qt::Key_F3);
+    QTest::keyClick(resultEdit, Qt::Key_F3);
     QCOMPARE(windows.dialogs.aidsOpened, 1);
 }
 
@@ -342,12 +342,12 @@ void TestAccessibility::enterConfirmsTaskType() {
 
 void TestAccessibility::enterConfirmsNumberRange() {
     NumberRangeDialog dialog;
-    auto* eZahl = dialog.findChild<QWidget*>("numberSpin");
+    auto* numberSpin = dialog.findChild<QWidget*>("numberSpin");
     QTimer::singleShot(0, &dialog, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        eZahl->setFocus();
-        QTest::keyClick(eZahl, Qt::Key_Up);
-        QTest::keyClick(eZahl, Qt::Key_Return);
+        numberSpin->setFocus();
+        QTest::keyClick(numberSpin, Qt::Key_Up);
+        QTest::keyClick(numberSpin, Qt::Key_Return);
     });
     QTimer::singleShot(5000, &dialog, &QDialog::reject);
     QVERIFY(dialog.run());

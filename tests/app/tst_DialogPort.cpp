@@ -115,39 +115,52 @@ void TestDialogPort::storedLayout_data() {
     QTest::addColumn<bool>("bold");
 
     const QString auswahl = "TaskTypeDialog";
-    QTest::newRow("type Label1") << auswahl << "titleLabel" << QRect(10, 16, 0, 0) << 13 << true;
-    QTest::newRow("type tvFormu") << auswahl << "typeTree" << QRect(9, 40, 504, 321) << 16 << true;
-    QTest::newRow("type btOK") << auswahl << "okButton" << QRect(232, 367, 113, 41) << 21 << true;
+    QTest::newRow("type titleLabel")
+        << auswahl << "titleLabel" << QRect(10, 16, 0, 0) << 13 << true;
+    QTest::newRow("type typeTree") << auswahl << "typeTree" << QRect(9, 40, 504, 321) << 16 << true;
+    QTest::newRow("type okButton")
+        << auswahl << "okButton" << QRect(232, 367, 113, 41) << 21 << true;
 
     const QString zahl = "NumberRangeDialog";
-    QTest::newRow("range Label1") << zahl << "titleLabel" << QRect(10, 16, 0, 0) << 19 << true;
-    QTest::newRow("range Label2") << zahl << "numberLabel" << QRect(32, 72, 0, 0) << 16 << true;
-    QTest::newRow("range eZahl") << zahl << "numberSpin" << QRect(232, 64, 97, 40) << 27 << true;
-    QTest::newRow("range Label3") << zahl << "rangeLabel" << QRect(32, 136, 0, 0) << 16 << true;
-    QTest::newRow("range eUG") << zahl << "fromSpin" << QRect(56, 176, 65, 27) << 16 << true;
-    QTest::newRow("range lbX") << zahl << "fromTimesLabel" << QRect(128, 176, 0, 0) << 21 << true;
-    QTest::newRow("range bis") << zahl << "untilLabel" << QRect(192, 178, 0, 0) << 16 << true;
-    QTest::newRow("range eOG") << zahl << "toSpin" << QRect(248, 176, 65, 27) << 16 << true;
-    QTest::newRow("range lbX2") << zahl << "toTimesLabel" << QRect(320, 176, 0, 0) << 21 << true;
-    QTest::newRow("range btOK") << zahl << "okButton" << QRect(136, 269, 113, 41) << 21 << true;
+    QTest::newRow("range titleLabel") << zahl << "titleLabel" << QRect(10, 16, 0, 0) << 19 << true;
+    QTest::newRow("range numberLabel")
+        << zahl << "numberLabel" << QRect(32, 72, 0, 0) << 16 << true;
+    QTest::newRow("range numberSpin")
+        << zahl << "numberSpin" << QRect(232, 64, 97, 40) << 27 << true;
+    QTest::newRow("range rangeLabel") << zahl << "rangeLabel" << QRect(32, 136, 0, 0) << 16 << true;
+    QTest::newRow("range fromSpin") << zahl << "fromSpin" << QRect(56, 176, 65, 27) << 16 << true;
+    QTest::newRow("range fromTimesLabel")
+        << zahl << "fromTimesLabel" << QRect(128, 176, 0, 0) << 21 << true;
+    QTest::newRow("range untilLabel")
+        << zahl << "untilLabel" << QRect(192, 178, 0, 0) << 16 << true;
+    QTest::newRow("range toSpin") << zahl << "toSpin" << QRect(248, 176, 65, 27) << 16 << true;
+    QTest::newRow("range toTimesLabel")
+        << zahl << "toTimesLabel" << QRect(320, 176, 0, 0) << 21 << true;
+    QTest::newRow("range okButton") << zahl << "okButton" << QRect(136, 269, 113, 41) << 21 << true;
 
     const QString error = "LearnNowDialog";
-    QTest::newRow("learn Label1") << error << "titleLabel" << QRect(174, 16, 174, 22) << 19 << true;
-    QTest::newRow("learn Label2") << error << "learnLabel" << QRect(16, 72, 185, 41) << 35 << true;
-    QTest::newRow("learn lbAufgabe") << error << "taskLabel" << QRect(111, 152, 0, 0) << 48 << true;
-    QTest::newRow("learn lbTime") << error << "timeLabel" << QRect(16, 278, 0, 16) << 13 << false;
-    QTest::newRow("learn btOK") << error << "okButton" << QRect(192, 260, 140, 41) << 21 << true;
+    QTest::newRow("learn titleLabel")
+        << error << "titleLabel" << QRect(174, 16, 174, 22) << 19 << true;
+    QTest::newRow("learn learnLabel")
+        << error << "learnLabel" << QRect(16, 72, 185, 41) << 35 << true;
+    QTest::newRow("learn taskLabel") << error << "taskLabel" << QRect(111, 152, 0, 0) << 48 << true;
+    QTest::newRow("learn timeLabel")
+        << error << "timeLabel" << QRect(16, 278, 0, 16) << 13 << false;
+    QTest::newRow("learn okButton")
+        << error << "okButton" << QRect(192, 260, 140, 41) << 21 << true;
 
     const QString result = "SeriesEndDialog";
-    QTest::newRow("end lbMessage")
+    QTest::newRow("end summaryLabel")
         << result << "summaryLabel" << QRect(16, 12, 377, 53) << 16 << true;
-    QTest::newRow("end Label2") << result << "questionLabel" << QRect(8, 64, 0, 0) << 19 << true;
-    QTest::newRow("end rbNew") << result << "newTasksButton" << QRect(56, 104, 241, 33) << 16
-                               << true;
-    QTest::newRow("end rbPrint") << result << "printButton" << QRect(56, 144, 305, 33) << 16
-                                 << true;
-    QTest::newRow("end rbEnd") << result << "endButton" << QRect(56, 184, 305, 33) << 16 << true;
-    QTest::newRow("end btnOK") << result << "okButton" << QRect(308, 232, 75, 25) << 12 << false;
+    QTest::newRow("end questionLabel")
+        << result << "questionLabel" << QRect(8, 64, 0, 0) << 19 << true;
+    QTest::newRow("end newTasksButton")
+        << result << "newTasksButton" << QRect(56, 104, 241, 33) << 16 << true;
+    QTest::newRow("end printButton")
+        << result << "printButton" << QRect(56, 144, 305, 33) << 16 << true;
+    QTest::newRow("end endButton")
+        << result << "endButton" << QRect(56, 184, 305, 33) << 16 << true;
+    QTest::newRow("end okButton") << result << "okButton" << QRect(308, 232, 75, 25) << 12 << false;
 }
 
 void TestDialogPort::storedLayout() {

@@ -64,13 +64,13 @@ private slots:
             QCOMPARE(items.size(), 1);
             tree->setCurrentItem(items[0]);
             whenShown([&](QDialog* rangeDialog) {
-                auto* eZahl = rangeDialog->findChild<QSpinBox*>("numberSpin");
-                QVERIFY(eZahl);
-                QCOMPARE(eZahl->value(), 9);
-                eZahl->setFocus();
-                QTest::keyClick(eZahl, Qt::Key_Down);
-                QTest::keyClick(eZahl, Qt::Key_Down);
-                QCOMPARE(eZahl->value(), 7);
+                auto* numberSpin = rangeDialog->findChild<QSpinBox*>("numberSpin");
+                QVERIFY(numberSpin);
+                QCOMPARE(numberSpin->value(), 9);
+                numberSpin->setFocus();
+                QTest::keyClick(numberSpin, Qt::Key_Down);
+                QTest::keyClick(numberSpin, Qt::Key_Down);
+                QCOMPARE(numberSpin->value(), 7);
                 QTest::mouseClick(rangeDialog->findChild<QToolButton*>("okButton"), Qt::LeftButton);
                 ranged = true;
             });

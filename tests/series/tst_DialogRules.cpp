@@ -43,7 +43,8 @@ void TestDialogRules::taskTypeChoice() {
     QCOMPARE(choice.result(true), std::string());
 }
 
-// Steps are "Z<n>", "U<n>" or "O<n>": set eZahl, eUG or eOG to n, one after the other.
+// Steps are "Z<n>", "U<n>" or "O<n>": set the number, the smallest or the largest multiplier to n,
+// one after the other.
 void TestDialogRules::numberRange_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("zahl");
@@ -125,9 +126,9 @@ void TestDialogRules::learnNow() {
 
 void TestDialogRules::seriesEndChoice_data() {
     QTest::addColumn<bool>("confirmed");
-    QTest::addColumn<bool>("rbNew");
-    QTest::addColumn<bool>("rbPrint");
-    QTest::addColumn<bool>("rbEnd");
+    QTest::addColumn<bool>("newSelected");
+    QTest::addColumn<bool>("printSelected");
+    QTest::addColumn<bool>("endSelected");
     QTest::addColumn<SeriesEndChoice>("outcome");
 
     using enum SeriesEndChoice;
@@ -143,11 +144,12 @@ void TestDialogRules::seriesEndChoice_data() {
 
 void TestDialogRules::seriesEndChoice() {
     QFETCH(bool, confirmed);
-    QFETCH(bool, rbNew);
-    QFETCH(bool, rbPrint);
-    QFETCH(bool, rbEnd);
+    QFETCH(bool, newSelected);
+    QFETCH(bool, printSelected);
+    QFETCH(bool, endSelected);
     QFETCH(SeriesEndChoice, outcome);
-    QCOMPARE(numerilo::seriesEndChoice(confirmed, rbNew, rbPrint, rbEnd), outcome);
+    QCOMPARE(numerilo::seriesEndChoice(confirmed, newSelected, printSelected, endSelected),
+             outcome);
 }
 
 // Keys are "A" (Alt+F5), "F" (F5 alone) or "X" (Alt with another key), pressed in order.

@@ -78,7 +78,8 @@ void TestNumberRangeDialog::fieldsMatchTheRules() {
     QCOMPARE(field->value(), start);
 }
 
-// 12 typed into eUG against eOG 10 gives eOG 13; then 12 typed into eOG gives eUG 1.
+// 12 typed as the smallest multiplier against a largest of 10 makes the largest 13; then 12
+// typed as the largest makes the smallest 1.
 void TestNumberRangeDialog::typedMultipliersKeepTheRangeInOrder() {
     NumberRangeDialog dialog;
     whenShown([](QDialog* shown) {
@@ -88,7 +89,7 @@ void TestNumberRangeDialog::typedMultipliersKeepTheRangeInOrder() {
         type(Field(shown, "toSpin"), "12");
         QCOMPARE(Field(shown, "toSpin")->value(), 12);
         QCOMPARE(Field(shown, "fromSpin")->value(), 1);
-        // The arrow key counts like typing: eUG up to eOG pushes eOG.
+        // The arrow key counts like typing: the smallest up to the largest pushes the largest.
         type(Field(shown, "fromSpin"), "11");
         QTest::keyClick(Field(shown, "fromSpin"), Qt::Key_Up);
         QCOMPARE(Field(shown, "fromSpin")->value(), 12);
@@ -141,13 +142,13 @@ void TestNumberRangeDialog::typedValuesOutsideTheLimits_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("ug");
     QTest::addColumn<int>("og");
-    QTest::newRow("eOG below 5") << "toSpin"
-                                 << "3" << 1 << 5;
-    QTest::newRow("eUG 0") << "fromSpin"
-                           << "0" << 1 << 10;
+    QTest::newRow("largest below 5") << "toSpin"
+                                     << "3" << 1 << 5;
+    QTest::newRow("smallest 0") << "fromSpin"
+                                << "0" << 1 << 10;
     // The digit that would lead above the limit is refused as it is typed.
-    QTest::newRow("eUG 25") << "fromSpin"
-                            << "25" << 2 << 10;
+    QTest::newRow("smallest 25") << "fromSpin"
+                                 << "25" << 2 << 10;
 }
 
 void TestNumberRangeDialog::typedValuesOutsideTheLimits() {
