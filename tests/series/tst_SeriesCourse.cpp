@@ -229,6 +229,8 @@ private slots:
     void keyRules_data();
     void keyRules();
     void enterEnabling();
+    void solvedTaskTakesOnlyEnter();
+    void infoAndOptionsAfterTheirSounds();
 };
 
 void TestSeriesCourse::start() {
@@ -651,6 +653,34 @@ void TestSeriesCourse::enterEnabling() {
     f.key(SeriesCourse::kKeyEnter);
     QCOMPARE(f.taskSet.tasks.size(), 1u);
     QCOMPARE(f.taskSet.wrongTries, 2);
+}
+
+void TestSeriesCourse::solvedTaskTakesOnlyEnter() {
+    Fixture f;
+    f.course.start();
+    f.run("R");
+    const std::string entry = f.screen.entry;
+    // Digits, Backspace and other keys reach no field and change nothing while solved.
+    for (char32_t c : {U'5', SeriesCourse::kKeyBackspace, U'a'})
+        QVERIFY(!f.course.keyTyped(c));
+    QCOMPARE(f.screen.entry, entry);
+    QCOMPARE(f.course.phase(), SeriesCourse::Phase::Solved);
+    QCOMPARE(f.taskSet.tasks.size(), 1u);
+    // Enter goes on and does not pass on either.
+    QVERIFY(!f.course.keyTyped(SeriesCourse::kKeyEnter));
+    QCOMPARE(f.taskSet.tasks.size(), 2u);
+    QCOMPARE(f.course.phase(), SeriesCourse::Phase::Asking);
+}
+
+void TestSeriesCourse::infoAndOptionsAfterTheirSounds() {
+    Fixture f;
+    f.course.start();
+    f.course.openInfo();
+    QCOMPARE(f.sounds, QStringList{"falsch"});
+    QCOMPARE(f.screen.opened, QStringList{"info"});
+    f.course.openOptions();
+    QCOMPARE(f.sounds, (QStringList{"falsch", "richtig"}));
+    QCOMPARE(f.screen.opened, (QStringList{"info", "options"}));
 }
 
 QTEST_APPLESS_MAIN(TestSeriesCourse)
