@@ -38,7 +38,7 @@ public:
     virtual void setDisplaySize(int points) = 0;
     virtual void setHelpVisible(bool visible) = 0;
     virtual void showTaskType(const std::string& caption) = 0;
-    // The number of tasks so far (not shown, but read by assistive tools).
+    // The number of tasks so far, kept in a hidden label.
     virtual void showTaskNumber(int number) = 0;
     // Paints the whole window at once, before a long job such as the print preview.
     virtual void refresh() = 0;
