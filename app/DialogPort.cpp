@@ -2,41 +2,50 @@
 
 #include "aids/AidRunner.h"
 #include "print/PrintJob.h"
-#include "app/SeriesDialogRunners.h"
+#include "series/LearnNowDialog.h"
+#include "series/NumberRangeDialog.h"
+#include "series/SeriesEndDialog.h"
+#include "series/TaskTypeDialog.h"
 
 namespace numerilo {
 
-DialogPort::DialogPort(PrintJob& printJob, std::function<void(std::string_view)> playWave)
-    : printJob_(printJob), playWave_(std::move(playWave)) {}
+DialogPort::DialogPort(PrintJob& printJob, std::function<void(Sound)> playSound)
+    : printJob_(printJob), playSound_(std::move(playSound)) {}
 
 std::string DialogPort::chooseTaskType() {
-    return runTaskTypeDialog(parent_);
+    TaskTypeDialog dialog(mainWindow_);
+    return dialog.run();
 }
 
 NumberRange DialogPort::chooseNumberRange() {
-    return runNumberRangeDialog(parent_);
+    NumberRangeDialog dialog(mainWindow_);
+    dialog.run();
+    return dialog.values();
 }
 
 bool DialogPort::showLearnNow(const std::string& taskText, int intervalMs) {
-    return runLearnNowDialog(parent_, taskText, intervalMs, playWave_);
+    LearnNowDialog dialog(mainWindow_, playSound_);
+    dialog.setTask(QString::fromStdString(taskText));
+    dialog.timer().setInterval(intervalMs);
+    dialog.timer().start();
+    return dialog.run();
 }
 
-int DialogPort::showResult(const std::string& summary, TaskSet& aufgaben) {
-    return runResultDialog(parent_, summary, aufgaben);
+SeriesEnd DialogPort::showSeriesEnd(const std::string& summary, bool solutionSheet) {
+    SeriesEndDialog dialog(solutionSheet, mainWindow_);
+    dialog.setSummary(QString::fromStdString(summary));
+    const SeriesEndChoice choice = dialog.run();
+    return {choice, dialog.solutionSheet()};
 }
 
-int DialogPort::openAid(Aid aid, int operand1, int operand2, const std::string& sign) {
-    return runAid(aid, operand1, operand2, sign, parent_,
-                  [this](Sound s) {
-                      if (playWave_)
-                          playWave_(soundName(s));
-                  })
-        .value_or(0);
+std::optional<int> DialogPort::openAid(Aid aid, int operand1, int operand2,
+                                       const std::string& sign) {
+    return runAid(aid, operand1, operand2, sign, mainWindow_, playSound_);
 }
 
 void DialogPort::showPreview(const std::string& documentName, TaskSet&) {
     // The print job lays the document out from the task set it was made with.
-    printJob_.showPreview(documentName, parent_);
+    printJob_.showPreview(documentName, mainWindow_);
 }
 
 } // namespace numerilo

@@ -1,11 +1,14 @@
 #pragma once
 // The dialogs of a series on screen: each call creates the real window over the main window,
-// runs it modally and destroys it before returning.
+// runs it modally and destroys it before returning. The four series dialogs, the three aids
+// and the print preview all open here.
 
 #include "series/SeriesPorts.h"
+#include "services/Sound.h"
 
 #include <functional>
-#include <string_view>
+#include <optional>
+#include <string>
 
 class QWidget;
 
@@ -15,22 +18,23 @@ class PrintJob;
 
 class DialogPort : public SeriesDialogs {
 public:
-    // printJob: the program's print job; playWave: the program's sounds (may be empty).
-    DialogPort(PrintJob& printJob, std::function<void(std::string_view)> playWave);
+    // printJob: the program's print job; playSound: the program's sounds (may be empty).
+    DialogPort(PrintJob& printJob, std::function<void(Sound)> playSound);
     // The window the dialogs are centred on (the main window); may be null.
-    void setParent(QWidget* parent) { parent_ = parent; }
+    void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
     std::string chooseTaskType() override;
     NumberRange chooseNumberRange() override;
     bool showLearnNow(const std::string& taskText, int intervalMs) override;
-    int showResult(const std::string& summary, TaskSet& aufgaben) override;
-    int openAid(Aid aid, int operand1, int operand2, const std::string& sign) override;
-    void showPreview(const std::string& documentName, TaskSet& aufgaben) override;
+    SeriesEnd showSeriesEnd(const std::string& summary, bool solutionSheet) override;
+    std::optional<int> openAid(Aid aid, int operand1, int operand2,
+                               const std::string& sign) override;
+    void showPreview(const std::string& documentName, TaskSet& taskSet) override;
 
 private:
     PrintJob& printJob_;
-    std::function<void(std::string_view)> playWave_;
-    QWidget* parent_ = nullptr;
+    std::function<void(Sound)> playSound_;
+    QWidget* mainWindow_ = nullptr;
 };
 
 } // namespace numerilo

@@ -4,6 +4,7 @@
 
 #include "series/MainWindow.h"
 #include "tasks/TaskSet.h"
+#include "tests/support/QuietFakes.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,17 +18,6 @@
 using namespace numerilo;
 
 namespace {
-
-// Dialogs that answer at once; a new series starts when one ends.
-class InstantDialogs : public SeriesDialogs {
-public:
-    std::string chooseTaskType() override { return {}; }
-    NumberRange chooseNumberRange() override { return {}; }
-    bool showLearnNow(const std::string&, int) override { return true; }
-    int showResult(const std::string&, TaskSet&) override { return 1; }
-    int openAid(Aid, int, int, const std::string&) override { return 0; }
-    void showPreview(const std::string&, TaskSet&) override {}
-};
 
 double milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -56,12 +46,13 @@ double timeEnter(QLineEdit* field) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TaskSet aufgaben(2024);
-    InstantDialogs dialogs;
-    MainWindow frm(aufgaben, dialogs, [](std::string_view) {});
+    // Dialogs that answer at once; a new series starts when one ends.
+    test::QuietDialogs dialogs;
+    MainWindow frm(aufgaben, dialogs, [](Sound) {});
     frm.show();
     if (!QTest::qWaitForWindowExposed(&frm))
         return 1;
-    auto* field = frm.findChild<QLineEdit*>(QStringLiteral("eResult"));
+    auto* field = frm.findChild<QLineEdit*>(QStringLiteral("resultEdit"));
 
     std::vector<double> right;
     std::vector<double> wrong;

@@ -17,50 +17,48 @@ int clampToLimits(int value, SpinLimits limits) {
     return std::clamp(value, limits.min, limits.max);
 }
 
-void NumberRangeRules::setZahl(int value) {
-    values_.zahl = clampToLimits(value, kZahlLimits);
+void NumberRangeRules::setNumber(int value) {
+    values_.number = clampToLimits(value, kNumberLimits);
 }
 
-void NumberRangeRules::setUG(int value) {
-    values_.UG = clampToLimits(value, UGLimits);
-    if (values_.UG >= values_.OG)
-        values_.OG = values_.UG + 1;
+void NumberRangeRules::setFrom(int value) {
+    values_.from = clampToLimits(value, kFromLimits);
+    if (values_.from >= values_.to)
+        values_.to = values_.from + 1;
 }
 
-void NumberRangeRules::setOG(int value) {
-    values_.OG = clampToLimits(value, OGLimits);
-    if (values_.UG >= values_.OG)
-        values_.UG = 1;
+void NumberRangeRules::setTo(int value) {
+    values_.to = clampToLimits(value, kToLimits);
+    if (values_.from >= values_.to)
+        values_.from = 1;
 }
 
-std::string NumberRangeRules::XText() const {
-    return std::string(kSignTimes) + " " + std::to_string(values_.zahl);
+std::string NumberRangeRules::timesText() const {
+    return std::string(kSignTimes) + " " + std::to_string(values_.number);
 }
 
-bool LearnNowTimer::timerTimer() {
+bool LearnNowTimer::timeUp() {
     if (state_ == State::Ready)
         return false;
     state_ = State::Ready;
     return true;
 }
 
-int resultOutcome(bool confirmed, bool newSelected, bool printSelected, bool endSelected) {
+SeriesEndChoice seriesEndChoice(bool confirmed, bool newSelected, bool printSelected,
+                                bool endSelected) {
     if (!confirmed)
-        return kResultNotConfirmed;
+        return SeriesEndChoice::None;
     if (endSelected)
-        return kResultEnd;
+        return SeriesEndChoice::End;
     if (printSelected)
-        return kResultPrint;
+        return SeriesEndChoice::Print;
     if (newSelected)
-        return kResultNewTasks;
-    return kResultNotConfirmed;
+        return SeriesEndChoice::NewTasks;
+    return SeriesEndChoice::None;
 }
 
-bool resultKeyDown(TaskSet& aufgaben, bool isF5, bool altHeld) {
-    if (!isF5 || !altHeld)
-        return false;
-    aufgaben.solutionSheet = !aufgaben.solutionSheet;
-    return true;
+bool togglesSolutionSheet(bool isF5, bool altHeld) {
+    return isF5 && altHeld;
 }
 
 } // namespace numerilo

@@ -11,8 +11,6 @@
 
 namespace numerilo {
 
-class TaskSet;
-
 // The choice in the task-type tree. A node with child nodes is a group and never a choice.
 class TaskTypeChoice {
 public:
@@ -35,25 +33,25 @@ struct SpinLimits {
     int max;
 };
 
-inline constexpr SpinLimits kZahlLimits{1, 20}; // eZahl: the number of the times table
-inline constexpr SpinLimits UGLimits{1, 20};   // eUG: smallest multiplier
-inline constexpr SpinLimits OGLimits{5, 30};   // eOG: largest multiplier
+inline constexpr SpinLimits kNumberLimits{1, 20}; // the number of the times table
+inline constexpr SpinLimits kFromLimits{1, 20};   // smallest multiplier
+inline constexpr SpinLimits kToLimits{5, 30};     // largest multiplier
 
 // A value outside the limits is brought to the nearer limit.
 int clampToLimits(int value, SpinLimits limits);
 
 // The three fields of the number-range dialog. Every setter first brings its value within the
-// field's limits; the two multiplier setters then keep UG < OG: raising UG to or above OG
-// pushes OG to UG + 1, lowering OG to or below UG drops UG back to 1. Since UG is at most 20
-// and OG at least 5, both rules always land within the limits.
+// field's limits; the two multiplier setters then keep from < to: raising from to or above to
+// pushes to to from + 1, lowering to to or below from drops from back to 1. Since from is at
+// most 20 and to at least 5, both rules always land within the limits.
 class NumberRangeRules {
 public:
     const NumberRange& values() const { return values_; } // starts at 9, 1 and 10
-    void setZahl(int value);
-    void setUG(int value);
-    void setOG(int value);
-    // The text of the labels right of eUG and eOG: "• " and the number, e.g. "• 9".
-    std::string XText() const;
+    void setNumber(int value);
+    void setFrom(int value);
+    void setTo(int value);
+    // The text of the labels right of the two multipliers: "• " and the number, e.g. "• 9".
+    std::string timesText() const;
 
 private:
     NumberRange values_;
@@ -67,26 +65,22 @@ public:
     State state() const { return state_; }
     // The timer fired. True only the first time: that is when "Weiter" appears, the timer
     // stops, the time line hides and "richtig" plays once.
-    bool timerTimer();
+    bool timeUp();
     // A typed character closes the dialog once "Weiter" shows; before that it is ignored.
-    bool keyPressCloses() const { return state_ == State::Ready; }
+    bool keyCloses() const { return state_ == State::Ready; }
 
 private:
     State state_ = State::Waiting;
 };
 
-// Outcome codes of the end-of-series dialog.
-inline constexpr int kResultNewTasks = 1;
-inline constexpr int kResultPrint = 2;
-inline constexpr int kResultEnd = 3;
-inline constexpr int kResultNotConfirmed = -1;
+// The choice from how the end-of-series dialog closed and which radio button is selected,
+// tested in the order end, print, new; None when it was not closed with OK or nothing is
+// selected.
+SeriesEndChoice seriesEndChoice(bool confirmed, bool newSelected, bool printSelected,
+                                bool endSelected);
 
-// The outcome from how the dialog closed and which radio button is selected, tested in the
-// order end, print, new; -1 when it was not closed with OK or nothing is selected.
-int resultOutcome(bool confirmed, bool newSelected, bool printSelected, bool endSelected);
-
-// A key pressed in the end-of-series dialog: F5 while Alt is held inverts the solution-sheet
-// switch and returns true; every other key leaves it alone and returns false.
-bool resultKeyDown(TaskSet& aufgaben, bool isF5, bool altHeld);
+// A key pressed in the end-of-series dialog: true for F5 while Alt is held, which inverts the
+// solution-sheet switch; every other key leaves it alone.
+bool togglesSolutionSheet(bool isF5, bool altHeld);
 
 } // namespace numerilo

@@ -1,72 +1,57 @@
 #include "series/LearnNowDialog.h"
 
-#include "widgets/FixedDialog.h"
 #include "ui_LearnNowDialog.h"
 
 #include <QKeyEvent>
 
 namespace numerilo {
 
-LearnNowDialog::LearnNowDialog(QWidget* parent, std::function<void(std::string_view)> playWave)
-    : QDialog(parent), ui(std::make_unique<Ui::LearnNowDialog>()), playWave_(std::move(playWave)) {
-    ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(size());
+LearnNowDialog::LearnNowDialog(QWidget* parent, std::function<void(Sound)> playSound)
+    : FixedDialog(parent), ui_(std::make_unique<::Ui::LearnNowDialog>()),
+      playSound_(std::move(playSound)) {
+    ui_->setupUi(this);
+    fixSize();
 
-    ui->btOK->hide();
-    timer.setInterval(15000);
+    ui_->okButton->hide();
+    timer_.setInterval(15000);
 
-    connect(ui->btOK, &QToolButton::clicked, this, &LearnNowDialog::btOKClick);
-    connect(&timer, &QTimer::timeout, this, &LearnNowDialog::timerTimer);
+    connect(ui_->okButton, &QToolButton::clicked, this, &QDialog::accept);
+    connect(&timer_, &QTimer::timeout, this, &LearnNowDialog::timeUp);
 }
 
 LearnNowDialog::~LearnNowDialog() = default;
 
-void LearnNowDialog::setAufgabe(const QString& text) {
-    ui->lbAufgabe->setText(text);
-    ui->lbAufgabe->adjustSize();
+void LearnNowDialog::setTask(const QString& text) {
+    ui_->taskLabel->setText(text);
+    ui_->taskLabel->adjustSize();
 }
 
-QString LearnNowDialog::aufgabe() const {
-    return ui->lbAufgabe->text();
+QString LearnNowDialog::task() const {
+    return ui_->taskLabel->text();
 }
 
-bool LearnNowDialog::execute() {
+bool LearnNowDialog::run() {
     return exec() == QDialog::Accepted;
-}
-
-// The dialog sees every key first (no control of it takes the focus).
-void LearnNowDialog::keyPressEvent(QKeyEvent* event) {
-    formKeyPress(event);
 }
 
 // Only typed characters count (Enter and Escape too), not Shift, arrows or function keys.
 // Before "Weiter" shows they are swallowed, so Escape cannot close the dialog early either.
-void LearnNowDialog::formKeyPress(QKeyEvent* event) {
+void LearnNowDialog::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (event->text().isEmpty())
         return;
-    if (learnNow_.keyPressCloses())
+    if (learnNow_.keyCloses())
         accept();
 }
 
-void LearnNowDialog::timerTimer() {
-    if (!learnNow_.timerTimer())
+void LearnNowDialog::timeUp() {
+    if (!learnNow_.timeUp())
         return;
-    timer.stop();
-    ui->btOK->show();
-    ui->lbTime->hide();
-    if (playWave_)
-        playWave_("richtig");
-}
-
-void LearnNowDialog::btOKClick() {
-    accept();
-}
-
-void LearnNowDialog::showEvent(QShowEvent* event) {
-    centreOverParent(this);
-    QDialog::showEvent(event);
+    timer_.stop();
+    ui_->okButton->show();
+    ui_->timeLabel->hide();
+    if (playSound_)
+        playSound_(Sound::Right);
 }
 
 } // namespace numerilo

@@ -3,52 +3,51 @@
 // its timer has fired does "Weiter" appear; from then on any typed key or the button closes it.
 
 #include "series/DialogRules.h"
+#include "services/Sound.h"
+#include "widgets/FixedDialog.h"
 
-#include <QDialog>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
-#include <string_view>
-
-namespace numerilo {
 
 namespace Ui {
 class LearnNowDialog;
 }
 
-class LearnNowDialog : public QDialog {
+namespace numerilo {
+
+class LearnNowDialog : public FixedDialog {
     Q_OBJECT
 
 public:
-    // playWave plays a named sound ("richtig"); it may be empty, then the dialog is silent.
-    explicit LearnNowDialog(QWidget* parent = nullptr,
-                       std::function<void(std::string_view)> playWave = {});
+    // playSound plays the sound for "Weiter"; it may be empty, then the dialog is silent.
+    explicit LearnNowDialog(QWidget* parent = nullptr, std::function<void(Sound)> playSound = {});
     ~LearnNowDialog() override;
 
     // The task with its result; the label grows to the right from its fixed left edge.
-    void setAufgabe(const QString& text);
-    QString aufgabe() const;
+    void setTask(const QString& text);
+    QString task() const;
 
     // Runs the dialog modally; true when it closed with "Weiter" or a key after the timer.
-    bool execute();
+    bool run();
 
     // Disabled at first; the caller sets its interval (15000 ms in a series) and starts it
-    // before Execute. It fires once.
-    QTimer timer;
+    // before run(). It fires once.
+    QTimer& timer() { return timer_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // The dialog sees every key first (no control of it takes the focus).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void btOKClick();
-    void timerTimer();
-    void formKeyPress(QKeyEvent* event);
+    // The timer fired: "Weiter" appears.
+    void timeUp();
 
-    std::unique_ptr<Ui::LearnNowDialog> ui;
-    std::function<void(std::string_view)> playWave_;
+    std::unique_ptr<::Ui::LearnNowDialog> ui_;
+    std::function<void(Sound)> playSound_;
+    QTimer timer_;
     LearnNowTimer learnNow_;
 };
 

@@ -2,14 +2,14 @@
 // The main window: a borderless board shaped by its mask picture, on which the child reads a
 // task, types the result and steers the program with a few picture buttons.
 //
-// MainWindow holds no rules of its own. Its controls come from fMain.ui; it implements the window
-// operations (SeriesScreen) that the series course (SeriesCourse) acts on, and forwards
-// every key and click to the course:
+// MainWindow holds no rules of its own. Its controls come from MainWindow.ui; it shows what the
+// series course (SeriesCourse) tells it through SeriesScreen, lays its controls out for the
+// display size, and forwards every key and click to the course:
 //
 //   keys, clicks ──> MainWindow ──> SeriesCourse ──> TaskSet (tasks and counters)
 //                        ^              │
-//                        └── ops ───────┤──> SeriesDialogs (dialogs and aids)
-//                                       └──> playWave (sounds)
+//                        └── screen ────┤──> SeriesDialogs (dialogs and aids)
+//                                       └──> playSound (sounds)
 
 #include "series/SeriesCourse.h"
 #include "series/SeriesPorts.h"
@@ -23,7 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <string_view>
+#include <string>
 
 namespace Ui {
 class MainWindow;
@@ -37,9 +37,9 @@ class MainWindow : public QWidget, public SeriesScreen {
     Q_OBJECT
 
 public:
-    // Builds the window and shows the first task (formCreate); call show() afterwards.
-    MainWindow(TaskSet& aufgaben, SeriesDialogs& dialogs,
-             std::function<void(std::string_view)> playWave, QWidget* parent = nullptr);
+    // Builds the window and shows the first task; call show() afterwards.
+    MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::PlaySound playSound,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Opened after the information button's sound; set by the program's start-up.
@@ -54,21 +54,23 @@ public:
     QRegion deviceShape() const { return appliedShape_; }
 
     // SeriesScreen
-    void setText(ScreenControl control, const std::string& text) override;
-    std::string text(ScreenControl control) const override;
-    void setVisible(ScreenControl control, bool visible) override;
-    bool isVisible(ScreenControl control) const override;
-    void setEnabled(ScreenControl control, bool enabled) override;
-    void focusResult() override;
-    void setDisplayFontSize(int points) override;
-    int top(ScreenControl control) const override;
-    int height(ScreenControl control) const override;
-    void setTop(ScreenControl control, int top) override;
-    void drawPicture(int index) override;
-    void repaintPicture() override;
-    void repaintWindow() override;
+    void showTask(const std::string& task) override;
+    void showSolved(const std::string& result) override;
+    void showWrong(const std::string& message) override;
+    void clearMessage() override;
+    void showEntry(const std::string& text) override;
+    void setEnterEnabled(bool enabled) override;
+    void focusEntry() override;
+    void showPicture(Picture picture) override;
+    void setDisplaySize(int points) override;
+    void setHelpVisible(bool visible) override;
+    void showTaskType(const std::string& caption) override;
+    void showTaskNumber(int number) override;
+    void refresh() override;
     void beep() override;
-    void closeWindow() override;
+    void openInfo() override;
+    void openOptions() override;
+    void close() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,14 +88,16 @@ private:
     void loadPictures(qreal ratio);
     // Hands the outline in device pixels to the native window, once that exists.
     void applyDeviceShape();
-    void btInfoClick();
-    void acOptionsExecute();
-    QWidget* widgetFor(ScreenControl control) const;
-    // Labels size themselves to their text; the task keeps its right edge where it was.
+    // Sets a label's text; labels size themselves to their text, the task keeps its right edge
+    // where it was. announce: a screen reader hears the text again when it did not change.
+    void setLabelText(QLabel* label, const std::string& text, bool announce = false);
     void fitLabel(QLabel* label);
+    // Picture 0 (question mark) or 1 (ant) in the round opening.
+    void drawPicture(int index);
+    // The entry field and Enter while a task waits for its result.
+    void showAsking();
 
     std::unique_ptr<::Ui::MainWindow> ui_;
-    std::function<void(std::string_view)> playWave_;
     SeriesCourse course_;
     QPixmap board_;
     std::array<QPixmap, 2> pictures_;
@@ -101,7 +105,7 @@ private:
     QRegion deviceShape_;  // the board's outline in device pixels (ratio above 1)
     QRegion appliedShape_; // the outline the native window got
     bool watchingScreen_ = false;
-    int taskRight_ = 0; // right edge of eAufgabe
+    int taskRight_ = 0; // right edge of the task label
     // Moving the window ourselves, where the window manager will not.
     FirstFrameMarker firstFrame_; // NUMERILO_BENCH=1: report the first paint on stderr
     bool dragging_ = false;

@@ -1,6 +1,5 @@
 #include "series/NumberRangeDialog.h"
 
-#include "widgets/FixedDialog.h"
 #include "ui_NumberRangeDialog.h"
 
 #include <QKeyEvent>
@@ -10,95 +9,70 @@
 namespace numerilo {
 
 NumberRangeDialog::NumberRangeDialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::NumberRangeDialog>()) {
-    ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(size());
+    : FixedDialog(parent), ui_(std::make_unique<::Ui::NumberRangeDialog>()) {
+    ui_->setupUi(this);
+    fixSize();
 
-    // eZahl changes only by its buttons, the arrow keys and the wheel: its text takes no typing.
-    if (auto* edit = ui->eZahl->findChild<QLineEdit*>())
+    // The number changes only by its buttons, the arrow keys and the wheel: its text takes no
+    // typing.
+    if (auto* edit = ui_->numberSpin->findChild<QLineEdit*>())
         edit->setReadOnly(true);
 
-    connect(ui->eZahl, &QSpinBox::valueChanged, this, &NumberRangeDialog::eZahlChange);
-    connect(ui->eUG, &QSpinBox::valueChanged, this, &NumberRangeDialog::eUGChange);
-    connect(ui->eOG, &QSpinBox::valueChanged, this, &NumberRangeDialog::eOGChange);
-    connect(ui->btOK, &QToolButton::clicked, this, &NumberRangeDialog::btOKClick);
+    connect(ui_->numberSpin, &QSpinBox::valueChanged, this, &NumberRangeDialog::numberChanged);
+    connect(ui_->fromSpin, &QSpinBox::valueChanged, this, &NumberRangeDialog::fromChanged);
+    connect(ui_->toSpin, &QSpinBox::valueChanged, this, &NumberRangeDialog::toChanged);
+    connect(ui_->okButton, &QToolButton::clicked, this, &QDialog::accept);
 
-    // The panel, not a spin field, has the focus when the window opens.
-    ui->Panel1->setFocus();
+    // The frame, not a spin field, has the focus when the window opens.
+    ui_->frame->setFocus();
 }
 
 NumberRangeDialog::~NumberRangeDialog() = default;
 
-bool NumberRangeDialog::execute() {
-    eZahlChange(ui->eZahl->value());
+bool NumberRangeDialog::run() {
+    numberChanged(ui_->numberSpin->value());
     return exec() == QDialog::Accepted;
 }
 
-int NumberRangeDialog::eZahlValue() const {
-    return rules_.values().zahl;
-}
-
-int NumberRangeDialog::eUGValue() const {
-    return rules_.values().UG;
-}
-
-int NumberRangeDialog::eOGValue() const {
-    return rules_.values().OG;
-}
-
-// Escape does nothing: the dialog has no cancel. Enter, which the spin fields pass on, presses
-// "Weiter", so the dialog can be worked by keyboard alone.
+// Enter, which the spin fields pass on, presses "Weiter", so the dialog can be worked by
+// keyboard alone.
 void NumberRangeDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        btOKClick();
+        accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    FixedDialog::keyPressEvent(event);
 }
 
-void NumberRangeDialog::eZahlChange(int value) {
-    rules_.setZahl(value);
+void NumberRangeDialog::numberChanged(int value) {
+    rules_.setNumber(value);
     showValues();
 }
 
-void NumberRangeDialog::eUGChange(int value) {
-    rules_.setUG(value);
+void NumberRangeDialog::fromChanged(int value) {
+    rules_.setFrom(value);
     showValues();
 }
 
-void NumberRangeDialog::eOGChange(int value) {
-    rules_.setOG(value);
+void NumberRangeDialog::toChanged(int value) {
+    rules_.setTo(value);
     showValues();
-}
-
-void NumberRangeDialog::btOKClick() {
-    accept();
 }
 
 void NumberRangeDialog::showValues() {
     const NumberRange& values = rules_.values();
     const std::pair<QSpinBox*, int> fields[] = {
-        {ui->eZahl, values.zahl}, {ui->eUG, values.UG}, {ui->eOG, values.OG}};
+        {ui_->numberSpin, values.number}, {ui_->fromSpin, values.from}, {ui_->toSpin, values.to}};
     for (auto [field, value] : fields) {
         if (field->value() != value) {
             const QSignalBlocker blocker(field);
             field->setValue(value);
         }
     }
-    const QString x = QString::fromStdString(rules_.XText());
-    ui->lbX->setText(x);
-    ui->lbX2->setText(x);
-}
-
-void NumberRangeDialog::showEvent(QShowEvent* event) {
-    centreOverParent(this);
-    QDialog::showEvent(event);
+    const QString times = QString::fromStdString(rules_.timesText());
+    ui_->fromTimesLabel->setText(times);
+    ui_->toTimesLabel->setText(times);
 }
 
 } // namespace numerilo

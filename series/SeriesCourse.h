@@ -4,11 +4,13 @@
 // ends the series after taskCount tasks with a summary. It also holds the key rules of the
 // main window's entry field.
 //
-// The course keeps no data of its own: every counter lives in the task set. It acts on the
-// main window only through SeriesScreen and opens dialogs only through SeriesDialogs, so the
-// Qt window (MainWindow) just forwards its events here, and tests drive it with fakes.
+// Every counter lives in the task set; the course itself knows only its phase (a task asking
+// for its result, or solved) and the entry field's text, which the screen hands in. It tells
+// the screen what to show through SeriesScreen and opens dialogs through SeriesDialogs, so
+// the Qt window (MainWindow) just forwards its events here, and tests drive it with fakes.
 
 #include "series/SeriesPorts.h"
+#include "services/Sound.h"
 
 #include <functional>
 #include <string>
@@ -20,8 +22,8 @@ class TaskSet;
 
 class SeriesCourse {
 public:
-    // Plays the named sound ("richtig" or "falsch"); returns at once.
-    using PlaySound = std::function<void(std::string_view)>;
+    // Plays a sound; returns at once.
+    using PlaySound = std::function<void(Sound)>;
 
     // Display size of a new window, in points.
     static constexpr int kStartDisplaySize = 52;
@@ -35,71 +37,62 @@ public:
     static constexpr char32_t kKeyEnter = U'\r';
     static constexpr char32_t kKeyBackspace = U'\b';
 
-    SeriesCourse(TaskSet& aufgaben, SeriesScreen& window, SeriesDialogs& dialogs,
-                  PlaySound playWave);
+    enum class Phase { Asking, Solved };
 
-    // Window created: display size 52 and the first task.
-    void formCreate();
-    // Font size of task, entry and result in points; moves Enter and Hilfe below the entry.
-    void setDisplaySize(int size);
+    SeriesCourse(TaskSet& taskSet, SeriesScreen& screen, SeriesDialogs& dialogs,
+                 PlaySound playSound);
+
+    // The window is ready: display size 52 and the first task.
+    void start();
     // Shows a new task, or ends the series when taskCount tasks have been presented.
     void nextTask();
-    // Judges the entry field against the current task.
-    void checkResult();
-    // The task with its result, shown for learning after the third wrong entry.
-    void showLearnNow();
-    // Summary and the choice of new tasks, worksheet or end.
-    void finishSeries();
-    // Task-type dialog (and number-range dialog), then a new series.
+    // Judges the entry against the current task (the Enter button and the Enter key).
+    void checkEntry();
+    // Weiter: the next task, or the end of a series that is already full.
+    void goOn();
+    // The close button: summary and the choice of new tasks, worksheet or end.
+    void close();
+    // The task-type button or label: task-type dialog (and number-range dialog), then a new
+    // series.
     void chooseTaskType();
+    // Hilfe: opens the aid that fits the sign of the current task; other signs do nothing.
+    void openHelp();
     // Runs an aid for the current task and takes its number into the entry field while the
-    // field is visible.
+    // task is asking for its result.
     void openAid(Aid aid);
+    // The information and settings buttons: a sound, then the screen opens the window.
+    void openInfo();
+    void openOptions();
 
-    void btNextClick();
-    void btEnterClick();
-    void btCloseClick();
-    // Also the click on the task-type label.
-    void btAufgabenauswahlClick();
-    // Opens the aid that fits the sign of the current task; other signs do nothing.
-    void btHelpClick();
-    void acHelpAddExecute();
-    void acHelpMultExecute();
-    void acHelpDivExecute();
-    // The sounds before the information window and the settings dialog; the window opens
-    // those itself.
-    void btInfoClick();
-    void acOptionsExecute();
+    // A character typed in the window, seen before the entry field. While the task asks for
+    // its result it clears the message line, Enter checks the entry, and the result says
+    // whether the character passes on to the field (digits and Backspace only). Once the task
+    // is solved, Enter goes to the next task and nothing passes on.
+    bool keyTyped(char32_t key);
+    // The entry field's text after every change: Enter is enabled exactly when it is not empty.
+    void entryChanged(std::string_view text);
 
-    // Every character typed anywhere in the window, seen before the focused control: Enter
-    // while the entry field is hidden (task solved) goes to the next task. The character is
-    // passed on in every case.
-    void formKeyPress(char32_t key);
-    // A character typed into the entry field. Clears the message line; Enter checks the entry.
-    // True when the character passes on to the field (digits and Backspace only).
-    bool eResultKeyPress(char32_t key);
-    // After every change of the entry field's text: Enter is enabled exactly when the field is
-    // not empty.
-    void eResultChange();
+    Phase phase() const { return phase_; }
 
     // The entry as a number: -1 for an empty or unreadable text.
     static int readEntry(std::string_view text);
-    // Display size and whether Hilfe is shown for a chosen type caption.
-    struct Display {
-        int size;
-        bool helpVisible;
-    };
-    static Display displayFor(std::string_view caption);
     // "Du hast N Aufgaben bearbeitet\r\nund M davon gelöst."
     static std::string summary(int taskCount, int solvedCount);
 
 private:
-    TaskSet& aufgaben_;
-    SeriesScreen& window_;
-    SeriesDialogs& dialogs_;
-    PlaySound playWave_;
+    // The task with its result, shown for learning after the third wrong entry.
+    void showLearnNow();
+    // Summary and the choice of new tasks, worksheet or end.
+    void finishSeries();
+    void askTaskType();
+    void play(Sound sound);
 
-    void play(std::string_view name);
+    TaskSet& taskSet_;
+    SeriesScreen& screen_;
+    SeriesDialogs& dialogs_;
+    PlaySound playSound_;
+    Phase phase_ = Phase::Asking;
+    std::string entry_;
 };
 
 } // namespace numerilo

@@ -1,7 +1,7 @@
 #include "series/SeriesEndDialog.h"
 
-#include "widgets/FixedDialog.h"
 #include "series/DialogRules.h"
+
 #include "ui_SeriesEndDialog.h"
 
 #include <QApplication>
@@ -9,63 +9,53 @@
 
 namespace numerilo {
 
-SeriesEndDialog::SeriesEndDialog(TaskSet& aufgaben, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::SeriesEndDialog>()), aufgaben_(aufgaben) {
-    ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(size());
+SeriesEndDialog::SeriesEndDialog(bool solutionSheet, QWidget* parent)
+    : FixedDialog(parent), ui_(std::make_unique<::Ui::SeriesEndDialog>()),
+      solutionSheet_(solutionSheet) {
+    ui_->setupUi(this);
+    fixSize();
 
-    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    ui->btnOK->setFocus();
+    ui_->okButton->setFocus();
 }
 
 SeriesEndDialog::~SeriesEndDialog() = default;
 
-void SeriesEndDialog::setMessage(const QString& text) {
-    ui->lbMessage->setText(text);
+void SeriesEndDialog::setSummary(const QString& text) {
+    ui_->summaryLabel->setText(text);
 }
 
-QString SeriesEndDialog::message() const {
-    return ui->lbMessage->text();
+QString SeriesEndDialog::summary() const {
+    return ui_->summaryLabel->text();
 }
 
-int SeriesEndDialog::execute() {
+SeriesEndChoice SeriesEndDialog::run() {
     const bool confirmed = exec() == QDialog::Accepted;
-    return resultOutcome(confirmed, ui->rbNew->isChecked(), ui->rbPrint->isChecked(),
-                         ui->rbEnd->isChecked());
+    return seriesEndChoice(confirmed, ui_->newTasksButton->isChecked(),
+                           ui_->printButton->isChecked(), ui_->endButton->isChecked());
 }
 
 // A key reaches the focused control first and may then travel up to the dialog; it is looked
 // at once, where it arrived.
 bool SeriesEndDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget())
-        formKeyDown(static_cast<QKeyEvent*>(event));
-    return QDialog::eventFilter(watched, event);
+        noteKey(static_cast<QKeyEvent*>(event));
+    return FixedDialog::eventFilter(watched, event);
 }
 
 void SeriesEndDialog::keyPressEvent(QKeyEvent* event) {
     if (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == this)
-        formKeyDown(event);
-    // Escape does nothing: the dialog has no cancel.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+        noteKey(event);
+    FixedDialog::keyPressEvent(event);
 }
 
-// Alt+F5 inverts the solution-sheet switch; the key goes on as usual either way.
-void SeriesEndDialog::formKeyDown(QKeyEvent* event) {
-    resultKeyDown(aufgaben_, event->key() == Qt::Key_F5,
-                  event->modifiers().testFlag(Qt::AltModifier));
-}
-
-void SeriesEndDialog::showEvent(QShowEvent* event) {
-    centreOverParent(this);
-    QDialog::showEvent(event);
+void SeriesEndDialog::noteKey(QKeyEvent* event) {
+    if (togglesSolutionSheet(event->key() == Qt::Key_F5,
+                             event->modifiers().testFlag(Qt::AltModifier)))
+        solutionSheet_ = !solutionSheet_;
 }
 
 } // namespace numerilo

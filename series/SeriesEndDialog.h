@@ -1,45 +1,46 @@
 #pragma once
 // End-of-series dialog: the summary and the choice between new tasks, the worksheet and the
-// end of the program. Alt+F5 in it inverts the task set's solution-sheet switch, unseen.
+// end of the program. Alt+F5 in it inverts the solution-sheet switch, unseen.
 
-#include <QDialog>
+#include "series/SeriesPorts.h"
+#include "widgets/FixedDialog.h"
+
 #include <QString>
 
 #include <memory>
-
-namespace numerilo {
-
-class TaskSet;
 
 namespace Ui {
 class SeriesEndDialog;
 }
 
-class SeriesEndDialog : public QDialog {
+namespace numerilo {
+
+class SeriesEndDialog : public FixedDialog {
     Q_OBJECT
 
 public:
-    // aufgaben must outlive the dialog; Alt+F5 flips its solutionSheet.
-    explicit SeriesEndDialog(TaskSet& aufgaben, QWidget* parent = nullptr);
+    // solutionSheet: the switch as the dialog starts; Alt+F5 flips it.
+    explicit SeriesEndDialog(bool solutionSheet, QWidget* parent = nullptr);
     ~SeriesEndDialog() override;
 
-    void setMessage(const QString& text); // the summary in lbMessage
-    QString message() const;
+    void setSummary(const QString& text);
+    QString summary() const;
 
-    // Runs the dialog modally: 1 new tasks, 2 print worksheet, 3 end, -1 not closed with OK.
-    int execute();
+    // Runs the dialog modally: the choice, None when it was not closed with OK.
+    SeriesEndChoice run();
+    bool solutionSheet() const { return solutionSheet_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    // Key preview: the dialog sees the keys of its controls first.
+    // The dialog sees the keys of its controls first.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void formKeyDown(QKeyEvent* event);
+    // Alt+F5 inverts the solution-sheet switch; the key goes on as usual either way.
+    void noteKey(QKeyEvent* event);
 
-    std::unique_ptr<Ui::SeriesEndDialog> ui;
-    TaskSet& aufgaben_;
+    std::unique_ptr<::Ui::SeriesEndDialog> ui_;
+    bool solutionSheet_;
 };
 
 } // namespace numerilo

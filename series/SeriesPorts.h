@@ -1,58 +1,68 @@
 #pragma once
-// The two interfaces through which the series course acts on the screen:
-// the main window's operations and the dialogs of the series. The Qt main window and a small
-// class that creates, runs and destroys the real dialogs implement them; tests use fakes.
+// The two interfaces through which the series course acts: the screen of the main window,
+// told what to show, and the dialogs of the series. The Qt main window and the program's
+// dialog port implement them; tests use fakes.
 
 #include "aids/Aid.h"
 
+#include <optional>
 #include <string>
 
 namespace numerilo {
 
 class TaskSet;
 
-// Controls of the main window that the series course touches.
-enum class ScreenControl {
-    eAufgabe,       // the task, e.g. "7 • 8 ="
-    eResult,        // the child's entry
-    eResultOK,      // the correct result, shown in place of eResult once solved
-    eMessage,       // message line
-    btEnter,        // "Enter"
-    btNext,         // " Weiter"
-    btHelp,         // "Hilfe"
-    lbAufgabenart,  // the task type
-    lbAufgabenZahl, // hidden: number of tasks so far
-};
+// The picture in the window's round opening.
+enum class Picture { Question, Ant };
 
 class SeriesScreen {
 public:
     virtual ~SeriesScreen() = default;
 
-    virtual void setText(ScreenControl control, const std::string& text) = 0;
-    virtual std::string text(ScreenControl control) const = 0;
-    virtual void setVisible(ScreenControl control, bool visible) = 0;
-    virtual bool isVisible(ScreenControl control) const = 0;
-    virtual void setEnabled(ScreenControl control, bool enabled) = 0;
-    virtual void focusResult() = 0;
-    // Font size in points of eAufgabe, eResult and eResultOK; eResult's height follows it.
-    virtual void setDisplayFontSize(int points) = 0;
-    virtual int top(ScreenControl control) const = 0;
-    virtual int height(ScreenControl control) const = 0;
-    virtual void setTop(ScreenControl control, int top) = 0;
-    // Clears imRound and draws picture 0 (question mark) or 1 (ant) at its top left.
-    virtual void drawPicture(int index) = 0;
-    virtual void repaintPicture() = 0;
-    virtual void repaintWindow() = 0;
+    // A task waiting for its result: the task text, an empty entry field with Enter beside
+    // it, no result, no Weiter, an empty message line.
+    virtual void showTask(const std::string& task) = 0;
+    // The task solved: the result in place of the entry field, Weiter in place of Enter, an
+    // empty message line.
+    virtual void showSolved(const std::string& result) = 0;
+    // A wrong entry: the task waits again with an empty entry field and the message.
+    virtual void showWrong(const std::string& message) = 0;
+    virtual void clearMessage() = 0;
+    // Puts a number into the entry field (the field reports the change as typing does).
+    virtual void showEntry(const std::string& text) = 0;
+    virtual void setEnterEnabled(bool enabled) = 0;
+    virtual void focusEntry() = 0;
+    // The ant is painted at once, before the sound that follows.
+    virtual void showPicture(Picture picture) = 0;
+    // Font size in points of task, entry and result; Enter and Hilfe move below the entry.
+    virtual void setDisplaySize(int points) = 0;
+    virtual void setHelpVisible(bool visible) = 0;
+    virtual void showTaskType(const std::string& caption) = 0;
+    // The number of tasks so far, kept in a hidden label.
+    virtual void showTaskNumber(int number) = 0;
+    // Paints the whole window at once, before a long job such as the print preview.
+    virtual void refresh() = 0;
     virtual void beep() = 0;
+    // The information window and the settings dialog, opened by the window's owner.
+    virtual void openInfo() = 0;
+    virtual void openOptions() = 0;
     // Closes the main window, which ends the program.
-    virtual void closeWindow() = 0;
+    virtual void close() = 0;
 };
 
 // The three values of the number-range dialog, read however it was closed.
 struct NumberRange {
-    int zahl = 9;
-    int UG = 1;
-    int OG = 10;
+    int number = 9; // the number of the times table
+    int from = 1;   // smallest multiplier
+    int to = 10;    // largest multiplier
+};
+
+// What the child chose at the end of a series; None when the dialog was not confirmed.
+enum class SeriesEndChoice { NewTasks, Print, End, None };
+
+struct SeriesEnd {
+    SeriesEndChoice choice = SeriesEndChoice::None;
+    bool solutionSheet = false; // the switch as the dialog left it (Alt+F5 flips it)
 };
 
 class SeriesDialogs {
@@ -66,13 +76,13 @@ public:
     // Learn-now dialog showing taskText; "Weiter" appears after intervalMs.
     // True when it closed with its OK result.
     virtual bool showLearnNow(const std::string& taskText, int intervalMs) = 0;
-    // End-of-series dialog: 1 new tasks, 2 print, 3 end, -1 not confirmed. Alt+F5 in it flips
-    // aufgaben.solutionSheet.
-    virtual int showResult(const std::string& summary, TaskSet& aufgaben) = 0;
-    // An aid window for the task; the number it returns (0 when not left with "Zurück").
-    virtual int openAid(Aid aid, int operand1, int operand2, const std::string& sign) = 0;
-    // The print preview of the named document, laid out from aufgaben.
-    virtual void showPreview(const std::string& documentName, TaskSet& aufgaben) = 0;
+    // End-of-series dialog with the summary; solutionSheet is the switch it starts with.
+    virtual SeriesEnd showSeriesEnd(const std::string& summary, bool solutionSheet) = 0;
+    // An aid window for the task; its number, or none when it was not left with "Zurück".
+    virtual std::optional<int> openAid(Aid aid, int operand1, int operand2,
+                                       const std::string& sign) = 0;
+    // The print preview of the named document, laid out from taskSet.
+    virtual void showPreview(const std::string& documentName, TaskSet& taskSet) = 0;
 };
 
 } // namespace numerilo

@@ -1,23 +1,20 @@
 #pragma once
-// Task-type dialog: the catalogue as a tree of groups and task types; Execute returns the
+// Task-type dialog: the catalogue as a tree of groups and task types; run() returns the
 // caption of the chosen type, or an empty text. The tree's nodes are part of the form.
 
 #include "series/DialogRules.h"
-
-#include <QDialog>
-#include <QString>
+#include "widgets/FixedDialog.h"
 
 #include <memory>
-
-class QTreeWidgetItem;
-
-namespace numerilo {
+#include <string>
 
 namespace Ui {
 class TaskTypeDialog;
 }
 
-class TaskTypeDialog : public QDialog {
+namespace numerilo {
+
+class TaskTypeDialog : public FixedDialog {
     Q_OBJECT
 
 public:
@@ -26,18 +23,18 @@ public:
 
     // Runs the dialog modally. The chosen caption when it closed through OK or a double click
     // on a task type; an empty text when nothing was chosen or it was closed in another way.
-    QString execute();
+    std::string run();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void tvFormuChanging();
-    void tvFormuDblClick();
-    void btOKClick();
+    // The selection has moved to another node.
+    void selectionMoved();
+    // Confirms the choice when a task type (not a group) is chosen.
+    void confirmChoice();
 
-    std::unique_ptr<Ui::TaskTypeDialog> ui;
+    std::unique_ptr<::Ui::TaskTypeDialog> ui_;
     TaskTypeChoice choice_;
 };
 

@@ -4,97 +4,6 @@
 
 namespace numerilo {
 
-namespace {
-
-const std::vector<TaskTypeGroup> kCatalogue = {
-    {"Einmaleins",
-     {"Kleines Einmaleins", "Großes Einmaleins", "Zehner-Einmaleins", "Einmaleins einer Zahl"}},
-    {"Addieren und Subtrahieren",
-     {"Addieren und Subtrahieren bis 10", "Addieren und Subtrahieren bis 20 ohne Zehnerübergang",
-      "Addieren und Subtrahieren bis 20", "Addieren und Subtrahieren bis 100 mit Zehnerzahl",
-      "Addieren und Subtrahieren bis 100 ohne Zehnerübergang", "Addieren und Subtrahieren bis 100",
-      "Addieren und Subtrahieren bis 1000", "Addieren und Subtrahieren bis 10000"}},
-    {"Dividieren",
-     {"Dividieren bis 100", "Dividieren bis 1000 durch einstellige Zahl",
-      "Dividieren bis 1000 durch zweistellige Zahl", "Dividieren durch Zehnerzahl"}},
-    {"Multiplizieren",
-     {"Multiplizieren bis 1000 mit einstelliger Zahl",
-      "Multiplizieren bis 1000 mit zweistelliger Zahl", "Multiplizieren bis 1000000"}},
-    {"Gemischte Aufgaben", {"Gemischte Aufgaben bis 100", "Gemischte Aufgaben bis 1000"}},
-};
-
-} // namespace
-
-// The generation rules, in the order in which generateTask compares their captions.
-enum class TaskSet::Rule {
-    Mixed100,
-    Mixed1000,
-    Kleines,
-    Grosses,
-    Zehner,
-    AddSub10,
-    AddSub20Ohne,
-    AddSub20,
-    AddSub100Zehnerzahl,
-    AddSub100Ohne,
-    AddSub100,
-    AddSub1000,
-    AddSub10000,
-    Div100,
-    Div1000Einstellig,
-    Div1000Zweistellig,
-    DivZehnerzahl,
-    Mult1000Einstellig,
-    Mult1000Zweistellig,
-    Mult1000000,
-    OneNumber,
-};
-
-namespace {
-
-// Dispatch order: the two mixed types, the times tables, then the groups in catalogue order.
-constexpr std::array<std::string_view, 20> kDispatchCaptions = {
-    "Gemischte Aufgaben bis 100",
-    "Gemischte Aufgaben bis 1000",
-    "Kleines Einmaleins",
-    "Großes Einmaleins",
-    "Zehner-Einmaleins",
-    "Addieren und Subtrahieren bis 10",
-    "Addieren und Subtrahieren bis 20 ohne Zehnerübergang",
-    "Addieren und Subtrahieren bis 20",
-    "Addieren und Subtrahieren bis 100 mit Zehnerzahl",
-    "Addieren und Subtrahieren bis 100 ohne Zehnerübergang",
-    "Addieren und Subtrahieren bis 100",
-    "Addieren und Subtrahieren bis 1000",
-    "Addieren und Subtrahieren bis 10000",
-    "Dividieren bis 100",
-    "Dividieren bis 1000 durch einstellige Zahl",
-    "Dividieren bis 1000 durch zweistellige Zahl",
-    "Dividieren durch Zehnerzahl",
-    "Multiplizieren bis 1000 mit einstelliger Zahl",
-    "Multiplizieren bis 1000 mit zweistelliger Zahl",
-    "Multiplizieren bis 1000000",
-};
-
-} // namespace
-
-const std::vector<TaskTypeGroup>& catalogue() {
-    return kCatalogue;
-}
-
-bool isCatalogueType(std::string_view caption) {
-    for (const auto& group : kCatalogue)
-        for (auto type : group.types)
-            if (type == caption)
-                return true;
-    return false;
-}
-
-std::string timesTableCaption(int number, int from, int to) {
-    return std::string(kCaptionEinmaleinsDerZahl) + " " + std::to_string(number) + " (" +
-           std::to_string(from) + " bis " + std::to_string(to) + ")";
-}
-
 Random::Random() : engine_(std::random_device{}()) {}
 
 Random::Random(std::uint64_t seed) : engine_(seed) {}
@@ -105,8 +14,7 @@ int Random::draw(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(engine_);
 }
 
-Task::Task(std::int32_t operand1, std::int32_t operand2, std::int32_t result,
-                             std::string_view sign)
+Task::Task(std::int32_t operand1, std::int32_t operand2, std::int32_t result, std::string_view sign)
     : operand1(operand1), operand2(operand2), result(result), sign(sign) {}
 
 std::string taskTextOf(std::int32_t operand1, std::string_view sign, std::int32_t operand2,
@@ -141,18 +49,7 @@ void TaskSet::generateTask() {
     operand2 = 1;
     wrongTries = 0;
 
-    Rule rule = Rule::Kleines;
-    bool found = false;
-    for (std::size_t i = 0; i < kDispatchCaptions.size(); ++i) {
-        if (taskType == kDispatchCaptions[i]) {
-            rule = static_cast<Rule>(i);
-            found = true;
-            break;
-        }
-    }
-    if (!found && taskType.find(kCaptionEinmaleinsDerZahl) != std::string::npos)
-        rule = Rule::OneNumber;
-    run(rule);
+    run(ruleFor(taskType));
 
     tasks.emplace_back(operand1, operand2, result, sign);
     currentIndex = static_cast<std::int32_t>(tasks.size()) - 1;
@@ -164,7 +61,7 @@ void TaskSet::fillUp() {
 }
 
 void TaskSet::setTask(std::int32_t op1, std::string_view sign, std::int32_t op2,
-                        std::int32_t result) {
+                      std::int32_t result) {
     operand1 = op1;
     operand2 = op2;
     this->result = result;
@@ -172,65 +69,66 @@ void TaskSet::setTask(std::int32_t op1, std::string_view sign, std::int32_t op2,
     taskText = taskTextOf(op1, sign, op2, result);
 }
 
-void TaskSet::run(Rule rule) {
+void TaskSet::run(TaskRule rule) {
     auto draw = [this](int n) { return random_.draw(n); };
     switch (rule) {
-    case Rule::Mixed100: {
-        static constexpr std::array<Rule, 4> kRules = {Rule::Kleines, Rule::Zehner, Rule::AddSub100,
-                                                       Rule::Div100};
+    case TaskRule::Mixed100: {
+        static constexpr std::array<TaskRule, 4> kRules = {TaskRule::SmallTimesTable,
+                                                           TaskRule::TensTimesTable,
+                                                           TaskRule::AddSub100, TaskRule::Div100};
         run(kRules[static_cast<std::size_t>(draw(4))]);
         return;
     }
-    case Rule::Mixed1000: {
-        static constexpr std::array<Rule, 3> kRules = {Rule::Mult1000Zweistellig, Rule::AddSub1000,
-                                                       Rule::Div1000Zweistellig};
+    case TaskRule::Mixed1000: {
+        static constexpr std::array<TaskRule, 3> kRules = {
+            TaskRule::Mult1000ByTwoDigits, TaskRule::AddSub1000, TaskRule::Div1000ByTwoDigits};
         run(kRules[static_cast<std::size_t>(draw(3))]);
         return;
     }
-    case Rule::Kleines:
+    case TaskRule::SmallTimesTable:
         kleinesEinmaleins();
         return;
-    case Rule::Grosses: {
+    case TaskRule::LargeTimesTable: {
         const int op1 = draw(19) + 2;
         const int op2 = draw(10) + 11;
         multiply(op1, op2);
         return;
     }
-    case Rule::Zehner: {
+    case TaskRule::TensTimesTable: {
         const int op1 = draw(9) + 2;
         const int op2 = (draw(9) + 1) * 10;
         multiply(op1, op2);
         return;
     }
-    case Rule::OneNumber:
+    case TaskRule::OneNumber:
         multiply(rangeFrom + draw(rangeTo - rangeFrom + 1), timesNumber);
         return;
-    case Rule::Mult1000Einstellig:
+    case TaskRule::Mult1000ByOneDigit:
         multiplyUpTo(draw(9) + 1, 1000);
         return;
-    case Rule::Mult1000Zweistellig:
+    case TaskRule::Mult1000ByTwoDigits:
         multiplyUpTo(draw(70) + 5, 1000);
         return;
-    case Rule::Mult1000000:
+    case TaskRule::Mult1000000:
         multiplyUpTo(draw(900) + 100, 1000000);
         return;
-    case Rule::Div100: {
+    case TaskRule::Div100: {
         const int q = draw(9) + 2;
         const int d = draw(9) + 2;
         divide(q, d);
         return;
     }
-    case Rule::Div1000Einstellig: {
+    case TaskRule::Div1000ByOneDigit: {
         const int x = draw(970) + 30;
         divideFrom(x, draw(8) + 2, 1);
         return;
     }
-    case Rule::Div1000Zweistellig: {
+    case TaskRule::Div1000ByTwoDigits: {
         const int x = draw(900) + 100;
         divideFrom(x, draw(92) + 8, 1);
         return;
     }
-    case Rule::DivZehnerzahl: {
+    case TaskRule::DivByTens: {
         const int x = draw(970) + 30;
         divideFrom(x, draw(8) + 2, 10);
         return;
@@ -269,7 +167,7 @@ void TaskSet::divideFrom(std::int32_t x, std::int32_t divisor, std::int32_t scal
     divide(x / divisor, divisor, scale);
 }
 
-void TaskSet::addSub(Rule rule) {
+void TaskSet::addSub(TaskRule rule) {
     auto draw = [this](int n) { return random_.draw(n); };
     for (;;) {
         const bool addition = draw(2) == 0;
@@ -277,7 +175,7 @@ void TaskSet::addSub(Rule rule) {
         int op2 = 0;
         int result = 0;
         switch (rule) {
-        case Rule::AddSub10:
+        case TaskRule::AddSub10:
             if (addition) {
                 const int s = draw(10) + 1;
                 result = s;
@@ -291,9 +189,9 @@ void TaskSet::addSub(Rule rule) {
                 result = e;
             }
             break;
-        case Rule::AddSub20Ohne:
-        case Rule::AddSub100Ohne: {
-            const int tens = rule == Rule::AddSub20Ohne ? 2 : 9;
+        case TaskRule::AddSub20NoCarry:
+        case TaskRule::AddSub100NoCarry: {
+            const int tens = rule == TaskRule::AddSub20NoCarry ? 2 : 9;
             op2 = draw(8) + 2;
             if (addition) {
                 const int u = draw(9 - op2) + 1;
@@ -306,10 +204,10 @@ void TaskSet::addSub(Rule rule) {
             }
             break;
         }
-        case Rule::AddSub20:
-        case Rule::AddSub100: {
-            const int span = rule == Rule::AddSub20 ? 20 : 80;
-            const int base = rule == Rule::AddSub20 ? 1 : 20;
+        case TaskRule::AddSub20:
+        case TaskRule::AddSub100: {
+            const int span = rule == TaskRule::AddSub20 ? 20 : 80;
+            const int base = rule == TaskRule::AddSub20 ? 1 : 20;
             if (addition) {
                 result = draw(span) + base;
                 op1 = draw(result) + 1;
@@ -321,13 +219,13 @@ void TaskSet::addSub(Rule rule) {
             }
             break;
         }
-        case Rule::AddSub100Zehnerzahl:
-        case Rule::AddSub1000:
-        case Rule::AddSub10000: {
-            const int bound = rule == Rule::AddSub100Zehnerzahl ? 100
-                              : rule == Rule::AddSub1000        ? 1000
-                                                                : 10000;
-            op2 = rule == Rule::AddSub100Zehnerzahl ? (draw(9) + 1) * 10 : draw(900) + 100;
+        case TaskRule::AddSub100Tens:
+        case TaskRule::AddSub1000:
+        case TaskRule::AddSub10000: {
+            const int bound = rule == TaskRule::AddSub100Tens ? 100
+                              : rule == TaskRule::AddSub1000  ? 1000
+                                                              : 10000;
+            op2 = rule == TaskRule::AddSub100Tens ? (draw(9) + 1) * 10 : draw(900) + 100;
             if (addition) {
                 op1 = draw(bound - 1 - op2) + 1;
                 result = op1 + op2;
@@ -344,7 +242,7 @@ void TaskSet::addSub(Rule rule) {
         setTask(op1, addition ? kSignPlus : kSignMinus, op2, result);
 
         const bool zeroDifference = !addition && op1 == op2;
-        const bool zeroOperand = rule == Rule::AddSub10 && op2 == 0;
+        const bool zeroOperand = rule == TaskRule::AddSub10 && op2 == 0;
         if (!zeroDifference && !zeroOperand)
             return;
     }

@@ -1,10 +1,12 @@
 #pragma once
-// The task set of a practice series and the catalogue of task types.
+// The task set of a practice series.
 //
 // TaskSet holds the current task type, the tasks generated so far (in the order of the
 // worksheet), the current task and the counters that the end-of-series summary and the
 // worksheet report. It is also the generator: generateTask draws one new task of the current
-// type. A task type is identified by its German caption, compared exactly.
+// type, by the rule that the table of task types (TaskTypes.h) gives its caption.
+
+#include "tasks/TaskTypes.h"
 
 #include <cstdint>
 #include <random>
@@ -21,27 +23,6 @@ inline constexpr std::string_view kSignMinus = "-";
 inline constexpr std::string_view kSignTimes = "\u2022";
 inline constexpr std::string_view kSignDivide = ":";
 
-// Type captions that other parts of the program name directly.
-inline constexpr std::string_view kCaptionKleinesEinmaleins = "Kleines Einmaleins";
-inline constexpr std::string_view kCaptionEinmaleinsEinerZahl = "Einmaleins einer Zahl";
-inline constexpr std::string_view kCaptionEinmaleinsDerZahl = "Einmaleins der Zahl";
-
-// One group of the catalogue: a tree node that is not a type, and its type captions in order.
-struct TaskTypeGroup {
-    std::string_view caption;
-    std::vector<std::string_view> types;
-};
-
-// The catalogue: five groups with 21 type captions, in the order of the task-type tree.
-const std::vector<TaskTypeGroup>& catalogue();
-
-// True when caption is one of the 21 type captions (exact comparison).
-bool isCatalogueType(std::string_view caption);
-
-// The composed caption of the times table of one number, e.g.
-// "Einmaleins der Zahl 9 (1 bis 10)".
-std::string timesTableCaption(int number, int from, int to);
-
 // The program's one source of randomness. draw(n) is uniform from 0 to n - 1, draw(n <= 0) is 0.
 // Seeded once: from the system's entropy source, or with a fixed seed for tests and tools.
 class Random {
@@ -57,8 +38,7 @@ private:
 // One task. Only Solved changes after construction.
 class Task {
 public:
-    Task(std::int32_t operand1, std::int32_t operand2, std::int32_t result,
-                  std::string_view sign);
+    Task(std::int32_t operand1, std::int32_t operand2, std::int32_t result, std::string_view sign);
 
     std::int32_t operand1;
     std::int32_t operand2;
@@ -107,15 +87,14 @@ public:
     bool solutionSheet = false;
 
 private:
-    enum class Rule;
-    void run(Rule rule);
+    void run(TaskRule rule);
     void setTask(std::int32_t op1, std::string_view sign, std::int32_t op2, std::int32_t result);
     void kleinesEinmaleins();
     void multiply(std::int32_t op1, std::int32_t op2);
     void divide(std::int32_t quotient, std::int32_t divisor, std::int32_t scale = 1);
     void multiplyUpTo(std::int32_t secondFactor, std::int32_t bound);
     void divideFrom(std::int32_t x, std::int32_t divisor, std::int32_t scale);
-    void addSub(Rule rule);
+    void addSub(TaskRule rule);
 
     Random random_;
 };

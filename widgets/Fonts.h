@@ -13,4 +13,10 @@ inline void setFontPixelSize(QWidget* widget, int pixels) {
     widget->setFont(font);
 }
 
+// The forms name two faces that Linux lacks; both map to the metric-compatible Liberation Sans.
+inline void installFontSubstitutions() {
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
 } // namespace numerilo

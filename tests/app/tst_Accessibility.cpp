@@ -5,15 +5,17 @@
 
 #include "aids/AidGridView.h"
 #include "aids/AidWindow.h"
-#include "print/PrintJob.h"
 #include "print/NamePrompt.h"
 #include "print/PreviewWindow.h"
-#include "series/TaskTypeDialog.h"
+#include "print/PrintJob.h"
 #include "series/LearnNowDialog.h"
 #include "series/MainWindow.h"
-#include "series/SeriesEndDialog.h"
 #include "series/NumberRangeDialog.h"
+#include "series/SeriesEndDialog.h"
+#include "series/TaskTypeDialog.h"
 #include "tasks/TaskSet.h"
+
+#include "support/QuietFakes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -33,45 +35,23 @@ using namespace numerilo;
 
 namespace {
 
-// Dialogs that answer at once and count how often they were asked.
-class CountingDialogs : public SeriesDialogs {
-public:
-    int taskType = 0;
-    int result = 0;
-    int aid = 0;
-    std::string chooseTaskType() override {
-        ++taskType;
-        return "Kleines Einmaleins";
-    }
-    NumberRange chooseNumberRange() override { return {}; }
-    bool showLearnNow(const std::string&, int) override { return true; }
-    int showResult(const std::string&, TaskSet&) override {
-        ++result;
-        return 1;
-    }
-    int openAid(Aid, int, int, const std::string&) override {
-        ++aid;
-        return 0;
-    }
-    void showPreview(const std::string&, TaskSet&) override {}
-};
-
 // One of every window, built as the program builds it.
 struct Windows {
     TaskSet aufgaben{11};
-    CountingDialogs dialogs;
+    test::QuietDialogs dialogs;
     PrintJob printJob{aufgaben, [] { return std::string("Lena"); }};
+    Windows() { dialogs.taskType = "Kleines Einmaleins"; }
     std::unique_ptr<QWidget> make(const QString& window) {
         if (window == "main")
-            return std::make_unique<MainWindow>(aufgaben, dialogs, [](std::string_view) {});
+            return std::make_unique<MainWindow>(aufgaben, dialogs, [](Sound) {});
         if (window == "error") {
             auto frm = std::make_unique<LearnNowDialog>();
-            frm->setAufgabe(QString::fromUtf8("7 \u2022 8 = 56"));
+            frm->setTask(QString::fromUtf8("7 \u2022 8 = 56"));
             return frm;
         }
         if (window == "result") {
-            auto frm = std::make_unique<SeriesEndDialog>(aufgaben);
-            frm->setMessage("Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.");
+            auto frm = std::make_unique<SeriesEndDialog>(false);
+            frm->setSummary("Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.");
             return frm;
         }
         if (window == "auswahl")
@@ -128,42 +108,42 @@ void TestAccessibility::controls_data() {
         const char* description;
     };
     const Row rows[] = {
-        {"main", "btOptions", button, "Einstellungen", "Programm-Einstellungen"},
-        {"main", "btInfo", button, "Programminfo", "Programminfo anzeigen"},
-        {"main", "btClose", button, "Programm beenden", "(Taste F10)"},
-        {"main", "btAufgabenauswahl", button, "Aufgabenart auswählen", "(Taste F2)"},
-        {"main", "Label2", label, "BKS Numerilo", ""},
-        {"main", "lbAufgabenart", label, "Kleines Einmaleins", "Aufgabenart"},
-        {"main", "imRound", QAccessible::Graphic, "Fragezeichen", "Ameise"},
-        {"main", "eAufgabe", label, "*", "Aufgabe"},
-        {"main", "eResult", QAccessible::EditableText, "Ergebnis", "Eingabetaste"},
-        {"main", "eResultOK", label, "*", "Richtiges Ergebnis"},
-        {"main", "btHelp", button, "Hilfe", "(Taste F3)"},
-        {"main", "btEnter", button, "Enter", "Ergebnis prüfen"},
-        {"main", "eMessage", label, "", "Meldung"},
-        {"main", "btNext", button, "Weiter", "zur nächsten Aufgabe"},
-        {"error", "Label1", label, "Eingabe 3 x falsch!", ""},
-        {"error", "Label2", label, "Lerne jetzt:", ""},
-        {"error", "lbAufgabe", label, "7 \u2022 8 = 56", "Aufgabe mit Ergebnis"},
-        {"error", "lbTime", label, "(Du hast 15 Sekunden Zeit)", ""},
-        {"error", "btOK", button, "Weiter", "beliebige Taste"},
-        {"result", "lbMessage", label, "Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.",
+        {"main", "optionsButton", button, "Einstellungen", "Programm-Einstellungen"},
+        {"main", "infoButton", button, "Programminfo", "Programminfo anzeigen"},
+        {"main", "closeButton", button, "Programm beenden", "(Taste F10)"},
+        {"main", "taskTypeButton", button, "Aufgabenart auswählen", "(Taste F2)"},
+        {"main", "titleLabel", label, "BKS Numerilo", ""},
+        {"main", "taskTypeLabel", label, "Kleines Einmaleins", "Aufgabenart"},
+        {"main", "pictureLabel", QAccessible::Graphic, "Fragezeichen", "Ameise"},
+        {"main", "taskLabel", label, "*", "Aufgabe"},
+        {"main", "resultEdit", QAccessible::EditableText, "Ergebnis", "Eingabetaste"},
+        {"main", "resultLabel", label, "*", "Richtiges Ergebnis"},
+        {"main", "helpButton", button, "Hilfe", "(Taste F3)"},
+        {"main", "enterButton", button, "Enter", "Ergebnis prüfen"},
+        {"main", "messageLabel", label, "", "Meldung"},
+        {"main", "nextButton", button, "Weiter", "zur nächsten Aufgabe"},
+        {"error", "titleLabel", label, "Eingabe 3 x falsch!", ""},
+        {"error", "learnLabel", label, "Lerne jetzt:", ""},
+        {"error", "taskLabel", label, "7 \u2022 8 = 56", "Aufgabe mit Ergebnis"},
+        {"error", "timeLabel", label, "(Du hast 15 Sekunden Zeit)", ""},
+        {"error", "okButton", button, "Weiter", "beliebige Taste"},
+        {"result", "summaryLabel", label, "Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.",
          "Zusammenfassung"},
-        {"result", "Label2", label, " Was nun?", ""},
-        {"result", "rbNew", QAccessible::RadioButton, "Neue Aufgaben", "neue Reihe"},
-        {"result", "rbPrint", QAccessible::RadioButton, "Aufgabenblatt ausdrucken", "drucken"},
-        {"result", "rbEnd", QAccessible::RadioButton, "Programm beenden", ""},
-        {"result", "btnOK", button, "OK", "Eingabetaste"},
-        {"auswahl", "Label1", label, "Aufgabenart auswählen", ""},
-        {"auswahl", "tvFormu", QAccessible::Tree, "Aufgabenarten", "Pfeiltasten"},
-        {"auswahl", "btOK", button, "OK", "Eingabetaste"},
-        {"zahlen", "Label1", label, "Bitte auswählen", ""},
-        {"zahlen", "eZahl", QAccessible::SpinBox, "Einmaleins der Zahl", "Pfeiltasten"},
-        {"zahlen", "eUG", QAccessible::SpinBox, "Zahlenbereich von", "Kleinste Malzahl"},
-        {"zahlen", "eOG", QAccessible::SpinBox, "Zahlenbereich bis", "Größte Malzahl"},
-        {"zahlen", "lbX", label, "\u2022 9", "mal die gewählte Zahl"},
-        {"zahlen", "lbX2", label, "\u2022 9", "mal die gewählte Zahl"},
-        {"zahlen", "btOK", button, "Weiter", "Eingabetaste"},
+        {"result", "questionLabel", label, " Was nun?", ""},
+        {"result", "newTasksButton", QAccessible::RadioButton, "Neue Aufgaben", "neue Reihe"},
+        {"result", "printButton", QAccessible::RadioButton, "Aufgabenblatt ausdrucken", "drucken"},
+        {"result", "endButton", QAccessible::RadioButton, "Programm beenden", ""},
+        {"result", "okButton", button, "OK", "Eingabetaste"},
+        {"auswahl", "titleLabel", label, "Aufgabenart auswählen", ""},
+        {"auswahl", "typeTree", QAccessible::Tree, "Aufgabenarten", "Pfeiltasten"},
+        {"auswahl", "okButton", button, "OK", "Eingabetaste"},
+        {"zahlen", "titleLabel", label, "Bitte auswählen", ""},
+        {"zahlen", "numberSpin", QAccessible::SpinBox, "Einmaleins der Zahl", "Pfeiltasten"},
+        {"zahlen", "fromSpin", QAccessible::SpinBox, "Zahlenbereich von", "Kleinste Malzahl"},
+        {"zahlen", "toSpin", QAccessible::SpinBox, "Zahlenbereich bis", "Größte Malzahl"},
+        {"zahlen", "fromTimesLabel", label, "\u2022 9", "mal die gewählte Zahl"},
+        {"zahlen", "toTimesLabel", label, "\u2022 9", "mal die gewählte Zahl"},
+        {"zahlen", "okButton", button, "Weiter", "Eingabetaste"},
         {"add", "gridView", QAccessible::Table, "Rechenkästchen", "Alt+Z"},
         {"add", "backButton", button, "Zurück", "(Alt+Z)"},
         {"add", "faceLabel", QAccessible::Graphic, "Lachendes Gesicht", "Ergebnis stimmt"},
@@ -227,36 +207,36 @@ void TestAccessibility::controls() {
 // program sets a new text, the screen reader's name is that text.
 void TestAccessibility::labelTextIsTheName() {
     Windows windows;
-    MainWindow frm(windows.aufgaben, windows.dialogs, [](std::string_view) {});
+    MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
     frm.show();
-    auto* eAufgabe = frm.findChild<QLabel*>("eAufgabe");
-    auto* eMessage = frm.findChild<QLabel*>("eMessage");
+    auto* taskLabel = frm.findChild<QLabel*>("taskLabel");
+    auto* messageLabel = frm.findChild<QLabel*>("messageLabel");
     const Task& task = windows.aufgaben.tasks.back();
-    QCOMPARE(accessible(eAufgabe)->text(QAccessible::Name),
+    QCOMPARE(accessible(taskLabel)->text(QAccessible::Name),
              QString::fromStdString(std::to_string(task.operand1) + " " + task.sign + " " +
                                     std::to_string(task.operand2) + " ="));
-    QTest::keyClicks(frm.findChild<QLineEdit*>("eResult"), QString::number(task.result + 1));
-    QTest::keyClick(frm.findChild<QLineEdit*>("eResult"), Qt::Key_Return);
-    QCOMPARE(accessible(eMessage)->text(QAccessible::Name),
+    QTest::keyClicks(frm.findChild<QLineEdit*>("resultEdit"), QString::number(task.result + 1));
+    QTest::keyClick(frm.findChild<QLineEdit*>("resultEdit"), Qt::Key_Return);
+    QCOMPARE(accessible(messageLabel)->text(QAccessible::Name),
              QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
     // The entry field is labelled by the task, so the task is read with the field.
     const auto relations =
-        accessible(frm.findChild<QLineEdit*>("eResult"))->relations(QAccessible::Label);
+        accessible(frm.findChild<QLineEdit*>("resultEdit"))->relations(QAccessible::Label);
     QCOMPARE(relations.size(), 1);
-    QCOMPARE(relations.first().first->object(), eAufgabe);
+    QCOMPARE(relations.first().first->object(), taskLabel);
 }
 
 void TestAccessibility::pictureTellsRightOrNot() {
     Windows windows;
-    MainWindow frm(windows.aufgaben, windows.dialogs, [](std::string_view) {});
-    auto* imRound = frm.findChild<QLabel*>("imRound");
-    auto* eResult = frm.findChild<QLineEdit*>("eResult");
-    QCOMPARE(accessible(imRound)->text(QAccessible::Name), QString("Fragezeichen"));
-    QTest::keyClicks(eResult, QString::number(windows.aufgaben.tasks.back().result));
-    QTest::keyClick(eResult, Qt::Key_Return);
-    QCOMPARE(accessible(imRound)->text(QAccessible::Name), QString("Ameise: richtig!"));
+    MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
+    auto* pictureLabel = frm.findChild<QLabel*>("pictureLabel");
+    auto* resultEdit = frm.findChild<QLineEdit*>("resultEdit");
+    QCOMPARE(accessible(pictureLabel)->text(QAccessible::Name), QString("Fragezeichen"));
+    QTest::keyClicks(resultEdit, QString::number(windows.aufgaben.tasks.back().result));
+    QTest::keyClick(resultEdit, Qt::Key_Return);
+    QCOMPARE(accessible(pictureLabel)->text(QAccessible::Name), QString("Ameise: richtig!"));
     QTest::keyClick(&frm, Qt::Key_Return);
-    QCOMPARE(accessible(imRound)->text(QAccessible::Name), QString("Fragezeichen"));
+    QCOMPARE(accessible(pictureLabel)->text(QAccessible::Name), QString("Fragezeichen"));
 }
 
 // The grid says where the cursor is and what the cell holds; the focused cell editor is named
@@ -319,30 +299,30 @@ void TestAccessibility::nameBoxIsNamed() {
 // F2, F3 and F10 press the task-type, Hilfe and close buttons; F3 only while Hilfe is shown.
 void TestAccessibility::functionKeysPressPictureButtons() {
     Windows windows;
-    MainWindow frm(windows.aufgaben, windows.dialogs, [](std::string_view) {});
+    MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
     frm.show();
     QVERIFY(QTest::qWaitForWindowActive(&frm));
-    auto* eResult = frm.findChild<QLineEdit*>("eResult");
-    QTest::keyClick(eResult, Qt::Key_F3);
-    QCOMPARE(windows.dialogs.aid, 0); // Hilfe is hidden for the small times table
-    QTest::keyClick(eResult, Qt::Key_F2);
-    QCOMPARE(windows.dialogs.taskType, 1);
-    QTest::keyClick(eResult, Qt::Key_F10);
-    QCOMPARE(windows.dialogs.result, 1);
+    auto* resultEdit = frm.findChild<QLineEdit*>("resultEdit");
+    QTest::keyClick(resultEdit, Qt::Key_F3);
+    QCOMPARE(windows.dialogs.aidsOpened, 0); // Hilfe is hidden for the small times table
+    QTest::keyClick(resultEdit, Qt::Key_F2);
+    QCOMPARE(windows.dialogs.taskTypeAsked, 1);
+    QTest::keyClick(resultEdit, Qt::Key_F10);
+    QCOMPARE(windows.dialogs.seriesEndShown, 1);
     // The keys type nothing into the entry field.
-    QCOMPARE(eResult->text(), QString());
+    QCOMPARE(resultEdit->text(), QString());
 
     windows.aufgaben.taskType = "Addieren und Subtrahieren bis 1000";
-    frm.setVisible(ScreenControl::btHelp, true);
-    QTest::keyClick(eResult, Qt::Key_F3);
-    QCOMPARE(windows.dialogs.aid, 1);
+    frm.setHelpVisible(true);
+    QTest::keyClick(resultEdit, Qt::Key_F3);
+    QCOMPARE(windows.dialogs.aidsOpened, 1);
 }
 
 // The tree passes Enter on: a chosen task type is confirmed, a group is not.
 void TestAccessibility::enterConfirmsTaskType() {
     TaskTypeDialog dialog;
-    auto* tree = dialog.findChild<QTreeWidget*>("tvFormu");
-    QString result = "unset";
+    auto* tree = dialog.findChild<QTreeWidget*>("typeTree");
+    std::string result = "unset";
     QTimer::singleShot(0, &dialog, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         tree->setFocus();
@@ -354,22 +334,22 @@ void TestAccessibility::enterConfirmsTaskType() {
         QTest::keyClick(tree, Qt::Key_Return);
     });
     QTimer::singleShot(5000, &dialog, &QDialog::reject);
-    result = dialog.execute();
-    QCOMPARE(result, QString("Kleines Einmaleins"));
+    result = dialog.run();
+    QCOMPARE(result, std::string("Kleines Einmaleins"));
 }
 
 void TestAccessibility::enterConfirmsNumberRange() {
     NumberRangeDialog dialog;
-    auto* eZahl = dialog.findChild<QWidget*>("eZahl");
+    auto* numberSpin = dialog.findChild<QWidget*>("numberSpin");
     QTimer::singleShot(0, &dialog, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        eZahl->setFocus();
-        QTest::keyClick(eZahl, Qt::Key_Up);
-        QTest::keyClick(eZahl, Qt::Key_Return);
+        numberSpin->setFocus();
+        QTest::keyClick(numberSpin, Qt::Key_Up);
+        QTest::keyClick(numberSpin, Qt::Key_Return);
     });
     QTimer::singleShot(5000, &dialog, &QDialog::reject);
-    QVERIFY(dialog.execute());
-    QCOMPARE(dialog.values().zahl, 10);
+    QVERIFY(dialog.run());
+    QCOMPARE(dialog.values().number, 10);
 }
 
 // Alt+Z presses " Zurück": the close check runs as for the button, and the aid returns the

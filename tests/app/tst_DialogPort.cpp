@@ -1,11 +1,12 @@
 // The four dialogs through the calls the dialog port makes: each opens borderless and modal,
 // centred over the main window, and gives back what the series needs.
 
-#include "app/SeriesDialogRunners.h"
-#include "series/TaskTypeDialog.h"
+#include "app/DialogPort.h"
+#include "print/PrintJob.h"
 #include "series/LearnNowDialog.h"
-#include "series/SeriesEndDialog.h"
 #include "series/NumberRangeDialog.h"
+#include "series/SeriesEndDialog.h"
+#include "series/TaskTypeDialog.h"
 #include "tasks/TaskSet.h"
 
 #include "support/ModalDriver.h"
@@ -30,7 +31,7 @@ using numerilo::test::whenShown;
 namespace {
 
 void doubleClickNode(QDialog* dialog, const QString& text) {
-    auto* tree = dialog->findChild<QTreeWidget*>("tvFormu");
+    auto* tree = dialog->findChild<QTreeWidget*>("typeTree");
     const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(found.size(), 1);
     if (found.first()->parent())
@@ -86,17 +87,20 @@ void TestDialogPort::centredBorderlessModal() {
                                 .arg(centre.x())
                                 .arg(centre.y())));
     };
-    TaskSet aufgaben(1);
+    TaskSet taskSet(1);
+    PrintJob printJob(taskSet, [] { return std::string(); });
+    DialogPort port(printJob, {});
+    port.setMainWindow(mainWindow);
     whenShown(check);
-    runTaskTypeDialog(mainWindow);
+    port.chooseTaskType();
     whenShown(check);
-    runNumberRangeDialog(mainWindow);
+    port.chooseNumberRange();
     whenShown(check);
-    runLearnNowDialog(mainWindow, "7 \u2022 8 = 56", 15000, {});
+    port.showLearnNow("7 \u2022 8 = 56", 15000);
     whenShown(check);
-    runResultDialog(mainWindow, "Zusammenfassung", aufgaben);
-    QCOMPARE(seen, (std::vector<QString>{"TfrmAufgabenauswahl", "TfrmZahlenbereich", "TfrmError",
-                                         "TfrmResult"}));
+    port.showSeriesEnd("Zusammenfassung", false);
+    QCOMPARE(seen, (std::vector<QString>{"TaskTypeDialog", "NumberRangeDialog", "LearnNowDialog",
+                                         "SeriesEndDialog"}));
     // Every window was destroyed when its call returned.
     QVERIFY(mainWindow->findChildren<QDialog*>().isEmpty());
 }
@@ -110,37 +114,53 @@ void TestDialogPort::storedLayout_data() {
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
 
-    const QString auswahl = "TfrmAufgabenauswahl";
-    QTest::newRow("type Label1") << auswahl << "Label1" << QRect(10, 16, 0, 0) << 13 << true;
-    QTest::newRow("type tvFormu") << auswahl << "tvFormu" << QRect(9, 40, 504, 321) << 16 << true;
-    QTest::newRow("type btOK") << auswahl << "btOK" << QRect(232, 367, 113, 41) << 21 << true;
+    const QString auswahl = "TaskTypeDialog";
+    QTest::newRow("type titleLabel")
+        << auswahl << "titleLabel" << QRect(10, 16, 0, 0) << 13 << true;
+    QTest::newRow("type typeTree") << auswahl << "typeTree" << QRect(9, 40, 504, 321) << 16 << true;
+    QTest::newRow("type okButton")
+        << auswahl << "okButton" << QRect(232, 367, 113, 41) << 21 << true;
 
-    const QString zahl = "TfrmZahlenbereich";
-    QTest::newRow("range Label1") << zahl << "Label1" << QRect(10, 16, 0, 0) << 19 << true;
-    QTest::newRow("range Label2") << zahl << "Label2" << QRect(32, 72, 0, 0) << 16 << true;
-    QTest::newRow("range eZahl") << zahl << "eZahl" << QRect(232, 64, 97, 40) << 27 << true;
-    QTest::newRow("range Label3") << zahl << "Label3" << QRect(32, 136, 0, 0) << 16 << true;
-    QTest::newRow("range eUG") << zahl << "eUG" << QRect(56, 176, 65, 27) << 16 << true;
-    QTest::newRow("range lbX") << zahl << "lbX" << QRect(128, 176, 0, 0) << 21 << true;
-    QTest::newRow("range bis") << zahl << "bis" << QRect(192, 178, 0, 0) << 16 << true;
-    QTest::newRow("range eOG") << zahl << "eOG" << QRect(248, 176, 65, 27) << 16 << true;
-    QTest::newRow("range lbX2") << zahl << "lbX2" << QRect(320, 176, 0, 0) << 21 << true;
-    QTest::newRow("range btOK") << zahl << "btOK" << QRect(136, 269, 113, 41) << 21 << true;
+    const QString zahl = "NumberRangeDialog";
+    QTest::newRow("range titleLabel") << zahl << "titleLabel" << QRect(10, 16, 0, 0) << 19 << true;
+    QTest::newRow("range numberLabel")
+        << zahl << "numberLabel" << QRect(32, 72, 0, 0) << 16 << true;
+    QTest::newRow("range numberSpin")
+        << zahl << "numberSpin" << QRect(232, 64, 97, 40) << 27 << true;
+    QTest::newRow("range rangeLabel") << zahl << "rangeLabel" << QRect(32, 136, 0, 0) << 16 << true;
+    QTest::newRow("range fromSpin") << zahl << "fromSpin" << QRect(56, 176, 65, 27) << 16 << true;
+    QTest::newRow("range fromTimesLabel")
+        << zahl << "fromTimesLabel" << QRect(128, 176, 0, 0) << 21 << true;
+    QTest::newRow("range untilLabel")
+        << zahl << "untilLabel" << QRect(192, 178, 0, 0) << 16 << true;
+    QTest::newRow("range toSpin") << zahl << "toSpin" << QRect(248, 176, 65, 27) << 16 << true;
+    QTest::newRow("range toTimesLabel")
+        << zahl << "toTimesLabel" << QRect(320, 176, 0, 0) << 21 << true;
+    QTest::newRow("range okButton") << zahl << "okButton" << QRect(136, 269, 113, 41) << 21 << true;
 
-    const QString error = "TfrmError";
-    QTest::newRow("learn Label1") << error << "Label1" << QRect(174, 16, 174, 22) << 19 << true;
-    QTest::newRow("learn Label2") << error << "Label2" << QRect(16, 72, 185, 41) << 35 << true;
-    QTest::newRow("learn lbAufgabe") << error << "lbAufgabe" << QRect(111, 152, 0, 0) << 48 << true;
-    QTest::newRow("learn lbTime") << error << "lbTime" << QRect(16, 278, 0, 16) << 13 << false;
-    QTest::newRow("learn btOK") << error << "btOK" << QRect(192, 260, 140, 41) << 21 << true;
+    const QString error = "LearnNowDialog";
+    QTest::newRow("learn titleLabel")
+        << error << "titleLabel" << QRect(174, 16, 174, 22) << 19 << true;
+    QTest::newRow("learn learnLabel")
+        << error << "learnLabel" << QRect(16, 72, 185, 41) << 35 << true;
+    QTest::newRow("learn taskLabel") << error << "taskLabel" << QRect(111, 152, 0, 0) << 48 << true;
+    QTest::newRow("learn timeLabel")
+        << error << "timeLabel" << QRect(16, 278, 0, 16) << 13 << false;
+    QTest::newRow("learn okButton")
+        << error << "okButton" << QRect(192, 260, 140, 41) << 21 << true;
 
-    const QString result = "TfrmResult";
-    QTest::newRow("end lbMessage") << result << "lbMessage" << QRect(16, 12, 377, 53) << 16 << true;
-    QTest::newRow("end Label2") << result << "Label2" << QRect(8, 64, 0, 0) << 19 << true;
-    QTest::newRow("end rbNew") << result << "rbNew" << QRect(56, 104, 241, 33) << 16 << true;
-    QTest::newRow("end rbPrint") << result << "rbPrint" << QRect(56, 144, 305, 33) << 16 << true;
-    QTest::newRow("end rbEnd") << result << "rbEnd" << QRect(56, 184, 305, 33) << 16 << true;
-    QTest::newRow("end btnOK") << result << "btnOK" << QRect(308, 232, 75, 25) << 12 << false;
+    const QString result = "SeriesEndDialog";
+    QTest::newRow("end summaryLabel")
+        << result << "summaryLabel" << QRect(16, 12, 377, 53) << 16 << true;
+    QTest::newRow("end questionLabel")
+        << result << "questionLabel" << QRect(8, 64, 0, 0) << 19 << true;
+    QTest::newRow("end newTasksButton")
+        << result << "newTasksButton" << QRect(56, 104, 241, 33) << 16 << true;
+    QTest::newRow("end printButton")
+        << result << "printButton" << QRect(56, 144, 305, 33) << 16 << true;
+    QTest::newRow("end endButton")
+        << result << "endButton" << QRect(56, 184, 305, 33) << 16 << true;
+    QTest::newRow("end okButton") << result << "okButton" << QRect(308, 232, 75, 25) << 12 << false;
 }
 
 void TestDialogPort::storedLayout() {
@@ -150,19 +170,18 @@ void TestDialogPort::storedLayout() {
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
 
-    TaskSet aufgaben(1);
     std::unique_ptr<QDialog> dialog;
-    if (window == "TfrmAufgabenauswahl")
+    if (window == "TaskTypeDialog")
         dialog = std::make_unique<TaskTypeDialog>();
-    else if (window == "TfrmZahlenbereich")
+    else if (window == "NumberRangeDialog")
         dialog = std::make_unique<NumberRangeDialog>();
-    else if (window == "TfrmError")
+    else if (window == "LearnNowDialog")
         dialog = std::make_unique<LearnNowDialog>();
     else
-        dialog = std::make_unique<SeriesEndDialog>(aufgaben);
+        dialog = std::make_unique<SeriesEndDialog>(false);
     auto* widget = dialog->findChild<QWidget*>(control);
     QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), QString("Panel1"));
+    QCOMPARE(widget->parentWidget()->objectName(), QString("frame"));
     widget->ensurePolished();
     QCOMPARE(widget->pos(), place.topLeft());
     if (place.width() > 0)
@@ -179,59 +198,61 @@ void TestDialogPort::storedLayout() {
 // A series of the times table of 7 from 3 to 10: the type, the range, one learn-now after
 // three wrong entries, and at the end the worksheet as a solution sheet.
 void TestDialogPort::dialogsInTheOrderOfASeries() {
-    TaskSet aufgaben(7);
+    TaskSet taskSet(7);
+    PrintJob printJob(taskSet, [] { return std::string(); });
+    std::vector<std::string> played;
+    DialogPort port(printJob, [&](Sound sound) { played.emplace_back(soundName(sound)); });
+    port.setMainWindow(mainWindow);
 
     whenShown([](QDialog* shown) {
-        shown->findChild<QTreeWidget*>("tvFormu")->topLevelItem(0)->setExpanded(true);
+        shown->findChild<QTreeWidget*>("typeTree")->topLevelItem(0)->setExpanded(true);
         doubleClickNode(shown, "Einmaleins einer Zahl");
     });
-    const std::string type = runTaskTypeDialog(mainWindow);
+    const std::string type = port.chooseTaskType();
     QCOMPARE(type, std::string(kCaptionEinmaleinsEinerZahl));
 
     whenShown([](QDialog* shown) {
-        auto* zahl = shown->findChild<QSpinBox*>("eZahl");
+        auto* zahl = shown->findChild<QSpinBox*>("numberSpin");
         QTest::keyClick(zahl, Qt::Key_Down);
         QTest::keyClick(zahl, Qt::Key_Down);
-        shown->findChild<QSpinBox*>("eUG")->setValue(3);
-        QTest::mouseClick(shown->findChild<QToolButton*>("btOK"), Qt::LeftButton);
+        shown->findChild<QSpinBox*>("fromSpin")->setValue(3);
+        QTest::mouseClick(shown->findChild<QToolButton*>("okButton"), Qt::LeftButton);
     });
-    const NumberRange range = runNumberRangeDialog(mainWindow);
-    QCOMPARE(range.zahl, 7);
-    QCOMPARE(range.UG, 3);
-    QCOMPARE(range.OG, 10);
+    const NumberRange range = port.chooseNumberRange();
+    QCOMPARE(range.number, 7);
+    QCOMPARE(range.from, 3);
+    QCOMPARE(range.to, 10);
 
-    aufgaben.clear();
-    aufgaben.timesNumber = range.zahl;
-    aufgaben.rangeFrom = range.UG;
-    aufgaben.rangeTo = range.OG;
-    aufgaben.taskType = timesTableCaption(range.zahl, range.UG, range.OG);
-    aufgaben.generateTask();
-    QCOMPARE(aufgaben.operand2, 7);
+    taskSet.clear();
+    taskSet.timesNumber = range.number;
+    taskSet.rangeFrom = range.from;
+    taskSet.rangeTo = range.to;
+    taskSet.taskType = timesTableCaption(range.number, range.from, range.to);
+    taskSet.generateTask();
+    QCOMPARE(taskSet.operand2, 7);
 
-    std::vector<std::string> played;
     whenShown([&](QDialog* shown) {
-        QCOMPARE(shown->findChild<QLabel*>("lbAufgabe")->text().toStdString(), aufgaben.taskText);
+        QCOMPARE(shown->findChild<QLabel*>("taskLabel")->text().toStdString(), taskSet.taskText);
         QTest::keyClick(shown, Qt::Key_Return);
         QVERIFY(shown->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(shown->findChild<QToolButton*>("btOK")->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->findChild<QToolButton*>("okButton")->isVisible(), 5000);
         QTest::keyClick(shown, Qt::Key_Return);
     });
-    QVERIFY(runLearnNowDialog(mainWindow, aufgaben.taskText, 1500,
-                              [&](std::string_view name) { played.emplace_back(name); }));
+    QVERIFY(port.showLearnNow(taskSet.taskText, 1500));
     QCOMPARE(played, std::vector<std::string>{"richtig"});
 
     whenShown([](QDialog* shown) {
-        QCOMPARE(shown->findChild<QLabel*>("lbMessage")->text(),
+        QCOMPARE(shown->findChild<QLabel*>("summaryLabel")->text(),
                  QString("Du hast 1 Aufgabe bearbeitet\r\nund 0 davon gelöst."));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::AltModifier);
-        QTest::mouseClick(shown->findChild<QRadioButton*>("rbPrint"), Qt::LeftButton, {},
+        QTest::mouseClick(shown->findChild<QRadioButton*>("printButton"), Qt::LeftButton, {},
                           QPoint(8, 16));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    QCOMPARE(runResultDialog(mainWindow, "Du hast 1 Aufgabe bearbeitet\r\nund 0 davon gelöst.",
-                             aufgaben),
-             2);
-    QVERIFY(aufgaben.solutionSheet);
+    const SeriesEnd end =
+        port.showSeriesEnd("Du hast 1 Aufgabe bearbeitet\r\nund 0 davon gelöst.", false);
+    QCOMPARE(end.choice, SeriesEndChoice::Print);
+    QVERIFY(end.solutionSheet);
 }
 
 QTEST_MAIN(TestDialogPort)

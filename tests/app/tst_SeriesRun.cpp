@@ -4,8 +4,8 @@
 
 #include "support/ModalDriver.h"
 
-#include "print/PrintJob.h"
 #include "app/DialogPort.h"
+#include "print/PrintJob.h"
 #include "series/LearnNowDialog.h"
 #include "series/MainWindow.h"
 #include "tasks/TaskSet.h"
@@ -38,40 +38,40 @@ class TestSeriesRun : public QObject {
 
 private slots:
     void wholeSeries() {
-        TaskSet aufgaben(2024);
-        PrintJob printJob(aufgaben, [] { return std::string(); });
+        TaskSet taskSet(2024);
+        PrintJob printJob(taskSet, [] { return std::string(); });
         std::vector<std::string> sounds;
-        auto playWave = [&sounds](std::string_view name) { sounds.emplace_back(name); };
-        DialogPort dialogs(printJob, playWave);
-        MainWindow frm(aufgaben, dialogs, playWave);
-        dialogs.setParent(&frm);
-        frm.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        auto playSound = [&sounds](Sound sound) { sounds.emplace_back(soundName(sound)); };
+        DialogPort dialogs(printJob, playSound);
+        MainWindow window(taskSet, dialogs, playSound);
+        dialogs.setMainWindow(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        auto* eAufgabe = frm.findChild<QLabel*>("eAufgabe");
-        auto* eResult = frm.findChild<QLineEdit*>("eResult");
-        auto* eMessage = frm.findChild<QLabel*>("eMessage");
-        QVERIFY(eAufgabe && eResult && eMessage);
+        auto* taskLabel = window.findChild<QLabel*>("taskLabel");
+        auto* resultEdit = window.findChild<QLineEdit*>("resultEdit");
+        auto* messageLabel = window.findChild<QLabel*>("messageLabel");
+        QVERIFY(taskLabel && resultEdit && messageLabel);
 
         // The task-type dialog: double-click the leaf "Einmaleins einer Zahl"; then the
         // number-range dialog: 7 by the spin buttons' keys, range 1 to 10, "Weiter".
         bool chose = false, ranged = false;
         whenShown([&](QDialog* typeDialog) {
-            auto* tree = typeDialog->findChild<QTreeWidget*>("tvFormu");
+            auto* tree = typeDialog->findChild<QTreeWidget*>("typeTree");
             QVERIFY(tree);
             const auto items =
                 tree->findItems("Einmaleins einer Zahl", Qt::MatchExactly | Qt::MatchRecursive);
             QCOMPARE(items.size(), 1);
             tree->setCurrentItem(items[0]);
             whenShown([&](QDialog* rangeDialog) {
-                auto* eZahl = rangeDialog->findChild<QSpinBox*>("eZahl");
-                QVERIFY(eZahl);
-                QCOMPARE(eZahl->value(), 9);
-                eZahl->setFocus();
-                QTest::keyClick(eZahl, Qt::Key_Down);
-                QTest::keyClick(eZahl, Qt::Key_Down);
-                QCOMPARE(eZahl->value(), 7);
-                QTest::mouseClick(rangeDialog->findChild<QToolButton*>("btOK"), Qt::LeftButton);
+                auto* numberSpin = rangeDialog->findChild<QSpinBox*>("numberSpin");
+                QVERIFY(numberSpin);
+                QCOMPARE(numberSpin->value(), 9);
+                numberSpin->setFocus();
+                QTest::keyClick(numberSpin, Qt::Key_Down);
+                QTest::keyClick(numberSpin, Qt::Key_Down);
+                QCOMPARE(numberSpin->value(), 7);
+                QTest::mouseClick(rangeDialog->findChild<QToolButton*>("okButton"), Qt::LeftButton);
                 ranged = true;
             });
             const QRect rect = tree->visualItemRect(items[0]);
@@ -79,73 +79,75 @@ private slots:
             QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
             chose = !typeDialog->isVisible();
         });
-        QTest::mouseClick(frm.findChild<QToolButton*>("btAufgabenauswahl"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QToolButton*>("taskTypeButton"), Qt::LeftButton);
         QVERIFY(chose && ranged);
-        QCOMPARE(aufgaben.taskType, std::string("Einmaleins der Zahl 7 (1 bis 10)"));
+        QCOMPARE(taskSet.taskType, std::string("Einmaleins der Zahl 7 (1 bis 10)"));
 
         bool learned = false, summarised = false;
         for (int task = 1; task <= 40; ++task) {
-            QVERIFY(eResult->isVisible());
-            const int answer = answerOf(eAufgabe->text());
-            QVERIFY2(answer > 0, qPrintable(eAufgabe->text()));
-            QVERIFY(eAufgabe->text().endsWith(" • 7 ="));
+            QVERIFY(resultEdit->isVisible());
+            const int answer = answerOf(taskLabel->text());
+            QVERIFY2(answer > 0, qPrintable(taskLabel->text()));
+            QVERIFY(taskLabel->text().endsWith(" • 7 ="));
             if (task == 3) {
                 // Three wrong entries: the two messages, then the learn-now window, whose
                 // timer the series sets to 15 s; here it is cut short.
-                const QString taskText = eAufgabe->text() + " " + QString::number(answer);
-                QTest::keyClicks(eResult, QString::number(answer + 1));
-                QTest::keyClick(eResult, Qt::Key_Return);
-                QCOMPARE(eMessage->text(),
+                const QString taskText = taskLabel->text() + " " + QString::number(answer);
+                QTest::keyClicks(resultEdit, QString::number(answer + 1));
+                QTest::keyClick(resultEdit, Qt::Key_Return);
+                QCOMPARE(messageLabel->text(),
                          QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
-                QTest::keyClicks(eResult, QString::number(answer + 2));
-                QTest::keyClick(eResult, Qt::Key_Return);
-                QCOMPARE(eMessage->text(), QString("Eingabe wieder falsch!   -  Letzte Chance!"));
+                QTest::keyClicks(resultEdit, QString::number(answer + 2));
+                QTest::keyClick(resultEdit, Qt::Key_Return);
+                QCOMPARE(messageLabel->text(),
+                         QString("Eingabe wieder falsch!   -  Letzte Chance!"));
                 whenShown([&](QDialog* dialog) {
                     auto* learnNow = qobject_cast<LearnNowDialog*>(dialog);
                     QVERIFY(learnNow);
-                    QCOMPARE(learnNow->findChild<QLabel*>("lbAufgabe")->text(), taskText);
-                    QCOMPARE(learnNow->timer.interval(), 15000);
-                    QVERIFY(learnNow->timer.isActive());
+                    QCOMPARE(learnNow->findChild<QLabel*>("taskLabel")->text(), taskText);
+                    QCOMPARE(learnNow->timer().interval(), 15000);
+                    QVERIFY(learnNow->timer().isActive());
                     QTest::keyClick(learnNow, Qt::Key_Space); // ignored while waiting
                     QVERIFY(learnNow->isVisible());
-                    learnNow->timer.start(1);
-                    QTRY_VERIFY(learnNow->findChild<QToolButton*>("btOK")->isVisible());
+                    learnNow->timer().start(1);
+                    QTRY_VERIFY(learnNow->findChild<QToolButton*>("okButton")->isVisible());
                     QTest::keyClick(learnNow, Qt::Key_Space);
                     learned = !learnNow->isVisible();
                 });
-                QTest::keyClicks(eResult, "0");
-                QTest::keyClick(eResult, Qt::Key_Return);
+                QTest::keyClicks(resultEdit, "0");
+                QTest::keyClick(resultEdit, Qt::Key_Return);
                 QVERIFY(learned);
-                QCOMPARE(aufgaben.givenUpCount, 1);
+                QCOMPARE(taskSet.givenUpCount, 1);
                 continue;
             }
-            QTest::keyClicks(eResult, QString::number(answer));
-            QTest::keyClick(eResult, Qt::Key_Return);
-            QVERIFY(!eResult->isVisible());
-            QCOMPARE(aufgaben.solvedCount, task - (task > 3 ? 1 : 0));
+            QTest::keyClicks(resultEdit, QString::number(answer));
+            QTest::keyClick(resultEdit, Qt::Key_Return);
+            QVERIFY(!resultEdit->isVisible());
+            QCOMPARE(taskSet.solvedCount, task - (task > 3 ? 1 : 0));
             if (task == 40) {
                 // The next Enter opens the summary: Alt+F5 switches the solution sheet on
                 // (nothing shows it), then " Programm beenden" ends the program.
                 whenShown([&](QDialog* dialog) {
-                    const QString summary = dialog->findChild<QLabel*>("lbMessage")->text();
+                    const QString summary = dialog->findChild<QLabel*>("summaryLabel")->text();
                     QVERIFY2(summary.startsWith("Du hast 40 Aufgaben bearbeitet"),
                              qPrintable(summary));
                     QVERIFY2(summary.endsWith("und 39 davon gelöst."), qPrintable(summary));
                     // Keys go where a real key goes: to the focused control (the OK button).
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::AltModifier);
-                    QVERIFY(aufgaben.solutionSheet);
-                    QTest::mouseClick(dialog->findChild<QRadioButton*>("rbEnd"), Qt::LeftButton);
+                    QTest::mouseClick(dialog->findChild<QRadioButton*>("endButton"),
+                                      Qt::LeftButton);
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                     summarised = !dialog->isVisible();
                 });
             }
-            QTest::keyClick(&frm, Qt::Key_Return);
+            QTest::keyClick(&window, Qt::Key_Return);
         }
         QVERIFY(summarised);
-        QTRY_VERIFY(!frm.QWidget::isVisible()); // the main window has closed: the program ends
-        QCOMPARE(int(aufgaben.tasks.size()), 40);
-        QCOMPARE(aufgaben.wrongTotal, 3);
-        QCOMPARE(aufgaben.presentedCount, 40);
+        QVERIFY(taskSet.solutionSheet);
+        QTRY_VERIFY(!window.isVisible()); // the main window has closed: the program ends
+        QCOMPARE(int(taskSet.tasks.size()), 40);
+        QCOMPARE(taskSet.wrongTotal, 3);
+        QCOMPARE(taskSet.presentedCount, 40);
         // "richtig" for each right answer, the type choice and the learn-now window's "Weiter".
         QCOMPARE(std::count(sounds.begin(), sounds.end(), "richtig"), 39 + 1 + 1 + 1);
         QCOMPARE(std::count(sounds.begin(), sounds.end(), "falsch"), 3);

@@ -1,8 +1,13 @@
-// The main window on a screen with two device pixels per logical pixel (QT_SCALE_FACTOR=2, set
-// by the test's environment): the outline follows the board in device pixels, and board, task
-// picture and glyphs are painted from pictures with twice the pixels, not scaled up.
+// The board's outline for a device pixel ratio, and the main window on a screen with two device
+// pixels per logical pixel (QT_SCALE_FACTOR=2, set by the test's environment): the outline
+// follows the board in device pixels, and board, task picture and glyphs are painted from
+// pictures with twice the pixels, not scaled up.
+
+#include "series/BoardShape.h"
 #include "series/MainWindow.h"
 #include "tasks/TaskSet.h"
+
+#include "support/QuietFakes.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -15,23 +20,13 @@ using namespace numerilo;
 
 namespace {
 
-class QuietDialogs : public SeriesDialogs {
-public:
-    std::string chooseTaskType() override { return {}; }
-    NumberRange chooseNumberRange() override { return {}; }
-    bool showLearnNow(const std::string&, int) override { return true; }
-    int showResult(const std::string&, TaskSet&) override { return 1; }
-    int openAid(Aid, int, int, const std::string&) override { return 0; }
-    void showPreview(const std::string&, TaskSet&) override {}
-};
-
 struct Window {
     TaskSet aufgaben{7};
-    QuietDialogs dialogs;
-    MainWindow frm{aufgaben, dialogs, [](std::string_view) {}};
+    test::QuietDialogs dialogs;
+    MainWindow window{aufgaben, dialogs, [](Sound) {}};
     Window() {
-        frm.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 };
 
@@ -60,6 +55,8 @@ class TestBoardShape : public QObject {
 
 private slots:
     void initTestCase();
+    void shapeForRatio_data();
+    void shapeForRatio();
     void outlineInDevicePixels();
     void boardPaintedAtTwice();
     void taskPictureAndGlyphsAtTwice();
@@ -69,15 +66,50 @@ void TestBoardShape::initTestCase() {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
 }
 
+// The board and its outline made directly for a ratio: exact in Qt's mask at 1, exact for the
+// window system otherwise, with Qt's mask covering every device pixel of the board.
+void TestBoardShape::shapeForRatio_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("deviceSize");
+    QTest::newRow("1") << 1.0 << QSize(640, 480);
+    QTest::newRow("2") << 2.0 << QSize(1280, 960);
+    QTest::newRow("1.5, from the SVG source") << 1.5 << QSize(960, 720);
+}
+
+void TestBoardShape::shapeForRatio() {
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, deviceSize);
+    const BoardShape shape(QSize(640, 480), ratio);
+    if (ratio == 1.5 && shape.board().devicePixelRatio() == 1.0)
+        QSKIP("no SVG image plugin");
+    QCOMPARE(shape.board().devicePixelRatio(), ratio);
+    QCOMPARE(shape.board().size(), deviceSize);
+    if (ratio == 1.0) {
+        QVERIFY(shape.deviceShape().isEmpty());
+        QVERIFY((shape.mask() ^ outlineOf(asset(QStringLiteral("mask.png")))).isEmpty());
+        return;
+    }
+    if (ratio == 2.0)
+        QVERIFY((shape.deviceShape() ^ outlineOf(asset(QStringLiteral("mask@2x.png")))).isEmpty());
+    QVERIFY(!shape.deviceShape().isEmpty());
+    QVERIFY(QRect(QPoint(0, 0), deviceSize).contains(shape.deviceShape().boundingRect()));
+    // Every device pixel of the outline lies in a logical pixel of Qt's mask.
+    for (const QRect& r : shape.deviceShape()) {
+        const QRect logical(QPoint(int(r.left() / ratio), int(r.top() / ratio)),
+                            QPoint(int(r.right() / ratio), int(r.bottom() / ratio)));
+        QVERIFY((QRegion(logical) - shape.mask()).isEmpty());
+    }
+}
+
 void TestBoardShape::outlineInDevicePixels() {
     Window w;
-    QCOMPARE(w.frm.devicePixelRatioF(), 2.0);
+    QCOMPARE(w.window.devicePixelRatioF(), 2.0);
     const QImage board = asset(QStringLiteral("mask@2x.png"));
     QCOMPARE(board.size(), QSize(1280, 960));
 
     // The window system got exactly the board's non-yellow pixels: no yellow fringe, no rim
     // cut off.
-    const QRegion shape = w.frm.deviceShape();
+    const QRegion shape = w.window.deviceShape();
     QVERIFY(!shape.isEmpty());
     QVERIFY((shape ^ outlineOf(board)).isEmpty());
 
@@ -88,7 +120,7 @@ void TestBoardShape::outlineInDevicePixels() {
 
     // Qt's own mask (logical pixels) lets every device pixel of the board through and takes no
     // logical pixel that the board does not touch.
-    const QRegion logical = w.frm.mask();
+    const QRegion logical = w.window.mask();
     const QRegion cover = scaledBy2(logical);
     QVERIFY((shape - cover).isEmpty());
     for (const QRect& r : logical)
@@ -100,7 +132,7 @@ void TestBoardShape::outlineInDevicePixels() {
 
 void TestBoardShape::boardPaintedAtTwice() {
     Window w;
-    const QPixmap grab = w.frm.grab();
+    const QPixmap grab = w.window.grab();
     QCOMPARE(grab.devicePixelRatio(), 2.0);
     QCOMPARE(grab.size(), QSize(1280, 960));
     const QImage shot = grab.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -112,10 +144,10 @@ void TestBoardShape::boardPaintedAtTwice() {
     // Every pixel of the board that no control covers is the large picture's pixel, also along
     // its sharp edges (rim, grip, bar); the scaled-up small board differs there.
     QRegion controls;
-    for (const QWidget* child : w.frm.findChildren<QWidget*>())
+    for (const QWidget* child : w.window.findChildren<QWidget*>())
         if (child->isVisible())
             controls += QRect(child->geometry().topLeft() * 2, child->size() * 2);
-    const QRegion bare = w.frm.deviceShape() - controls;
+    const QRegion bare = w.window.deviceShape() - controls;
     qint64 checked = 0, blurred = 0;
     for (const QRect& r : bare) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -133,14 +165,14 @@ void TestBoardShape::boardPaintedAtTwice() {
 
 void TestBoardShape::taskPictureAndGlyphsAtTwice() {
     Window w;
-    const auto* imRound = w.frm.findChild<QLabel*>("imRound");
-    QVERIFY(imRound);
-    const QImage shot = w.frm.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto* pictureLabel = w.window.findChild<QLabel*>("pictureLabel");
+    QVERIFY(pictureLabel);
+    const QImage shot = w.window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     // The question mark of a new task: where the picture is opaque, the window shows its
     // pixels one to one.
     const QImage question = asset(QStringLiteral("question@2x.png"));
-    QCOMPARE(question.size(), imRound->size() * 2);
-    const QPoint origin = imRound->geometry().topLeft() * 2;
+    QCOMPARE(question.size(), pictureLabel->size() * 2);
+    const QPoint origin = pictureLabel->geometry().topLeft() * 2;
     int opaque = 0;
     for (int y = 0; y < question.height(); ++y) {
         for (int x = 0; x < question.width(); ++x) {
@@ -155,12 +187,17 @@ void TestBoardShape::taskPictureAndGlyphsAtTwice() {
     QVERIFY(opaque > 2000);
 
     // The glyphs give their large pictures to a screen of ratio 2.
-    const auto* btClose = w.frm.findChild<QToolButton*>("btClose");
-    QVERIFY(btClose);
-    const QImage glyph =
-        btClose->icon().pixmap(QSize(24, 24), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto* closeButton = w.window.findChild<QToolButton*>("closeButton");
+    QVERIFY(closeButton);
+    // A pixmap keeps its pixels premultiplied, so both sides are compared that way: converting
+    // back to straight alpha would round the half-transparent edge pixels differently.
+    const QImage glyph = closeButton->icon()
+                             .pixmap(QSize(24, 24), 2.0)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(glyph.size(), QSize(48, 48));
-    QCOMPARE(glyph, asset(QStringLiteral("glyph-close@2x.png")));
+    QCOMPARE(glyph, asset(QStringLiteral("glyph-close@2x.png"))
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 QTEST_MAIN(TestBoardShape)

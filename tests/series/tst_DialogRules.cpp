@@ -19,8 +19,8 @@ private slots:
     void numberRange();
     void numberRangeLabelText();
     void learnNow();
-    void resultOutcome_data();
-    void resultOutcome();
+    void seriesEndChoice_data();
+    void seriesEndChoice();
     void solutionSheetKey_data();
     void solutionSheetKey();
 };
@@ -43,7 +43,8 @@ void TestDialogRules::taskTypeChoice() {
     QCOMPARE(choice.result(true), std::string());
 }
 
-// Steps are "Z<n>", "U<n>" or "O<n>": set eZahl, eUG or eOG to n, one after the other.
+// Steps are "Z<n>", "U<n>" or "O<n>": set the number, the smallest or the largest multiplier to n,
+// one after the other.
 void TestDialogRules::numberRange_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("zahl");
@@ -85,68 +86,70 @@ void TestDialogRules::numberRange() {
         QVERIFY(error == std::errc() && end == step.data() + step.size());
         switch (step[0]) {
         case 'Z':
-            rules.setZahl(value);
+            rules.setNumber(value);
             break;
         case 'U':
-            rules.setUG(value);
+            rules.setFrom(value);
             break;
         case 'O':
-            rules.setOG(value);
+            rules.setTo(value);
             break;
         default:
             QFAIL("unknown step");
         }
     }
-    QCOMPARE(rules.values().zahl, zahl);
-    QCOMPARE(rules.values().UG, ug);
-    QCOMPARE(rules.values().OG, og);
-    QVERIFY(rules.values().UG < rules.values().OG);
+    QCOMPARE(rules.values().number, zahl);
+    QCOMPARE(rules.values().from, ug);
+    QCOMPARE(rules.values().to, og);
+    QVERIFY(rules.values().from < rules.values().to);
 }
 
 void TestDialogRules::numberRangeLabelText() {
     NumberRangeRules rules;
-    QCOMPARE(rules.XText(), std::string("\u2022 9"));
-    rules.setZahl(17);
-    QCOMPARE(rules.XText(), std::string("\u2022 17"));
+    QCOMPARE(rules.timesText(), std::string("\u2022 9"));
+    rules.setNumber(17);
+    QCOMPARE(rules.timesText(), std::string("\u2022 17"));
 }
 
 void TestDialogRules::learnNow() {
     LearnNowTimer learnNow;
     QCOMPARE(learnNow.state(), LearnNowTimer::State::Waiting);
-    QVERIFY(!learnNow.keyPressCloses());
+    QVERIFY(!learnNow.keyCloses());
 
-    QVERIFY(learnNow.timerTimer()); // "Weiter" appears, "richtig" plays
+    QVERIFY(learnNow.timeUp()); // "Weiter" appears, "richtig" plays
     QCOMPARE(learnNow.state(), LearnNowTimer::State::Ready);
-    QVERIFY(learnNow.keyPressCloses());
+    QVERIFY(learnNow.keyCloses());
 
-    QVERIFY(!learnNow.timerTimer()); // a late second tick shows nothing and plays nothing
-    QVERIFY(learnNow.keyPressCloses());
+    QVERIFY(!learnNow.timeUp()); // a late second tick shows nothing and plays nothing
+    QVERIFY(learnNow.keyCloses());
 }
 
-void TestDialogRules::resultOutcome_data() {
+void TestDialogRules::seriesEndChoice_data() {
     QTest::addColumn<bool>("confirmed");
-    QTest::addColumn<bool>("rbNew");
-    QTest::addColumn<bool>("rbPrint");
-    QTest::addColumn<bool>("rbEnd");
-    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("newSelected");
+    QTest::addColumn<bool>("printSelected");
+    QTest::addColumn<bool>("endSelected");
+    QTest::addColumn<SeriesEndChoice>("outcome");
 
-    QTest::newRow("new tasks") << true << true << false << false << 1;
-    QTest::newRow("print") << true << false << true << false << 2;
-    QTest::newRow("end") << true << false << false << true << 3;
-    QTest::newRow("nothing selected") << true << false << false << false << -1;
-    QTest::newRow("not confirmed, new selected") << false << true << false << false << -1;
-    QTest::newRow("not confirmed, end selected") << false << false << false << true << -1;
-    QTest::newRow("end wins over print") << true << false << true << true << 3;
-    QTest::newRow("print wins over new") << true << true << true << false << 2;
+    using enum SeriesEndChoice;
+    QTest::newRow("new tasks") << true << true << false << false << NewTasks;
+    QTest::newRow("print") << true << false << true << false << Print;
+    QTest::newRow("end") << true << false << false << true << End;
+    QTest::newRow("nothing selected") << true << false << false << false << None;
+    QTest::newRow("not confirmed, new selected") << false << true << false << false << None;
+    QTest::newRow("not confirmed, end selected") << false << false << false << true << None;
+    QTest::newRow("end wins over print") << true << false << true << true << End;
+    QTest::newRow("print wins over new") << true << true << true << false << Print;
 }
 
-void TestDialogRules::resultOutcome() {
+void TestDialogRules::seriesEndChoice() {
     QFETCH(bool, confirmed);
-    QFETCH(bool, rbNew);
-    QFETCH(bool, rbPrint);
-    QFETCH(bool, rbEnd);
-    QFETCH(int, outcome);
-    QCOMPARE(numerilo::resultOutcome(confirmed, rbNew, rbPrint, rbEnd), outcome);
+    QFETCH(bool, newSelected);
+    QFETCH(bool, printSelected);
+    QFETCH(bool, endSelected);
+    QFETCH(SeriesEndChoice, outcome);
+    QCOMPARE(numerilo::seriesEndChoice(confirmed, newSelected, printSelected, endSelected),
+             outcome);
 }
 
 // Keys are "A" (Alt+F5), "F" (F5 alone) or "X" (Alt with another key), pressed in order.
@@ -166,13 +169,16 @@ void TestDialogRules::solutionSheetKey() {
     QFETCH(QString, keys);
     QFETCH(bool, solutionSheet);
 
-    TaskSet aufgaben(1);
+    bool sheet = false;
     for (QChar key : keys) {
         const bool isF5 = key != 'X';
         const bool alt = key != 'F';
-        QCOMPARE(resultKeyDown(aufgaben, isF5, alt), key == 'A');
+        const bool toggles = togglesSolutionSheet(isF5, alt);
+        QCOMPARE(toggles, key == 'A');
+        if (toggles)
+            sheet = !sheet;
     }
-    QCOMPARE(aufgaben.solutionSheet, solutionSheet);
+    QCOMPARE(sheet, solutionSheet);
 }
 
 QTEST_APPLESS_MAIN(TestDialogRules)

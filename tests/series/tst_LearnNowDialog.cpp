@@ -19,7 +19,7 @@ namespace {
 constexpr int kShortInterval = 300; // ms; a series sets 15000
 
 bool weiterShown(QWidget* dialog) {
-    return dialog->findChild<QToolButton*>("btOK")->isVisible();
+    return dialog->findChild<QToolButton*>("okButton")->isVisible();
 }
 
 } // namespace
@@ -36,25 +36,25 @@ private slots:
 
 void TestLearnNowDialog::keysWaitForTheTimer() {
     std::vector<std::string> played;
-    LearnNowDialog dialog(nullptr, [&](std::string_view name) { played.emplace_back(name); });
-    dialog.setAufgabe(QString::fromUtf8("7 \u2022 8 = 56"));
-    dialog.timer.setInterval(kShortInterval);
+    LearnNowDialog dialog(nullptr, [&](Sound sound) { played.emplace_back(soundName(sound)); });
+    dialog.setTask(QString::fromUtf8("7 \u2022 8 = 56"));
+    dialog.timer().setInterval(kShortInterval);
     whenShown([&](QDialog* shown) {
         // Started here, so the keys below surely come before the timer, however slow the
         // machine; the keys are delivered at once, without the event loop.
-        dialog.timer.start();
+        dialog.timer().start();
         for (int key : {int(Qt::Key_A), int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_5),
                         int(Qt::Key_Space)}) {
             QTest::keyClick(shown, Qt::Key(key));
             QVERIFY(shown->isVisible());
         }
         QVERIFY(!weiterShown(shown));
-        QVERIFY(shown->findChild<QLabel*>("lbTime")->isVisible());
+        QVERIFY(shown->findChild<QLabel*>("timeLabel")->isVisible());
         QVERIFY(played.empty());
 
         QTRY_VERIFY_WITH_TIMEOUT(weiterShown(shown), 5000);
-        QVERIFY(!shown->findChild<QLabel*>("lbTime")->isVisible());
-        QVERIFY(!dialog.timer.isActive());
+        QVERIFY(!shown->findChild<QLabel*>("timeLabel")->isVisible());
+        QVERIFY(!dialog.timer().isActive());
         QTest::qWait(2 * kShortInterval);
         QCOMPARE(played, std::vector<std::string>{"richtig"}); // once, when "Weiter" shows
 
@@ -63,27 +63,27 @@ void TestLearnNowDialog::keysWaitForTheTimer() {
         QVERIFY(shown->isVisible());
         QTest::keyClick(shown, Qt::Key_X); // the first typed key closes it
     });
-    QVERIFY(dialog.execute());
-    QCOMPARE(dialog.aufgabe(), QString::fromUtf8("7 \u2022 8 = 56"));
+    QVERIFY(dialog.run());
+    QCOMPARE(dialog.task(), QString::fromUtf8("7 \u2022 8 = 56"));
 }
 
 void TestLearnNowDialog::weiterButtonCloses() {
     LearnNowDialog dialog;
-    dialog.timer.setInterval(kShortInterval);
-    dialog.timer.start();
+    dialog.timer().setInterval(kShortInterval);
+    dialog.timer().start();
     whenShown([&](QDialog* shown) {
         QTRY_VERIFY_WITH_TIMEOUT(weiterShown(shown), 5000);
-        QTest::mouseClick(shown->findChild<QToolButton*>("btOK"), Qt::LeftButton);
+        QTest::mouseClick(shown->findChild<QToolButton*>("okButton"), Qt::LeftButton);
     });
-    QVERIFY(dialog.execute());
+    QVERIFY(dialog.run());
 }
 
 void TestLearnNowDialog::closedByTheWindowSystem() {
     int plays = 0;
-    LearnNowDialog dialog(nullptr, [&](std::string_view) { ++plays; });
-    dialog.timer.start(); // 15000 ms: closed long before
+    LearnNowDialog dialog(nullptr, [&](Sound) { ++plays; });
+    dialog.timer().start(); // 15000 ms: closed long before
     whenShown([](QDialog* shown) { shown->close(); });
-    QVERIFY(!dialog.execute());
+    QVERIFY(!dialog.run());
     QCOMPARE(plays, 0);
 }
 
@@ -92,10 +92,10 @@ void TestLearnNowDialog::startsWaiting() {
     LearnNowDialog dialog;
     QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(dialog.size(), QSize(528, 331));
-    QVERIFY(!dialog.timer.isActive());
-    QCOMPARE(dialog.timer.interval(), 15000);
-    auto* task = dialog.findChild<QLabel*>("lbAufgabe");
-    dialog.setAufgabe(QString::fromUtf8("999 \u2022 888 = 887112"));
+    QVERIFY(!dialog.timer().isActive());
+    QCOMPARE(dialog.timer().interval(), 15000);
+    auto* task = dialog.findChild<QLabel*>("taskLabel");
+    dialog.setTask(QString::fromUtf8("999 \u2022 888 = 887112"));
     QCOMPARE(task->x(), 111);
     QVERIFY(task->width() >= task->sizeHint().width());
     QVERIFY(task->width() > 300);

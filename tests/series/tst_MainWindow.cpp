@@ -4,6 +4,8 @@
 #include "series/MainWindow.h"
 #include "tasks/TaskSet.h"
 
+#include "support/QuietFakes.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -16,60 +18,45 @@ using namespace numerilo;
 
 namespace {
 
-// Dialogs that answer at once: the task type, the end of the series, an aid.
-class QuietDialogs : public SeriesDialogs {
-public:
-    std::string taskType;
-    int result = 1;
-    int aidNumber = 0;
-    int learnNow = 0;
-    std::string chooseTaskType() override { return taskType; }
-    NumberRange chooseNumberRange() override { return {}; }
-    bool showLearnNow(const std::string&, int) override {
-        ++learnNow;
-        return true;
-    }
-    int showResult(const std::string&, TaskSet&) override { return result; }
-    int openAid(Aid, int, int, const std::string&) override { return aidNumber; }
-    void showPreview(const std::string&, TaskSet&) override {}
-};
-
 struct Window {
-    TaskSet aufgaben{7};
-    QuietDialogs dialogs;
+    TaskSet taskSet{7};
+    test::QuietDialogs dialogs;
     QStringList sounds;
-    MainWindow frm{aufgaben, dialogs, [this](std::string_view n) { sounds << QString::fromUtf8(n); }};
+    MainWindow window{taskSet, dialogs,
+                      [this](Sound s) { sounds << QString::fromUtf8(soundName(s)); }};
     // The controls, found by their names in the form.
     struct {
-        QLabel *Label2, *lbAufgabenart, *imRound, *lbAufgabenZahl, *eAufgabe, *eResultOK, *eMessage;
-        QLineEdit* eResult;
-        QToolButton *btOptions, *btInfo, *btClose, *btAufgabenauswahl, *btHelp, *btEnter, *btNext;
+        QLabel *titleLabel, *taskTypeLabel, *pictureLabel, *taskNumberLabel, *taskLabel,
+            *resultLabel, *messageLabel;
+        QLineEdit* resultEdit;
+        QToolButton *optionsButton, *infoButton, *closeButton, *taskTypeButton, *helpButton,
+            *enterButton, *nextButton;
     } ui{};
 
     Window() {
         const auto find = [this](auto*& control, const char* name) {
-            control = frm.findChild<std::remove_reference_t<decltype(*control)>*>(name);
+            control = window.findChild<std::remove_reference_t<decltype(*control)>*>(name);
             QVERIFY2(control, name);
         };
-        find(ui.Label2, "Label2");
-        find(ui.lbAufgabenart, "lbAufgabenart");
-        find(ui.imRound, "imRound");
-        find(ui.lbAufgabenZahl, "lbAufgabenZahl");
-        find(ui.eAufgabe, "eAufgabe");
-        find(ui.eResultOK, "eResultOK");
-        find(ui.eMessage, "eMessage");
-        find(ui.eResult, "eResult");
-        find(ui.btOptions, "btOptions");
-        find(ui.btInfo, "btInfo");
-        find(ui.btClose, "btClose");
-        find(ui.btAufgabenauswahl, "btAufgabenauswahl");
-        find(ui.btHelp, "btHelp");
-        find(ui.btEnter, "btEnter");
-        find(ui.btNext, "btNext");
-        frm.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        find(ui.titleLabel, "titleLabel");
+        find(ui.taskTypeLabel, "taskTypeLabel");
+        find(ui.pictureLabel, "pictureLabel");
+        find(ui.taskNumberLabel, "taskNumberLabel");
+        find(ui.taskLabel, "taskLabel");
+        find(ui.resultLabel, "resultLabel");
+        find(ui.messageLabel, "messageLabel");
+        find(ui.resultEdit, "resultEdit");
+        find(ui.optionsButton, "optionsButton");
+        find(ui.infoButton, "infoButton");
+        find(ui.closeButton, "closeButton");
+        find(ui.taskTypeButton, "taskTypeButton");
+        find(ui.helpButton, "helpButton");
+        find(ui.enterButton, "enterButton");
+        find(ui.nextButton, "nextButton");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
-    QString right() const { return QString::number(aufgaben.result); }
+    QString right() const { return QString::number(taskSet.result); }
 };
 
 } // namespace
@@ -104,23 +91,26 @@ void TestMainWindow::layout_data() {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("hand");
-    QTest::newRow("Label2") << "Label2" << QRect(48, 72, 134, 19) << 16 << true << "" << true;
-    QTest::newRow("btOptions") << "btOptions" << QRect(351, 70, 25, 25) << 21 << true
-                               << "Programm-Einstellungen" << true;
-    QTest::newRow("btInfo") << "btInfo" << QRect(384, 70, 25, 25) << 21 << true
-                            << "Programminfo anzeigen" << true;
-    QTest::newRow("btClose") << "btClose" << QRect(432, 70, 25, 25) << 21 << true
-                             << "Programm beenden" << true;
-    QTest::newRow("btAufgabenauswahl") << "btAufgabenauswahl" << QRect(48, 104, 41, 33) << 11
-                                       << false << "Aufgabenart auswählen" << true;
-    QTest::newRow("imRound") << "imRound" << QRect(496, 48, 80, 100) << -1 << false << "" << true;
-    QTest::newRow("btNext") << "btNext" << QRect(376, 408, 169, 41) << 24 << true
-                            << "zur nächsten Aufgabe" << true;
-    QTest::newRow("btHelp x") << "btHelp" << QRect(48, -1, 105, 41) << 19 << true
-                              << "Hilfsmitteln anzeigen" << true;
-    QTest::newRow("btEnter x") << "btEnter" << QRect(408, -1, 145, 41) << 19 << true
-                               << "Ergebnis prüfen" << true;
-    QTest::newRow("eMessage") << "eMessage" << QRect(80, 360, -1, -1) << 19 << false << "" << false;
+    QTest::newRow("titleLabel") << "titleLabel" << QRect(48, 72, 134, 19) << 16 << true << ""
+                                << true;
+    QTest::newRow("optionsButton") << "optionsButton" << QRect(351, 70, 25, 25) << 21 << true
+                                   << "Programm-Einstellungen" << true;
+    QTest::newRow("infoButton") << "infoButton" << QRect(384, 70, 25, 25) << 21 << true
+                                << "Programminfo anzeigen" << true;
+    QTest::newRow("closeButton") << "closeButton" << QRect(432, 70, 25, 25) << 21 << true
+                                 << "Programm beenden" << true;
+    QTest::newRow("taskTypeButton") << "taskTypeButton" << QRect(48, 104, 41, 33) << 11 << false
+                                    << "Aufgabenart auswählen" << true;
+    QTest::newRow("pictureLabel") << "pictureLabel" << QRect(496, 48, 80, 100) << -1 << false << ""
+                                  << true;
+    QTest::newRow("nextButton") << "nextButton" << QRect(376, 408, 169, 41) << 24 << true
+                                << "zur nächsten Aufgabe" << true;
+    QTest::newRow("helpButton x") << "helpButton" << QRect(48, -1, 105, 41) << 19 << true
+                                  << "Hilfsmitteln anzeigen" << true;
+    QTest::newRow("enterButton x")
+        << "enterButton" << QRect(408, -1, 145, 41) << 19 << true << "Ergebnis prüfen" << true;
+    QTest::newRow("messageLabel") << "messageLabel" << QRect(80, 360, -1, -1) << 19 << false << ""
+                                  << false;
 }
 
 void TestMainWindow::layout() {
@@ -128,9 +118,9 @@ void TestMainWindow::layout() {
     QFETCH(QRect, geometry);
     QFETCH(int, pixelSize);
     Window w;
-    QCOMPARE(w.frm.size(), QSize(640, 480));
-    QVERIFY(w.frm.windowFlags() & Qt::FramelessWindowHint);
-    auto* control = w.frm.findChild<QWidget*>(name);
+    QCOMPARE(w.window.size(), QSize(640, 480));
+    QVERIFY(w.window.windowFlags() & Qt::FramelessWindowHint);
+    auto* control = w.window.findChild<QWidget*>(name);
     QVERIFY(control);
     // -1 marks a value that the program moves or sizes itself.
     QCOMPARE(control->x(), geometry.x());
@@ -150,33 +140,33 @@ void TestMainWindow::layout() {
 
 void TestMainWindow::fontsAreMetricCompatible() {
     Window w;
-    QCOMPARE(QFontInfo(w.ui.eAufgabe->font()).family(), QString("Liberation Sans"));
-    QCOMPARE(QFontInfo(w.ui.lbAufgabenart->font()).family(), QString("Liberation Sans"));
-    QCOMPARE(QFontInfo(w.frm.font()).family(), QString("Liberation Sans"));
-    QVERIFY(w.ui.Label2->font().underline());
+    QCOMPARE(QFontInfo(w.ui.taskLabel->font()).family(), QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(w.ui.taskTypeLabel->font()).family(), QString("Liberation Sans"));
+    QCOMPARE(QFontInfo(w.window.font()).family(), QString("Liberation Sans"));
+    QVERIFY(w.ui.titleLabel->font().underline());
 }
 
 void TestMainWindow::startState() {
     Window w;
     // Display size 52 points (69 pixels); Enter sits 10 pixels below the entry field.
-    QCOMPARE(w.ui.eResult->font().pixelSize(), 69);
-    QCOMPARE(w.ui.eAufgabe->font().pixelSize(), 69);
-    QCOMPARE(w.ui.btEnter->y(), w.ui.eResult->geometry().bottom() + 1 + 10);
-    QCOMPARE(w.ui.btHelp->y(), w.ui.btEnter->y());
-    QVERIFY(w.ui.btHelp->isHidden());
-    QVERIFY(w.ui.btNext->isHidden());
-    QVERIFY(w.ui.eResultOK->isHidden());
-    QVERIFY(w.ui.lbAufgabenZahl->isHidden());
-    QVERIFY(!w.ui.btEnter->isEnabled());
-    QVERIFY(w.ui.eResult->hasFocus());
-    QCOMPARE(w.ui.eResult->maxLength(), 6);
-    QCOMPARE(w.ui.eMessage->text(), QString());
-    QCOMPARE(w.ui.lbAufgabenart->text(), QString("Kleines Einmaleins"));
+    QCOMPARE(w.ui.resultEdit->font().pixelSize(), 69);
+    QCOMPARE(w.ui.taskLabel->font().pixelSize(), 69);
+    QCOMPARE(w.ui.enterButton->y(), w.ui.resultEdit->geometry().bottom() + 1 + 10);
+    QCOMPARE(w.ui.helpButton->y(), w.ui.enterButton->y());
+    QVERIFY(w.ui.helpButton->isHidden());
+    QVERIFY(w.ui.nextButton->isHidden());
+    QVERIFY(w.ui.resultLabel->isHidden());
+    QVERIFY(w.ui.taskNumberLabel->isHidden());
+    QVERIFY(!w.ui.enterButton->isEnabled());
+    QVERIFY(w.ui.resultEdit->hasFocus());
+    QCOMPARE(w.ui.resultEdit->maxLength(), 6);
+    QCOMPARE(w.ui.messageLabel->text(), QString());
+    QCOMPARE(w.ui.taskTypeLabel->text(), QString("Kleines Einmaleins"));
     // The task keeps its right edge at x = 387, whatever its width.
-    QCOMPARE(w.ui.eAufgabe->geometry().right() + 1, 387);
-    QCOMPARE(w.ui.eAufgabe->text(),
-             QString("%1 \u2022 %2 =").arg(w.aufgaben.operand1).arg(w.aufgaben.operand2));
-    QVERIFY(!w.ui.imRound->pixmap().isNull());
+    QCOMPARE(w.ui.taskLabel->geometry().right() + 1, 387);
+    QCOMPARE(w.ui.taskLabel->text(),
+             QString("%1 \u2022 %2 =").arg(w.taskSet.operand1).arg(w.taskSet.operand2));
+    QVERIFY(!w.ui.pictureLabel->pixmap().isNull());
 }
 
 void TestMainWindow::typedKeys_data() {
@@ -193,71 +183,72 @@ void TestMainWindow::typedKeys_data() {
 void TestMainWindow::typedKeys() {
     QFETCH(QString, typed);
     Window w;
-    w.ui.eMessage->setText("Message");
-    QTest::keyClicks(w.ui.eResult, typed);
-    QTEST(w.ui.eResult->text(), "entry");
-    QCOMPARE(w.ui.eMessage->text(), QString());
-    QCOMPARE(w.aufgaben.wrongTotal, 0);
+    w.ui.messageLabel->setText("Message");
+    QTest::keyClicks(w.ui.resultEdit, typed);
+    QTEST(w.ui.resultEdit->text(), "entry");
+    QCOMPARE(w.ui.messageLabel->text(), QString());
+    QCOMPARE(w.taskSet.wrongTotal, 0);
 }
 
 void TestMainWindow::seventhDigitRefused() {
     Window w;
-    QTest::keyClicks(w.ui.eResult, "1234567");
-    QCOMPARE(w.ui.eResult->text(), QString("123456"));
+    QTest::keyClicks(w.ui.resultEdit, "1234567");
+    QCOMPARE(w.ui.resultEdit->text(), QString("123456"));
 }
 
 void TestMainWindow::enterFollowsText() {
     Window w;
-    QTest::keyClick(w.ui.eResult, Qt::Key_5);
-    QVERIFY(w.ui.btEnter->isEnabled());
-    QTest::keyClick(w.ui.eResult, Qt::Key_Backspace);
-    QVERIFY(!w.ui.btEnter->isEnabled());
-    QTest::keyClick(w.ui.eResult, Qt::Key_7);
-    QVERIFY(w.ui.btEnter->isEnabled());
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_5);
+    QVERIFY(w.ui.enterButton->isEnabled());
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Backspace);
+    QVERIFY(!w.ui.enterButton->isEnabled());
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_7);
+    QVERIFY(w.ui.enterButton->isEnabled());
     // Set by the program counts too.
-    w.ui.eResult->clear();
-    QVERIFY(!w.ui.btEnter->isEnabled());
+    w.ui.resultEdit->clear();
+    QVERIFY(!w.ui.enterButton->isEnabled());
 }
 
 void TestMainWindow::rightThenEnterKeyGoesOn() {
     Window w;
-    const QString task = w.ui.eAufgabe->text();
-    QTest::keyClicks(w.ui.eResult, w.right());
-    QTest::keyClick(w.ui.eResult, Qt::Key_Return);
-    QVERIFY(w.ui.eResult->isHidden());
-    QVERIFY(!w.ui.btNext->isHidden());
-    QVERIFY(w.ui.btEnter->isHidden());
-    QCOMPARE(w.ui.eResultOK->text(), w.right());
-    QCOMPARE(w.aufgaben.solvedCount, 1);
+    const QString task = w.ui.taskLabel->text();
+    QTest::keyClicks(w.ui.resultEdit, w.right());
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
+    QVERIFY(w.ui.resultEdit->isHidden());
+    QVERIFY(!w.ui.nextButton->isHidden());
+    QVERIFY(w.ui.enterButton->isHidden());
+    QCOMPARE(w.ui.resultLabel->text(), w.right());
+    QCOMPARE(w.taskSet.solvedCount, 1);
     QCOMPARE(w.sounds, QStringList{"richtig"});
     // Enter now goes to the next task, wherever the key lands, and is not judged as an entry.
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w.frm,
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w.window,
                     Qt::Key_Return);
-    QCOMPARE(w.aufgaben.tasks.size(), 2u);
-    QVERIFY(!w.ui.eResult->isHidden());
-    QCOMPARE(w.ui.eMessage->text(), QString());
-    QCOMPARE(w.aufgaben.wrongTotal, 0);
-    QCOMPARE(w.aufgaben.presentedCount, 2);
+    QCOMPARE(w.taskSet.tasks.size(), 2u);
+    QVERIFY(!w.ui.resultEdit->isHidden());
+    QCOMPARE(w.ui.messageLabel->text(), QString());
+    QCOMPARE(w.taskSet.wrongTotal, 0);
+    QCOMPARE(w.taskSet.presentedCount, 2);
     Q_UNUSED(task);
 }
 
 void TestMainWindow::wrongEntryByKeyboard() {
     Window w;
     // Enter on the empty field is a wrong try.
-    QTest::keyClick(w.ui.eResult, Qt::Key_Return);
-    QCOMPARE(w.aufgaben.wrongTotal, 1);
-    QCOMPARE(w.ui.eMessage->text(), QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
+    QCOMPARE(w.taskSet.wrongTotal, 1);
+    QCOMPARE(w.ui.messageLabel->text(),
+             QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
     // Any key clears the message line, a discarded one too.
-    QTest::keyClick(w.ui.eResult, Qt::Key_A);
-    QCOMPARE(w.ui.eMessage->text(), QString());
-    QTest::keyClicks(w.ui.eResult, QString::number(w.aufgaben.result + 1));
-    QTest::mouseClick(w.ui.btEnter, Qt::LeftButton);
-    QCOMPARE(w.ui.eMessage->text(), QString("Eingabe wieder falsch!   -  Letzte Chance!"));
-    QCOMPARE(w.ui.eResult->text(), QString());
-    QVERIFY(!w.ui.btEnter->isEnabled());
-    QTest::keyClick(w.ui.eResult, Qt::Key_Enter); // the keypad's Enter
-    QCOMPARE(w.dialogs.learnNow, 1);
-    QCOMPARE(w.aufgaben.tasks.size(), 2u);
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_A);
+    QCOMPARE(w.ui.messageLabel->text(), QString());
+    QTest::keyClicks(w.ui.resultEdit, QString::number(w.taskSet.result + 1));
+    QTest::mouseClick(w.ui.enterButton, Qt::LeftButton);
+    QCOMPARE(w.ui.messageLabel->text(), QString("Eingabe wieder falsch!   -  Letzte Chance!"));
+    QCOMPARE(w.ui.resultEdit->text(), QString());
+    QVERIFY(!w.ui.enterButton->isEnabled());
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Enter); // the keypad's Enter
+    QCOMPARE(w.dialogs.learnNowShown, 1);
+    QCOMPARE(w.taskSet.tasks.size(), 2u);
     QCOMPARE(w.sounds, (QStringList{"falsch", "falsch", "falsch"}));
 }
 
@@ -280,28 +271,28 @@ void TestMainWindow::paste_data() {
 void TestMainWindow::paste() {
     QFETCH(QString, clipboard);
     Window w;
-    QTest::keyClick(w.ui.eResult, Qt::Key_1);
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_1);
     QGuiApplication::clipboard()->setText(clipboard);
-    w.ui.eResult->paste();
-    QTEST(w.ui.eResult->text(), "entry");
+    w.ui.resultEdit->paste();
+    QTEST(w.ui.resultEdit->text(), "entry");
 }
 
 void TestMainWindow::aidNumberEnablesEnter() {
     Window w;
     w.dialogs.taskType = "Addieren und Subtrahieren bis 1000";
-    QTest::mouseClick(w.ui.btAufgabenauswahl, Qt::LeftButton);
-    QVERIFY(!w.ui.btHelp->isHidden());
-    QCOMPARE(w.ui.eResult->font().pixelSize(), 56); // 42 points
-    QCOMPARE(w.ui.btHelp->y(), w.ui.eResult->geometry().bottom() + 1 + 10);
+    QTest::mouseClick(w.ui.taskTypeButton, Qt::LeftButton);
+    QVERIFY(!w.ui.helpButton->isHidden());
+    QCOMPARE(w.ui.resultEdit->font().pixelSize(), 56); // 42 points
+    QCOMPARE(w.ui.helpButton->y(), w.ui.resultEdit->geometry().bottom() + 1 + 10);
     w.dialogs.aidNumber = 420;
-    QTest::mouseClick(w.ui.btHelp, Qt::LeftButton);
-    QCOMPARE(w.ui.eResult->text(), QString("420"));
-    QVERIFY(w.ui.btEnter->isEnabled());
+    QTest::mouseClick(w.ui.helpButton, Qt::LeftButton);
+    QCOMPARE(w.ui.resultEdit->text(), QString("420"));
+    QVERIFY(w.ui.enterButton->isEnabled());
 }
 
 void TestMainWindow::shapeFromMask() {
     Window w;
-    const QRegion shape = w.frm.mask();
+    const QRegion shape = w.window.mask();
     QVERIFY(!shape.isEmpty());
     QVERIFY(shape.contains(QPoint(320, 240)));  // the board
     QVERIFY(shape.contains(QPoint(536, 98)));   // the round opening
@@ -320,36 +311,36 @@ void TestMainWindow::shapeFromMask() {
 
 void TestMainWindow::dragBackgroundMovesWindow() {
     Window w;
-    const QPoint start = w.frm.pos();
+    const QPoint start = w.window.pos();
     // A label does not move the window.
-    QTest::mousePress(w.ui.lbAufgabenart, Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::mouseMove(&w.frm, QPoint(200, 150));
-    QTest::mouseRelease(&w.frm, Qt::LeftButton, {}, QPoint(200, 150));
-    QCOMPARE(w.frm.pos(), start);
+    QTest::mousePress(w.ui.taskTypeLabel, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseMove(&w.window, QPoint(200, 150));
+    QTest::mouseRelease(&w.window, Qt::LeftButton, {}, QPoint(200, 150));
+    QCOMPARE(w.window.pos(), start);
     // The bare background does (offscreen there is no window manager to ask).
-    QTest::mousePress(&w.frm, Qt::LeftButton, {}, QPoint(250, 300));
-    QTest::mouseMove(&w.frm, QPoint(280, 320));
-    QTest::mouseRelease(&w.frm, Qt::LeftButton, {}, QPoint(280, 320));
-    QCOMPARE(w.frm.pos(), start + QPoint(30, 20));
+    QTest::mousePress(&w.window, Qt::LeftButton, {}, QPoint(250, 300));
+    QTest::mouseMove(&w.window, QPoint(280, 320));
+    QTest::mouseRelease(&w.window, Qt::LeftButton, {}, QPoint(280, 320));
+    QCOMPARE(w.window.pos(), start + QPoint(30, 20));
 }
 
 void TestMainWindow::infoAndOptionsSounds() {
     Window w;
     QStringList order;
-    w.frm.onInfo = [&] { order << "info after " + w.sounds.join(','); };
-    w.frm.onOptions = [&] { order << "options after " + w.sounds.join(','); };
-    QTest::mouseClick(w.ui.btInfo, Qt::LeftButton);
-    QTest::mouseClick(w.ui.btOptions, Qt::LeftButton);
+    w.window.onInfo = [&] { order << "info after " + w.sounds.join(','); };
+    w.window.onOptions = [&] { order << "options after " + w.sounds.join(','); };
+    QTest::mouseClick(w.ui.infoButton, Qt::LeftButton);
+    QTest::mouseClick(w.ui.optionsButton, Qt::LeftButton);
     QCOMPARE(order, (QStringList{"info after falsch", "options after falsch,richtig"}));
 }
 
 void TestMainWindow::typeLabelChoosesType() {
     Window w;
     w.dialogs.taskType = "Großes Einmaleins";
-    QTest::mouseClick(w.ui.lbAufgabenart, Qt::LeftButton);
-    QCOMPARE(w.ui.lbAufgabenart->text(), QString("Großes Einmaleins"));
+    QTest::mouseClick(w.ui.taskTypeLabel, Qt::LeftButton);
+    QCOMPARE(w.ui.taskTypeLabel->text(), QString("Großes Einmaleins"));
     QCOMPARE(w.sounds, (QStringList{"richtig", "richtig"}));
-    QVERIFY(!w.ui.btHelp->isHidden());
+    QVERIFY(!w.ui.helpButton->isHidden());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -59,9 +59,10 @@ void TestNumberRangeDialog::fieldsMatchTheRules_data() {
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("start");
     const NumberRange start;
-    QTest::newRow("eZahl") << "eZahl" << kZahlLimits.min << kZahlLimits.max << start.zahl;
-    QTest::newRow("eUG") << "eUG" << UGLimits.min << UGLimits.max << start.UG;
-    QTest::newRow("eOG") << "eOG" << OGLimits.min << OGLimits.max << start.OG;
+    QTest::newRow("numberSpin") << "numberSpin" << kNumberLimits.min << kNumberLimits.max
+                                << start.number;
+    QTest::newRow("fromSpin") << "fromSpin" << kFromLimits.min << kFromLimits.max << start.from;
+    QTest::newRow("toSpin") << "toSpin" << kToLimits.min << kToLimits.max << start.to;
 }
 
 void TestNumberRangeDialog::fieldsMatchTheRules() {
@@ -77,31 +78,32 @@ void TestNumberRangeDialog::fieldsMatchTheRules() {
     QCOMPARE(field->value(), start);
 }
 
-// 12 typed into eUG against eOG 10 gives eOG 13; then 12 typed into eOG gives eUG 1.
+// 12 typed as the smallest multiplier against a largest of 10 makes the largest 13; then 12
+// typed as the largest makes the smallest 1.
 void TestNumberRangeDialog::typedMultipliersKeepTheRangeInOrder() {
     NumberRangeDialog dialog;
     whenShown([](QDialog* shown) {
-        type(Field(shown, "eUG"), "12");
-        QCOMPARE(Field(shown, "eUG")->value(), 12);
-        QCOMPARE(Field(shown, "eOG")->value(), 13);
-        type(Field(shown, "eOG"), "12");
-        QCOMPARE(Field(shown, "eOG")->value(), 12);
-        QCOMPARE(Field(shown, "eUG")->value(), 1);
-        // The arrow key counts like typing: eUG up to eOG pushes eOG.
-        type(Field(shown, "eUG"), "11");
-        QTest::keyClick(Field(shown, "eUG"), Qt::Key_Up);
-        QCOMPARE(Field(shown, "eUG")->value(), 12);
-        QCOMPARE(Field(shown, "eOG")->value(), 13);
+        type(Field(shown, "fromSpin"), "12");
+        QCOMPARE(Field(shown, "fromSpin")->value(), 12);
+        QCOMPARE(Field(shown, "toSpin")->value(), 13);
+        type(Field(shown, "toSpin"), "12");
+        QCOMPARE(Field(shown, "toSpin")->value(), 12);
+        QCOMPARE(Field(shown, "fromSpin")->value(), 1);
+        // The arrow key counts like typing: the smallest up to the largest pushes the largest.
+        type(Field(shown, "fromSpin"), "11");
+        QTest::keyClick(Field(shown, "fromSpin"), Qt::Key_Up);
+        QCOMPARE(Field(shown, "fromSpin")->value(), 12);
+        QCOMPARE(Field(shown, "toSpin")->value(), 13);
     });
-    dialog.execute();
-    QCOMPARE(dialog.eUGValue(), 12);
-    QCOMPARE(dialog.eOGValue(), 13);
+    dialog.run();
+    QCOMPARE(dialog.values().from, 12);
+    QCOMPARE(dialog.values().to, 13);
 }
 
 void TestNumberRangeDialog::zahlOnlyBySpinning() {
     NumberRangeDialog dialog;
     whenShown([](QDialog* shown) {
-        QSpinBox* zahl = Field(shown, "eZahl");
+        QSpinBox* zahl = Field(shown, "numberSpin");
         type(zahl, "5");
         QTest::keyClick(zahl->findChild<QLineEdit*>(), Qt::Key_Backspace);
         QCOMPARE(zahl->value(), 9);
@@ -113,25 +115,25 @@ void TestNumberRangeDialog::zahlOnlyBySpinning() {
         QApplication::sendEvent(zahl, &wheel);
         QCOMPARE(zahl->value(), 9);
     });
-    dialog.execute();
+    dialog.run();
 }
 
 void TestNumberRangeDialog::labelsFollowZahl() {
     NumberRangeDialog dialog;
     whenShown([](QDialog* shown) {
         // On opening both labels already read "• 9", and the panel has the focus.
-        QCOMPARE(labelText(shown, "lbX"), kBullet + "9");
-        QCOMPARE(labelText(shown, "lbX2"), kBullet + "9");
-        QCOMPARE(QApplication::focusWidget(), shown->findChild<QWidget*>("Panel1"));
-        Field(shown, "eZahl")->setValue(7);
-        QCOMPARE(labelText(shown, "lbX"), kBullet + "7");
-        QCOMPARE(labelText(shown, "lbX2"), kBullet + "7");
-        QTest::keyClick(Field(shown, "eZahl"), Qt::Key_Up);
-        QCOMPARE(labelText(shown, "lbX"), kBullet + "8");
-        QCOMPARE(labelText(shown, "lbX2"), kBullet + "8");
+        QCOMPARE(labelText(shown, "fromTimesLabel"), kBullet + "9");
+        QCOMPARE(labelText(shown, "toTimesLabel"), kBullet + "9");
+        QCOMPARE(QApplication::focusWidget(), shown->findChild<QWidget*>("frame"));
+        Field(shown, "numberSpin")->setValue(7);
+        QCOMPARE(labelText(shown, "fromTimesLabel"), kBullet + "7");
+        QCOMPARE(labelText(shown, "toTimesLabel"), kBullet + "7");
+        QTest::keyClick(Field(shown, "numberSpin"), Qt::Key_Up);
+        QCOMPARE(labelText(shown, "fromTimesLabel"), kBullet + "8");
+        QCOMPARE(labelText(shown, "toTimesLabel"), kBullet + "8");
     });
-    dialog.execute();
-    QCOMPARE(dialog.eZahlValue(), 8);
+    dialog.run();
+    QCOMPARE(dialog.values().number, 8);
 }
 
 // A typed value outside a field's limits comes back to the nearer limit when the field is left.
@@ -140,13 +142,13 @@ void TestNumberRangeDialog::typedValuesOutsideTheLimits_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("ug");
     QTest::addColumn<int>("og");
-    QTest::newRow("eOG below 5") << "eOG"
-                                 << "3" << 1 << 5;
-    QTest::newRow("eUG 0") << "eUG"
-                           << "0" << 1 << 10;
+    QTest::newRow("largest below 5") << "toSpin"
+                                     << "3" << 1 << 5;
+    QTest::newRow("smallest 0") << "fromSpin"
+                                << "0" << 1 << 10;
     // The digit that would lead above the limit is refused as it is typed.
-    QTest::newRow("eUG 25") << "eUG"
-                            << "25" << 2 << 10;
+    QTest::newRow("smallest 25") << "fromSpin"
+                                 << "25" << 2 << 10;
 }
 
 void TestNumberRangeDialog::typedValuesOutsideTheLimits() {
@@ -158,14 +160,14 @@ void TestNumberRangeDialog::typedValuesOutsideTheLimits() {
     whenShown([&](QDialog* shown) {
         QSpinBox* field = Field(shown, qPrintable(name));
         type(field, typed);
-        Field(shown, "eZahl")->setFocus(); // leaving the field
-        QCOMPARE(Field(shown, "eUG")->value(), ug);
-        QCOMPARE(Field(shown, "eOG")->value(), og);
+        Field(shown, "numberSpin")->setFocus(); // leaving the field
+        QCOMPARE(Field(shown, "fromSpin")->value(), ug);
+        QCOMPARE(Field(shown, "toSpin")->value(), og);
         QVERIFY(field->value() >= field->minimum() && field->value() <= field->maximum());
     });
-    dialog.execute();
-    QCOMPARE(dialog.eUGValue(), ug);
-    QCOMPARE(dialog.eOGValue(), og);
+    dialog.run();
+    QCOMPARE(dialog.values().from, ug);
+    QCOMPARE(dialog.values().to, og);
 }
 
 void TestNumberRangeDialog::weiterConfirms() {
@@ -173,23 +175,23 @@ void TestNumberRangeDialog::weiterConfirms() {
     whenShown([](QDialog* shown) {
         QTest::keyClick(shown, Qt::Key_Escape); // no cancel
         QVERIFY(shown->isVisible());
-        QTest::mouseClick(shown->findChild<QToolButton*>("btOK"), Qt::LeftButton);
+        QTest::mouseClick(shown->findChild<QToolButton*>("okButton"), Qt::LeftButton);
     });
-    QVERIFY(dialog.execute());
+    QVERIFY(dialog.run());
 }
 
 void TestNumberRangeDialog::closedOtherwiseStillGivesTheValues() {
     NumberRangeDialog dialog;
     whenShown([](QDialog* shown) {
-        Field(shown, "eZahl")->setValue(7);
-        Field(shown, "eUG")->setValue(3);
+        Field(shown, "numberSpin")->setValue(7);
+        Field(shown, "fromSpin")->setValue(3);
         shown->close();
     });
-    QVERIFY(!dialog.execute());
+    QVERIFY(!dialog.run());
     const NumberRange values = dialog.values();
-    QCOMPARE(values.zahl, 7);
-    QCOMPARE(values.UG, 3);
-    QCOMPARE(values.OG, 10);
+    QCOMPARE(values.number, 7);
+    QCOMPARE(values.from, 3);
+    QCOMPARE(values.to, 10);
 }
 
 QTEST_MAIN(TestNumberRangeDialog)

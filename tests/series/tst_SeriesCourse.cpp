@@ -1,5 +1,5 @@
-// The series course against a fake main window and fake dialogs. Most cases are event
-// sequences: a short script of what the child does, then the state of task set and window.
+// The series course against a fake screen and fake dialogs. Most cases are event sequences: a
+// short script of what the child does, then the state of task set and screen.
 
 #include "series/SeriesCourse.h"
 #include "tasks/TaskSet.h"
@@ -8,67 +8,65 @@
 #include <QTest>
 
 #include <deque>
-#include <map>
-#include <set>
+#include <functional>
+#include <optional>
 
 using namespace numerilo;
 
 namespace {
 
-// Remembers what the course did to the window. Setting eResult's text calls the change hook
-// when the text changes, as the real entry field does.
-class FakeWindow : public SeriesScreen {
+// Remembers what the course told the screen. Setting the entry field's text reports the
+// change when the text changes, as the real entry field does.
+class FakeScreen : public SeriesScreen {
 public:
-    std::map<ScreenControl, std::string> texts;
-    std::set<ScreenControl> hidden{ScreenControl::btHelp, ScreenControl::eResultOK};
-    std::set<ScreenControl> disabled;
-    std::map<ScreenControl, int> tops{
-        {ScreenControl::eResult, 200}, {ScreenControl::btEnter, 312}, {ScreenControl::btHelp, 312}};
-    int fontSize = 0;
-    int picture = -1;
-    int pictureRepaints = 0;
-    int windowRepaints = 0;
+    std::string task, result, message, entry, taskType, taskNumber;
+    bool entryShown = true; // the entry field and Enter; else the result and Weiter
+    bool enterEnabled = true;
+    bool helpVisible = false;
+    int displaySize = 0;
+    std::optional<Picture> picture;
     int beeps = 0;
     int focusCalls = 0;
+    int refreshes = 0;
     bool closed = false;
-    std::function<void()> onResultChange;
+    QStringList opened;
+    std::function<void(const std::string&)> onEntryChanged;
 
-    void setText(ScreenControl c, const std::string& t) override {
-        const bool changed = texts[c] != t;
-        texts[c] = t;
-        if (c == ScreenControl::eResult && changed && onResultChange)
-            onResultChange();
+    void showTask(const std::string& t) override {
+        task = t;
+        entryShown = true;
+        showEntry("");
+        message.clear();
     }
-    std::string text(ScreenControl c) const override {
-        auto it = texts.find(c);
-        return it == texts.end() ? std::string() : it->second;
+    void showSolved(const std::string& r) override {
+        result = r;
+        entryShown = false;
+        message.clear();
     }
-    void setVisible(ScreenControl c, bool v) override {
-        if (v)
-            hidden.erase(c);
-        else
-            hidden.insert(c);
+    void showWrong(const std::string& m) override {
+        entryShown = true;
+        showEntry("");
+        message = m;
     }
-    bool isVisible(ScreenControl c) const override { return !hidden.contains(c); }
-    void setEnabled(ScreenControl c, bool e) override {
-        if (e)
-            disabled.erase(c);
-        else
-            disabled.insert(c);
+    void clearMessage() override { message.clear(); }
+    void showEntry(const std::string& text) override {
+        const bool changed = entry != text;
+        entry = text;
+        if (changed && onEntryChanged)
+            onEntryChanged(entry);
     }
-    void focusResult() override { ++focusCalls; }
-    // The entry field's height follows its font, as a real edit field's does.
-    void setDisplayFontSize(int points) override { fontSize = points; }
-    int top(ScreenControl c) const override { return tops.at(c); }
-    int height(ScreenControl c) const override {
-        return c == ScreenControl::eResult ? fontSize * 4 / 3 + 8 : 41;
-    }
-    void setTop(ScreenControl c, int t) override { tops[c] = t; }
-    void drawPicture(int index) override { picture = index; }
-    void repaintPicture() override { ++pictureRepaints; }
-    void repaintWindow() override { ++windowRepaints; }
+    void setEnterEnabled(bool enabled) override { enterEnabled = enabled; }
+    void focusEntry() override { ++focusCalls; }
+    void showPicture(Picture p) override { picture = p; }
+    void setDisplaySize(int points) override { displaySize = points; }
+    void setHelpVisible(bool visible) override { helpVisible = visible; }
+    void showTaskType(const std::string& caption) override { taskType = caption; }
+    void showTaskNumber(int number) override { taskNumber = std::to_string(number); }
+    void refresh() override { ++refreshes; }
     void beep() override { ++beeps; }
-    void closeWindow() override { closed = true; }
+    void openInfo() override { opened << "info"; }
+    void openOptions() override { opened << "options"; }
+    void close() override { closed = true; }
 };
 
 // Answers from scripted queues and logs every call as a short word.
@@ -76,12 +74,14 @@ class FakeDialogs : public SeriesDialogs {
 public:
     std::deque<std::string> taskTypes;
     NumberRange numberRange;
-    std::deque<int> results; // empty queue: -1, the dialog closed without OK
-    int aidNumber = 0;
+    std::deque<SeriesEndChoice> choices; // empty queue: None, the dialog closed without OK
+    bool flipSolutionSheet = false;      // Alt+F5 pressed in the end-of-series dialog
+    std::optional<int> aidNumber;
     QStringList log;
     std::string lastSummary;
     int lastInterval = 0;
     int tasksAtPreview = 0;
+    bool solutionSheetAtPreview = false;
 
     std::string chooseTaskType() override {
         log << "type";
@@ -100,52 +100,54 @@ public:
         lastInterval = intervalMs;
         return true;
     }
-    int showResult(const std::string& summary, TaskSet&) override {
+    SeriesEnd showSeriesEnd(const std::string& summary, bool solutionSheet) override {
         log << "result";
         lastSummary = summary;
-        if (results.empty())
-            return -1;
-        int r = results.front();
-        results.pop_front();
-        return r;
+        const bool sheet = flipSolutionSheet ? !solutionSheet : solutionSheet;
+        if (choices.empty())
+            return {SeriesEndChoice::None, sheet};
+        const SeriesEndChoice choice = choices.front();
+        choices.pop_front();
+        return {choice, sheet};
     }
-    int openAid(Aid aid, int, int, const std::string&) override {
-        log << (aid == Aid::Addition ? "aidAdd" : aid == Aid::Multiplication ? "aidMult" : "aidDiv");
+    std::optional<int> openAid(Aid aid, int, int, const std::string&) override {
+        log << (aid == Aid::Addition         ? "aidAdd"
+                : aid == Aid::Multiplication ? "aidMult"
+                                             : "aidDiv");
         return aidNumber;
     }
     void showPreview(const std::string& name, TaskSet& a) override {
         log << "preview " + QString::fromStdString(name);
         tasksAtPreview = static_cast<int>(a.tasks.size());
+        solutionSheetAtPreview = a.solutionSheet;
     }
 };
 
 // One course with its fakes, started as the window starts it.
 struct Fixture {
-    TaskSet aufgaben{42};
-    FakeWindow window;
+    TaskSet taskSet{42};
+    FakeScreen screen;
     FakeDialogs dialogs;
     QStringList sounds;
-    SeriesCourse course{aufgaben, window, dialogs,
-                         [this](std::string_view n) { sounds << QString::fromUtf8(n); }};
+    SeriesCourse course{taskSet, screen, dialogs,
+                        [this](Sound s) { sounds << QString::fromUtf8(soundName(s)); }};
 
     Fixture() {
-        window.onResultChange = [this] { course.eResultChange(); };
+        screen.onEntryChanged = [this](const std::string& text) { course.entryChanged(text); };
     }
 
-    // A character typed at the keyboard: the window sees it first, then the entry field when
-    // it had the focus (it is focused whenever it is visible).
+    // A character typed at the keyboard: the course sees it first and says whether it reaches
+    // the entry field.
     void key(char32_t c) {
-        const bool toField = window.isVisible(ScreenControl::eResult);
-        course.formKeyPress(c);
-        if (toField && course.eResultKeyPress(c)) {
-            auto t = window.text(ScreenControl::eResult);
+        if (course.keyTyped(c)) {
+            auto t = screen.entry;
             if (c == SeriesCourse::kKeyBackspace) {
                 if (!t.empty())
                     t.pop_back();
             } else {
                 t += static_cast<char>(c);
             }
-            window.setText(ScreenControl::eResult, t);
+            screen.showEntry(t);
         }
     }
     void type(const std::string& s) {
@@ -158,7 +160,7 @@ struct Fixture {
     // a right answer, N the Weiter button, C the close button, K the Enter key alone.
     void run(const QString& script) {
         for (QChar step : script) {
-            const std::string right = std::to_string(aufgaben.result);
+            const std::string right = std::to_string(taskSet.result);
             switch (step.toLatin1()) {
             case 'R':
                 type(right);
@@ -169,7 +171,7 @@ struct Fixture {
                 key(SeriesCourse::kKeyEnter);
                 break;
             case 'W':
-                type(std::to_string(aufgaben.result + 1));
+                type(std::to_string(taskSet.result + 1));
                 key(SeriesCourse::kKeyEnter);
                 break;
             case 'E':
@@ -178,20 +180,20 @@ struct Fixture {
                 break;
             case 'B':
                 type(right);
-                course.btEnterClick();
+                course.checkEntry();
                 break;
             case 'N':
-                course.btNextClick();
+                course.goOn();
                 break;
             case 'C':
-                course.btCloseClick();
+                course.close();
                 break;
             default:
                 QFAIL("unknown script letter");
             }
         }
     }
-    QString state() const { return window.isVisible(ScreenControl::eResult) ? "Waiting" : "Solved"; }
+    QString state() const { return screen.entryShown ? "Waiting" : "Solved"; }
 };
 
 constexpr const char* kWrongFirst = "Eingabe falsch!   -  Bitte noch mal nachrechnen!";
@@ -227,28 +229,27 @@ private slots:
     void keyRules_data();
     void keyRules();
     void enterEnabling();
+    void solvedTaskTakesOnlyEnter();
+    void infoAndOptionsAfterTheirSounds();
 };
 
 void TestSeriesCourse::start() {
     Fixture f;
-    f.course.formCreate();
-    QCOMPARE(f.window.fontSize, 52);
-    QCOMPARE(f.window.tops[ScreenControl::btEnter], 200 + (52 * 4 / 3 + 8) + 10);
-    QCOMPARE(f.window.tops[ScreenControl::btHelp], f.window.tops[ScreenControl::btEnter]);
-    QVERIFY(!f.window.isVisible(ScreenControl::btHelp));
-    QVERIFY(f.window.disabled.contains(ScreenControl::btEnter));
-    QCOMPARE(f.aufgaben.tasks.size(), 1u);
-    QCOMPARE(f.aufgaben.presentedCount, 1);
-    const std::string task = std::to_string(f.aufgaben.operand1) + " \u2022 " +
-                             std::to_string(f.aufgaben.operand2) + " =";
-    QCOMPARE(f.window.text(ScreenControl::eAufgabe), task);
-    QCOMPARE(f.window.text(ScreenControl::eResultOK), std::to_string(f.aufgaben.result));
-    QCOMPARE(f.window.text(ScreenControl::lbAufgabenart), std::string("Kleines Einmaleins"));
-    QCOMPARE(f.window.text(ScreenControl::lbAufgabenZahl), std::string("1"));
-    QCOMPARE(f.window.picture, 0);
-    QVERIFY(!f.window.isVisible(ScreenControl::btNext));
-    QVERIFY(!f.window.isVisible(ScreenControl::eResultOK));
-    QVERIFY(f.window.focusCalls > 0);
+    f.course.start();
+    QCOMPARE(f.screen.displaySize, 52);
+    QVERIFY(!f.screen.helpVisible);
+    QVERIFY(!f.screen.enterEnabled);
+    QCOMPARE(f.taskSet.tasks.size(), 1u);
+    QCOMPARE(f.taskSet.presentedCount, 1);
+    const std::string task =
+        std::to_string(f.taskSet.operand1) + " \u2022 " + std::to_string(f.taskSet.operand2) + " =";
+    QCOMPARE(f.screen.task, task);
+    QCOMPARE(f.screen.taskType, std::string("Kleines Einmaleins"));
+    QCOMPARE(f.screen.taskNumber, std::string("1"));
+    QVERIFY(f.screen.picture == Picture::Question);
+    QVERIFY(f.screen.entryShown);
+    QCOMPARE(f.course.phase(), SeriesCourse::Phase::Asking);
+    QVERIFY(f.screen.focusCalls > 0);
     QVERIFY(f.sounds.isEmpty());
 }
 
@@ -315,17 +316,17 @@ void TestSeriesCourse::sequences_data() {
 void TestSeriesCourse::sequences() {
     QFETCH(QString, script);
     Fixture f;
-    f.course.formCreate();
+    f.course.start();
     f.run(script);
     QTEST(f.state(), "state");
-    QTEST(static_cast<int>(f.aufgaben.tasks.size()), "tasks");
-    QTEST(f.aufgaben.solvedCount, "solved");
-    QTEST(f.aufgaben.wrongTries, "wrongTries");
-    QTEST(f.aufgaben.wrongTotal, "wrongTotal");
-    QTEST(f.aufgaben.givenUpCount, "givenUp");
-    QTEST(f.aufgaben.presentedCount, "presented");
-    QTEST(f.window.picture, "picture");
-    QTEST(f.window.beeps, "beeps");
+    QTEST(static_cast<int>(f.taskSet.tasks.size()), "tasks");
+    QTEST(f.taskSet.solvedCount, "solved");
+    QTEST(f.taskSet.wrongTries, "wrongTries");
+    QTEST(f.taskSet.wrongTotal, "wrongTotal");
+    QTEST(f.taskSet.givenUpCount, "givenUp");
+    QTEST(f.taskSet.presentedCount, "presented");
+    QTEST(f.screen.picture == Picture::Ant ? 1 : 0, "picture");
+    QTEST(f.screen.beeps, "beeps");
     QTEST(f.sounds.join(' '), "sounds");
     QStringList dialogWords;
     for (const auto& entry : f.dialogs.log)
@@ -333,63 +334,60 @@ void TestSeriesCourse::sequences() {
     QTEST(dialogWords.join(' '), "dialogs");
     // The Solved flags agree with the solved count.
     int flagged = 0;
-    for (const auto& t : f.aufgaben.tasks)
+    for (const auto& t : f.taskSet.tasks)
         flagged += t.solved ? 1 : 0;
-    QCOMPARE(flagged, f.aufgaben.solvedCount);
-    QCOMPARE(f.window.closed, script.endsWith('C'));
+    QCOMPARE(flagged, f.taskSet.solvedCount);
+    QCOMPARE(f.screen.closed, script.endsWith('C'));
 }
 
 void TestSeriesCourse::learnNowShowsTheTaskAndGoesOn() {
     Fixture f;
-    f.course.formCreate();
+    f.course.start();
     f.run("WW");
-    const std::string learnText = f.aufgaben.taskText;
-    QCOMPARE(f.aufgaben.tasks.front().solved, false);
+    const std::string learnText = f.taskSet.taskText;
+    QCOMPARE(f.taskSet.tasks.front().solved, false);
     f.run("W");
     QCOMPARE(f.dialogs.log, QStringList{"learn " + QString::fromStdString(learnText)});
     QCOMPARE(f.dialogs.lastInterval, 15000);
-    QCOMPARE(f.aufgaben.tasks.front().solved, false);
+    QCOMPARE(f.taskSet.tasks.front().solved, false);
     // The new task waits with an empty field and no message.
-    QCOMPARE(f.window.text(ScreenControl::eResult), std::string());
-    QCOMPARE(f.window.text(ScreenControl::eMessage), std::string());
-    QVERIFY(f.window.disabled.contains(ScreenControl::btEnter));
-    QCOMPARE(f.window.text(ScreenControl::lbAufgabenZahl), std::string("2"));
+    QCOMPARE(f.screen.entry, std::string());
+    QCOMPARE(f.screen.message, std::string());
+    QVERIFY(!f.screen.enterEnabled);
+    QCOMPARE(f.screen.taskNumber, std::string("2"));
 }
 
 void TestSeriesCourse::wrongMessagesInOrder() {
     Fixture f;
-    f.course.formCreate();
+    f.course.start();
     QStringList messages;
     f.dialogs.log.clear();
     for (int i = 0; i < 2; ++i) {
         f.run("W");
-        messages << QString::fromStdString(f.window.text(ScreenControl::eMessage));
-        QVERIFY(f.window.isVisible(ScreenControl::btEnter));
-        QVERIFY(!f.window.isVisible(ScreenControl::btNext));
-        QCOMPARE(f.window.text(ScreenControl::eResult), std::string());
+        messages << QString::fromStdString(f.screen.message);
+        QVERIFY(f.screen.entryShown);
+        QCOMPARE(f.screen.entry, std::string());
     }
     // The third message is set before the learn-now dialog opens.
-    f.type(std::to_string(f.aufgaben.result + 7));
-    f.course.btEnterClick();
+    f.type(std::to_string(f.taskSet.result + 7));
+    f.course.checkEntry();
     QCOMPARE(messages, (QStringList{kWrongFirst, kWrongAgain}));
     // The next task cleared the line again.
-    QCOMPARE(f.window.text(ScreenControl::eMessage), std::string());
+    QCOMPARE(f.screen.message, std::string());
 }
 
 void TestSeriesCourse::solvedStateShowsResult() {
     Fixture f;
-    f.course.formCreate();
-    const std::string shownTask = f.window.text(ScreenControl::eAufgabe);
+    f.course.start();
+    const std::string shownTask = f.screen.task;
     f.run("WR");
-    QVERIFY(f.window.isVisible(ScreenControl::btNext));
-    QVERIFY(!f.window.isVisible(ScreenControl::btEnter));
-    QVERIFY(f.window.isVisible(ScreenControl::eResultOK));
-    QVERIFY(f.window.isVisible(ScreenControl::eAufgabe));
-    QCOMPARE(f.window.text(ScreenControl::eAufgabe), shownTask);
-    QCOMPARE(f.window.text(ScreenControl::eResultOK), std::to_string(f.aufgaben.result));
-    QCOMPARE(f.window.text(ScreenControl::eMessage), std::string());
-    QVERIFY(f.window.pictureRepaints > 0);
-    QVERIFY(f.aufgaben.tasks.front().solved);
+    QVERIFY(!f.screen.entryShown);
+    QCOMPARE(f.course.phase(), SeriesCourse::Phase::Solved);
+    QCOMPARE(f.screen.task, shownTask);
+    QCOMPARE(f.screen.result, std::to_string(f.taskSet.result));
+    QCOMPARE(f.screen.message, std::string());
+    QVERIFY(f.screen.picture == Picture::Ant);
+    QVERIFY(f.taskSet.tasks.front().solved);
 }
 
 void TestSeriesCourse::endOfSeries_data() {
@@ -402,11 +400,11 @@ void TestSeriesCourse::endOfSeries_data() {
 void TestSeriesCourse::endOfSeries() {
     QFETCH(QString, lastStep);
     Fixture f;
-    f.dialogs.results = {1};
-    f.course.formCreate();
+    f.dialogs.choices = {SeriesEndChoice::NewTasks};
+    f.course.start();
     for (int i = 1; i < 40; ++i)
         f.run("RN");
-    QCOMPARE(f.aufgaben.tasks.size(), 40u);
+    QCOMPARE(f.taskSet.tasks.size(), 40u);
     QVERIFY(f.dialogs.log.isEmpty());
     f.sounds.clear();
     f.run(lastStep);
@@ -415,43 +413,45 @@ void TestSeriesCourse::endOfSeries() {
     const int solved = lastStep == "WWW" ? 39 : 40;
     QCOMPARE(f.dialogs.lastSummary,
              "Du hast 40 Aufgaben bearbeitet\r\nund " + std::to_string(solved) + " davon gelöst.");
-    QCOMPARE(f.aufgaben.tasks.size(), 1u);
-    QCOMPARE(f.aufgaben.solvedCount, 0);
-    QCOMPARE(f.aufgaben.presentedCount, 1);
-    QCOMPARE(f.aufgaben.taskType, std::string("Kleines Einmaleins"));
+    QCOMPARE(f.taskSet.tasks.size(), 1u);
+    QCOMPARE(f.taskSet.solvedCount, 0);
+    QCOMPARE(f.taskSet.presentedCount, 1);
+    QCOMPARE(f.taskSet.taskType, std::string("Kleines Einmaleins"));
     QCOMPARE(f.state(), QString("Waiting"));
     QCOMPARE(f.sounds.last(), QString("richtig"));
-    QVERIFY(!f.window.closed);
+    QVERIFY(!f.screen.closed);
 }
 
 void TestSeriesCourse::endingEarly() {
     Fixture f;
-    f.course.formCreate();
+    f.course.start();
     f.run("RNRNRNRNW"); // task 5 still open
     f.run("C");
     QCOMPARE(f.dialogs.lastSummary,
              std::string("Du hast 5 Aufgaben bearbeitet\r\nund 4 davon gelöst."));
     QCOMPARE(f.sounds.last(), QString("richtig"));
-    QVERIFY(f.window.closed);
+    QVERIFY(f.screen.closed);
 }
 
 void TestSeriesCourse::printFillsUpAndStartsAgain() {
     Fixture f;
-    f.dialogs.results = {2};
-    f.course.formCreate();
+    f.dialogs.choices = {SeriesEndChoice::Print};
+    f.dialogs.flipSolutionSheet = true;
+    f.course.start();
     f.run("RNRNRNRNW");
-    f.aufgaben.solutionSheet = true;
     f.sounds.clear();
     f.run("C");
     QCOMPARE(f.dialogs.log, (QStringList{"result", "preview Aufgabenblatt"}));
     QCOMPARE(f.dialogs.tasksAtPreview, 40);
-    QCOMPARE(f.window.windowRepaints, 1);
+    // The switch the dialog gave back is in the task set when the worksheet is laid out.
+    QVERIFY(f.dialogs.solutionSheetAtPreview);
+    QCOMPARE(f.screen.refreshes, 1);
     // After the preview a new series starts, without a further sound.
     QCOMPARE(f.sounds, QStringList{"richtig"});
-    QCOMPARE(f.aufgaben.tasks.size(), 1u);
-    QCOMPARE(f.aufgaben.solvedCount, 0);
-    QVERIFY(!f.aufgaben.solutionSheet);
-    QVERIFY(!f.window.closed);
+    QCOMPARE(f.taskSet.tasks.size(), 1u);
+    QCOMPARE(f.taskSet.solvedCount, 0);
+    QVERIFY(!f.taskSet.solutionSheet);
+    QVERIFY(!f.screen.closed);
 }
 
 void TestSeriesCourse::summaryText_data() {
@@ -522,42 +522,40 @@ void TestSeriesCourse::chooseTaskType() {
     QFETCH(QString, answer);
     QFETCH(int, size);
     Fixture f;
-    f.course.formCreate();
+    f.course.start();
     f.run("RNW");
     f.dialogs.taskTypes = {answer.toStdString()};
     f.sounds.clear();
-    f.course.btAufgabenauswahlClick();
+    f.course.chooseTaskType();
     QCOMPARE(f.dialogs.log, QStringList{"type"});
-    QTEST(QString::fromStdString(f.aufgaben.taskType), "taskType");
-    QTEST(QString::fromStdString(f.window.text(ScreenControl::lbAufgabenart)), "taskType");
-    QCOMPARE(f.window.fontSize, size);
-    QCOMPARE(f.window.tops[ScreenControl::btEnter], 200 + (size * 4 / 3 + 8) + 10);
-    QCOMPARE(f.window.tops[ScreenControl::btHelp], f.window.tops[ScreenControl::btEnter]);
-    QTEST(f.window.isVisible(ScreenControl::btHelp), "help");
+    QTEST(QString::fromStdString(f.taskSet.taskType), "taskType");
+    QTEST(QString::fromStdString(f.screen.taskType), "taskType");
+    QCOMPARE(f.screen.displaySize, size);
+    QTEST(f.screen.helpVisible, "help");
     // A new series: only its first task, the counters from zero.
-    QCOMPARE(f.aufgaben.tasks.size(), 1u);
-    QCOMPARE(f.aufgaben.solvedCount, 0);
-    QCOMPARE(f.aufgaben.wrongTotal, 0);
-    QCOMPARE(f.aufgaben.presentedCount, 1);
+    QCOMPARE(f.taskSet.tasks.size(), 1u);
+    QCOMPARE(f.taskSet.solvedCount, 0);
+    QCOMPARE(f.taskSet.wrongTotal, 0);
+    QCOMPARE(f.taskSet.presentedCount, 1);
     QCOMPARE(f.state(), QString("Waiting"));
     QCOMPARE(f.sounds, (QStringList{"richtig", "richtig"}));
 }
 
 void TestSeriesCourse::timesTableOfOneNumber() {
     Fixture f;
-    f.course.formCreate();
+    f.course.start();
     f.dialogs.taskTypes = {"Einmaleins einer Zahl"};
     f.dialogs.numberRange = {7, 1, 10};
-    f.course.btAufgabenauswahlClick();
+    f.course.chooseTaskType();
     QCOMPARE(f.dialogs.log, (QStringList{"type", "range"}));
-    QCOMPARE(f.aufgaben.taskType, std::string("Einmaleins der Zahl 7 (1 bis 10)"));
-    QCOMPARE(f.aufgaben.timesNumber, 7);
-    QCOMPARE(f.aufgaben.rangeFrom, 1);
-    QCOMPARE(f.aufgaben.rangeTo, 10);
-    QCOMPARE(f.window.fontSize, 54);
-    QVERIFY(!f.window.isVisible(ScreenControl::btHelp));
-    QCOMPARE(f.aufgaben.operand2, 7);
-    QVERIFY(f.aufgaben.operand1 >= 1 && f.aufgaben.operand1 <= 10);
+    QCOMPARE(f.taskSet.taskType, std::string("Einmaleins der Zahl 7 (1 bis 10)"));
+    QCOMPARE(f.taskSet.timesNumber, 7);
+    QCOMPARE(f.taskSet.rangeFrom, 1);
+    QCOMPARE(f.taskSet.rangeTo, 10);
+    QCOMPARE(f.screen.displaySize, 54);
+    QVERIFY(!f.screen.helpVisible);
+    QCOMPARE(f.taskSet.operand2, 7);
+    QVERIFY(f.taskSet.operand1 >= 1 && f.taskSet.operand1 <= 10);
 }
 
 void TestSeriesCourse::helpOpensAidBySign_data() {
@@ -574,9 +572,9 @@ void TestSeriesCourse::helpOpensAidBySign_data() {
 void TestSeriesCourse::helpOpensAidBySign() {
     QFETCH(QString, type);
     Fixture f;
-    f.aufgaben.taskType = type.toStdString();
-    f.course.formCreate();
-    f.course.btHelpClick();
+    f.taskSet.taskType = type.toStdString();
+    f.course.start();
+    f.course.openHelp();
     QTEST(f.dialogs.log.join(' '), "aid");
 }
 
@@ -585,7 +583,7 @@ void TestSeriesCourse::aidNumberTakenOnlyWhileEntryVisible_data() {
     QTest::addColumn<int>("aidNumber");
     QTest::addColumn<bool>("taken");
     QTest::newRow("waiting, aid returns a number") << "" << 420 << true;
-    QTest::newRow("waiting, aid left otherwise") << "" << 0 << false;
+    QTest::newRow("waiting, aid left otherwise (no number)") << "" << 0 << false;
     QTest::newRow("solved, number discarded") << "R" << 420 << false;
 }
 
@@ -594,19 +592,20 @@ void TestSeriesCourse::aidNumberTakenOnlyWhileEntryVisible() {
     QFETCH(int, aidNumber);
     QFETCH(bool, taken);
     Fixture f;
-    f.aufgaben.taskType = "Addieren und Subtrahieren bis 1000";
-    f.course.formCreate();
+    f.taskSet.taskType = "Addieren und Subtrahieren bis 1000";
+    f.course.start();
     f.run(before);
     f.type(before.isEmpty() ? "3" : "");
-    const std::string entryBefore = f.window.text(ScreenControl::eResult);
-    f.dialogs.aidNumber = aidNumber;
-    f.course.btHelpClick();
+    const std::string entryBefore = f.screen.entry;
+    if (aidNumber > 0)
+        f.dialogs.aidNumber = aidNumber;
+    f.course.openHelp();
     QCOMPARE(f.dialogs.log.size(), 1);
-    QCOMPARE(f.window.text(ScreenControl::eResult), taken ? std::to_string(aidNumber) : entryBefore);
+    QCOMPARE(f.screen.entry, taken ? std::to_string(aidNumber) : entryBefore);
     // The number is only put into the field, never judged there.
-    QCOMPARE(f.aufgaben.wrongTotal, 0);
+    QCOMPARE(f.taskSet.wrongTotal, 0);
     if (taken)
-        QVERIFY(!f.window.disabled.contains(ScreenControl::btEnter));
+        QVERIFY(f.screen.enterEnabled);
 }
 
 void TestSeriesCourse::keyRules_data() {
@@ -625,35 +624,63 @@ void TestSeriesCourse::keyRules_data() {
 void TestSeriesCourse::keyRules() {
     QFETCH(QString, typed);
     Fixture f;
-    f.course.formCreate();
-    f.window.setText(ScreenControl::eMessage, "Message");
+    f.course.start();
     for (char32_t c : typed.toUcs4()) {
-        f.window.setText(ScreenControl::eMessage, "Message");
+        f.screen.message = "Message";
         f.key(c);
         // Every key clears the message line.
-        QCOMPARE(f.window.text(ScreenControl::eMessage), std::string());
+        QCOMPARE(f.screen.message, std::string());
     }
-    QTEST(QString::fromStdString(f.window.text(ScreenControl::eResult)), "entry");
-    QCOMPARE(f.aufgaben.wrongTotal, 0);
+    QTEST(QString::fromStdString(f.screen.entry), "entry");
+    QCOMPARE(f.taskSet.wrongTotal, 0);
 }
 
 void TestSeriesCourse::enterEnabling() {
     Fixture f;
-    f.course.formCreate();
-    QVERIFY(f.window.disabled.contains(ScreenControl::btEnter));
+    f.course.start();
+    QVERIFY(!f.screen.enterEnabled);
     f.type("5");
-    QVERIFY(!f.window.disabled.contains(ScreenControl::btEnter));
+    QVERIFY(f.screen.enterEnabled);
     f.key(SeriesCourse::kKeyBackspace);
-    QVERIFY(f.window.disabled.contains(ScreenControl::btEnter));
+    QVERIFY(!f.screen.enterEnabled);
     f.type("7");
-    QVERIFY(!f.window.disabled.contains(ScreenControl::btEnter));
+    QVERIFY(f.screen.enterEnabled);
     // A wrong entry empties the field and so disables Enter again.
-    f.window.setText(ScreenControl::eResult, std::to_string(f.aufgaben.result + 1));
-    f.course.btEnterClick();
-    QVERIFY(f.window.disabled.contains(ScreenControl::btEnter));
-    // The Enter key at form level does nothing while the entry field is visible.
-    f.course.formKeyPress(SeriesCourse::kKeyEnter);
-    QCOMPARE(f.aufgaben.tasks.size(), 1u);
+    f.screen.showEntry(std::to_string(f.taskSet.result + 1));
+    f.course.checkEntry();
+    QVERIFY(!f.screen.enterEnabled);
+    // The Enter key on the empty field is a wrong try, not the way to the next task.
+    f.key(SeriesCourse::kKeyEnter);
+    QCOMPARE(f.taskSet.tasks.size(), 1u);
+    QCOMPARE(f.taskSet.wrongTries, 2);
+}
+
+void TestSeriesCourse::solvedTaskTakesOnlyEnter() {
+    Fixture f;
+    f.course.start();
+    f.run("R");
+    const std::string entry = f.screen.entry;
+    // Digits, Backspace and other keys reach no field and change nothing while solved.
+    for (char32_t c : {U'5', SeriesCourse::kKeyBackspace, U'a'})
+        QVERIFY(!f.course.keyTyped(c));
+    QCOMPARE(f.screen.entry, entry);
+    QCOMPARE(f.course.phase(), SeriesCourse::Phase::Solved);
+    QCOMPARE(f.taskSet.tasks.size(), 1u);
+    // Enter goes on and does not pass on either.
+    QVERIFY(!f.course.keyTyped(SeriesCourse::kKeyEnter));
+    QCOMPARE(f.taskSet.tasks.size(), 2u);
+    QCOMPARE(f.course.phase(), SeriesCourse::Phase::Asking);
+}
+
+void TestSeriesCourse::infoAndOptionsAfterTheirSounds() {
+    Fixture f;
+    f.course.start();
+    f.course.openInfo();
+    QCOMPARE(f.sounds, QStringList{"falsch"});
+    QCOMPARE(f.screen.opened, QStringList{"info"});
+    f.course.openOptions();
+    QCOMPARE(f.sounds, (QStringList{"falsch", "richtig"}));
+    QCOMPARE(f.screen.opened, (QStringList{"info", "options"}));
 }
 
 QTEST_APPLESS_MAIN(TestSeriesCourse)

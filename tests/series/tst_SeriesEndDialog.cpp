@@ -1,7 +1,6 @@
 // The end-of-series dialog: outcome codes, Enter, closing and the hidden Alt+F5 key.
 
 #include "series/SeriesEndDialog.h"
-#include "tasks/TaskSet.h"
 
 #include "support/ModalDriver.h"
 
@@ -37,50 +36,47 @@ private slots:
 };
 
 void TestSeriesEndDialog::enterChoosesNewTasks() {
-    TaskSet aufgaben(1);
-    SeriesEndDialog dialog(aufgaben);
-    dialog.setMessage("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst.");
+    SeriesEndDialog dialog(false);
+    dialog.setSummary("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst.");
     whenShown([](QDialog* shown) {
-        QCOMPARE(QApplication::focusWidget(), shown->findChild<QPushButton*>("btnOK"));
-        QVERIFY(shown->findChild<QRadioButton*>("rbNew")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), shown->findChild<QPushButton*>("okButton"));
+        QVERIFY(shown->findChild<QRadioButton*>("newTasksButton")->isChecked());
         QTest::keyClick(keyTarget(shown), Qt::Key_Return);
     });
-    QCOMPARE(dialog.execute(), 1);
-    QVERIFY(!aufgaben.solutionSheet);
-    QCOMPARE(dialog.message(), QString("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst."));
+    QCOMPARE(dialog.run(), SeriesEndChoice::NewTasks);
+    QVERIFY(!dialog.solutionSheet());
+    QCOMPARE(dialog.summary(), QString("Du hast 40 Aufgaben bearbeitet\r\nund 35 davon gelöst."));
 }
 
 void TestSeriesEndDialog::outcomes_data() {
     QTest::addColumn<QString>("radio");
-    QTest::addColumn<int>("outcome");
-    QTest::newRow("new tasks") << "rbNew" << 1;
-    QTest::newRow("print") << "rbPrint" << 2;
-    QTest::newRow("end") << "rbEnd" << 3;
+    QTest::addColumn<SeriesEndChoice>("outcome");
+    QTest::newRow("new tasks") << "newTasksButton" << SeriesEndChoice::NewTasks;
+    QTest::newRow("print") << "printButton" << SeriesEndChoice::Print;
+    QTest::newRow("end") << "endButton" << SeriesEndChoice::End;
 }
 
 void TestSeriesEndDialog::outcomes() {
     QFETCH(QString, radio);
-    QFETCH(int, outcome);
-    TaskSet aufgaben(1);
-    SeriesEndDialog dialog(aufgaben);
+    QFETCH(SeriesEndChoice, outcome);
+    SeriesEndDialog dialog(false);
     whenShown([&](QDialog* shown) {
         QTest::mouseClick(shown->findChild<QRadioButton*>(radio), Qt::LeftButton, {},
                           QPoint(8, 16));
-        QTest::mouseClick(shown->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        QTest::mouseClick(shown->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     });
-    QCOMPARE(dialog.execute(), outcome);
+    QCOMPARE(dialog.run(), outcome);
 }
 
 void TestSeriesEndDialog::closedOtherwise() {
-    TaskSet aufgaben(1);
-    SeriesEndDialog dialog(aufgaben);
+    SeriesEndDialog dialog(false);
     whenShown([](QDialog* shown) {
         QTest::keyClick(keyTarget(shown), Qt::Key_Escape); // no cancel
         QVERIFY(shown->isVisible());
-        shown->findChild<QRadioButton*>("rbPrint")->setChecked(true);
+        shown->findChild<QRadioButton*>("printButton")->setChecked(true);
         shown->close();
     });
-    QCOMPARE(dialog.execute(), -1);
+    QCOMPARE(dialog.run(), SeriesEndChoice::None);
 }
 
 // Keys: "A" Alt+F5, "F" F5 alone, "X" Alt+F6, "T" Tab (moves the focus to the radio buttons).
@@ -98,10 +94,9 @@ void TestSeriesEndDialog::solutionSheetKey_data() {
 void TestSeriesEndDialog::solutionSheetKey() {
     QFETCH(QString, keys);
     QFETCH(bool, solutionSheet);
-    TaskSet aufgaben(1);
-    SeriesEndDialog dialog(aufgaben);
+    SeriesEndDialog dialog(false);
     whenShown([&](QDialog* shown) {
-        const QString before = shown->findChild<QLabel*>("lbMessage")->text();
+        const QString before = shown->findChild<QLabel*>("summaryLabel")->text();
         for (QChar key : keys) {
             QWidget* target = keyTarget(shown);
             switch (key.toLatin1()) {
@@ -119,12 +114,12 @@ void TestSeriesEndDialog::solutionSheetKey() {
                 break;
             }
         }
-        QCOMPARE(shown->findChild<QLabel*>("lbMessage")->text(), before); // no visible sign
+        QCOMPARE(shown->findChild<QLabel*>("summaryLabel")->text(), before); // no visible sign
         QVERIFY(shown->isVisible());
-        shown->findChild<QPushButton*>("btnOK")->click();
+        shown->findChild<QPushButton*>("okButton")->click();
     });
-    dialog.execute();
-    QCOMPARE(aufgaben.solutionSheet, solutionSheet);
+    dialog.run();
+    QCOMPARE(dialog.solutionSheet(), solutionSheet);
 }
 
 QTEST_MAIN(TestSeriesEndDialog)

@@ -15,11 +15,11 @@ using numerilo::test::whenShown;
 namespace {
 
 QTreeWidget* treeOf(QWidget* dialog) {
-    return dialog->findChild<QTreeWidget*>("tvFormu");
+    return dialog->findChild<QTreeWidget*>("typeTree");
 }
 
 QToolButton* okButton(QWidget* dialog) {
-    return dialog->findChild<QToolButton*>("btOK");
+    return dialog->findChild<QToolButton*>("okButton");
 }
 
 QTreeWidgetItem* nodeOf(QWidget* dialog, const QString& text) {
@@ -110,7 +110,7 @@ void TestTaskTypeDialog::okWithNothingChosen() {
         QTest::mouseClick(okButton(shown), Qt::LeftButton);
         QVERIFY(!shown->isVisible());
     });
-    QCOMPARE(dialog.execute(), QString());
+    QCOMPARE(dialog.run(), std::string());
 }
 
 void TestTaskTypeDialog::groupEmptiesTheChoice() {
@@ -122,7 +122,7 @@ void TestTaskTypeDialog::groupEmptiesTheChoice() {
         QVERIFY(shown->isVisible());
         shown->accept(); // confirmed with a group selected: nothing chosen
     });
-    QCOMPARE(dialog.execute(), QString());
+    QCOMPARE(dialog.run(), std::string());
 }
 
 void TestTaskTypeDialog::leafThenGroup() {
@@ -135,7 +135,7 @@ void TestTaskTypeDialog::leafThenGroup() {
         QVERIFY(!okButton(shown)->isEnabled());
         shown->accept();
     });
-    QCOMPARE(dialog.execute(), QString());
+    QCOMPARE(dialog.run(), std::string());
 }
 
 void TestTaskTypeDialog::okReturnsTheChosenLeaf_data() {
@@ -158,7 +158,7 @@ void TestTaskTypeDialog::okReturnsTheChosenLeaf() {
         click(shown, leaf);
         QTest::mouseClick(okButton(shown), Qt::LeftButton);
     });
-    QCOMPARE(dialog.execute(), leaf);
+    QCOMPARE(QString::fromStdString(dialog.run()), leaf);
 }
 
 // A selected group opens; the group that loses the selection closes, the group of a selected
@@ -179,7 +179,7 @@ void TestTaskTypeDialog::selectionOpensOnlyItsGroup() {
         QVERIFY(nodeOf(shown, "Dividieren")->isExpanded());
         QVERIFY(!nodeOf(shown, "Multiplizieren")->isExpanded());
     });
-    dialog.execute();
+    dialog.run();
 }
 
 void TestTaskTypeDialog::doubleClickOnLeafConfirms() {
@@ -188,7 +188,7 @@ void TestTaskTypeDialog::doubleClickOnLeafConfirms() {
         click(shown, "Einmaleins");
         doubleClick(shown, "Großes Einmaleins");
     });
-    QCOMPARE(dialog.execute(), QString("Großes Einmaleins"));
+    QCOMPARE(dialog.run(), std::string("Großes Einmaleins"));
 }
 
 void TestTaskTypeDialog::doubleClickOnGroupOnlyFolds() {
@@ -199,7 +199,7 @@ void TestTaskTypeDialog::doubleClickOnGroupOnlyFolds() {
         stayedOpen = shown->isVisible();
         QVERIFY(!okButton(shown)->isEnabled());
     });
-    QCOMPARE(dialog.execute(), QString());
+    QCOMPARE(dialog.run(), std::string());
     QVERIFY(stayedOpen);
 }
 
@@ -212,7 +212,7 @@ void TestTaskTypeDialog::closingReturnsEmpty() {
         QVERIFY(okButton(shown)->isEnabled());
         shown->close();
     });
-    QCOMPARE(dialog.execute(), QString());
+    QCOMPARE(dialog.run(), std::string());
 }
 
 void TestTaskTypeDialog::escapeDoesNothing() {
@@ -225,7 +225,7 @@ void TestTaskTypeDialog::escapeDoesNothing() {
         stayedOpen = shown->isVisible();
         QTest::mouseClick(okButton(shown), Qt::LeftButton);
     });
-    QCOMPARE(dialog.execute(), QString("Dividieren bis 100"));
+    QCOMPARE(dialog.run(), std::string("Dividieren bis 100"));
     QVERIFY(stayedOpen);
 }
 
@@ -236,7 +236,7 @@ void TestTaskTypeDialog::borderlessAndModal() {
     QCOMPARE(treeOf(&dialog)->geometry(), QRect(9, 40, 504, 321));
     bool modal = false;
     whenShown([&](QDialog* shown) { modal = shown->isModal(); });
-    dialog.execute();
+    dialog.run();
     QVERIFY(modal);
 }
 

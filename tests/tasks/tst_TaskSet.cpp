@@ -37,10 +37,8 @@ int units(int v) {
 }
 
 // An add/sub type: additions and subtractions each checked by their own condition.
-Check addSub(std::function<bool(const Task&)> add,
-             std::function<bool(const Task&)> sub) {
-    return
-        [add, sub](const Task& t) { return (isAdd(t) && add(t)) || (isSub(t) && sub(t)); };
+Check addSub(std::function<bool(const Task&)> add, std::function<bool(const Task&)> sub) {
+    return [add, sub](const Task& t) { return (isAdd(t) && add(t)) || (isSub(t) && sub(t)); };
 }
 
 // What every type may yield, after rejection.

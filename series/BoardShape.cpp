@@ -1,0 +1,158 @@
+#include "series/BoardShape.h"
+
+#include <QImageReader>
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace numerilo {
+
+namespace {
+
+// The colour of the mask picture that lies outside the window.
+constexpr QRgb kMaskColour = qRgb(255, 255, 0);
+
+// A picture of our resources. The format is known, so the reader neither guesses it nor loads
+// every image plugin to ask them (which costs start-up time).
+QImage readPng(const QString& name) {
+    QImageReader reader(QStringLiteral(":/assets/") + name + QStringLiteral(".png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+bool isRatio(qreal ratio, qreal wanted) {
+    return qFuzzyCompare(ratio, wanted);
+}
+
+// The SVG source of a picture drawn at the given size in device pixels, on transparency. Read
+// through the image plugin, so the SVG library is loaded only when a screen needs this.
+QImage renderSvg(const QString& name, QSize size) {
+    QImageReader reader(QStringLiteral(":/assets/") + name + QStringLiteral(".svg"), "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(size);
+    return reader.read();
+}
+
+// The board for other ratios, made as assets/render.sh makes mask.png: the edge pixels are cut
+// at half coverage, and everything outside is the mask colour.
+QImage boardOnMaskColour(QImage board) {
+    if (board.hasAlphaChannel()) {
+        board = board.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < board.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(board.scanLine(y));
+            for (int x = 0; x < board.width(); ++x)
+                line[x] = qAlpha(line[x]) >= 128 ? (line[x] | 0xff000000u) : kMaskColour;
+        }
+        board = board.convertToFormat(QImage::Format_RGB32);
+    }
+    return board;
+}
+
+// The window's shape: every pixel that is not the mask colour, exactly. Each row gives one
+// rectangle per run of such pixels; rows with the same runs as the row above extend those
+// rectangles. Built in one go, which is much faster than a region made from a bitmap.
+QRegion shapeOf(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const auto outside = [](QRgb pixel) {
+        return (pixel & 0xffffffu) == (kMaskColour & 0xffffffu);
+    };
+    QList<QRect> rects;
+    QList<QRect> band; // the rectangles of the rows above that still grow
+    // The size once: QImage's accessors are calls into the library, too slow per pixel.
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QList<QRect> runs;
+        for (int x = 0; x < width;) {
+            while (x < width && outside(line[x]))
+                ++x;
+            const int start = x;
+            while (x < width && !outside(line[x]))
+                ++x;
+            if (x > start)
+                runs.append(QRect(start, y, x - start, 1));
+        }
+        bool same = runs.size() == band.size();
+        for (qsizetype i = 0; same && i < runs.size(); ++i)
+            same = runs[i].left() == band[i].left() && runs[i].width() == band[i].width();
+        if (same) {
+            for (QRect& r : band)
+                r.setBottom(y);
+        } else {
+            rects += band;
+            band = runs;
+        }
+    }
+    rects += band;
+    QRegion region;
+    region.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return region;
+}
+
+// The logical pixels that a shape in device pixels touches: what Qt's own mask (in logical
+// pixels) must let through so that no device pixel of the board is cut off.
+QRegion logicalCover(const QRegion& deviceShape, qreal ratio, QSize logical) {
+    QImage cover(logical, QImage::Format_RGB32);
+    cover.fill(kMaskColour);
+    for (const QRect& r : deviceShape) {
+        const int left = static_cast<int>(std::floor(r.left() / ratio));
+        const int top = static_cast<int>(std::floor(r.top() / ratio));
+        const int right = static_cast<int>(std::ceil((r.right() + 1) / ratio));
+        const int bottom = static_cast<int>(std::ceil((r.bottom() + 1) / ratio));
+        for (int y = std::max(top, 0); y < std::min(bottom, cover.height()); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(cover.scanLine(y));
+            std::fill(line + std::max(left, 0), line + std::min(right, cover.width()),
+                      qRgb(0, 0, 0));
+        }
+    }
+    return shapeOf(cover);
+}
+
+} // namespace
+
+QImage pictureFor(const QString& png, const QString& svg, QSize logical, qreal ratio) {
+    QImage image;
+    if (ratio <= 1.0 || isRatio(ratio, 1.0)) {
+        image = readPng(png);
+        ratio = 1.0;
+    } else if (isRatio(ratio, 2.0)) {
+        image = readPng(png + QStringLiteral("@2x"));
+        ratio = 2.0;
+    } else {
+        image = renderSvg(svg, (QSizeF(logical) * ratio).toSize());
+        if (image.isNull()) {
+            // No SVG image plugin: the usual picture, scaled by Qt as it is painted.
+            image = readPng(png);
+            ratio = 1.0;
+        }
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+BoardShape::BoardShape(QSize logical, qreal ratio) {
+    // Shape and background: the same picture, yellow is outside.
+    // Converted once: both the pixmap and the shape need plain RGB pixels, and the pixmap would
+    // otherwise convert the palette picture more slowly on its own.
+    const QImage board = boardOnMaskColour(pictureFor(QStringLiteral("mask"),
+                                                      QStringLiteral("board"), logical, ratio))
+                             .convertToFormat(QImage::Format_RGB32);
+    board_ = QPixmap::fromImage(board);
+    if (board.devicePixelRatio() == 1.0) {
+        // Device pixels are logical pixels: Qt's mask is exact.
+        mask_ = shapeOf(board);
+    } else {
+        // Qt's mask would cut the outline in steps of whole logical pixels; it gets every
+        // logical pixel the board touches, the window system the exact outline.
+        deviceShape_ = shapeOf(board);
+        mask_ = logicalCover(deviceShape_, board.devicePixelRatio(), logical);
+    }
+}
+
+QRegion BoardShape::outlineOf(const QImage& picture) {
+    return shapeOf(picture);
+}
+
+} // namespace numerilo

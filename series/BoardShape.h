@@ -1,0 +1,43 @@
+#pragma once
+// The main window's board and outline for a screen's device pixel ratio, and the pictures of
+// the window with as many pixels as that screen shows.
+//
+// The board picture is also the window's shape: every pixel that is not the mask colour
+// (yellow) belongs to the window. At a ratio of 1 Qt's mask is exact. At other ratios Qt's
+// mask, which counts logical pixels, gets every logical pixel the board touches, and the
+// window system gets the exact outline in device pixels (deviceShape).
+
+#include <QImage>
+#include <QPixmap>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+
+namespace numerilo {
+
+// A picture of `logical` size for a screen of the given device pixel ratio: the PNG made for
+// 1x or 2x (NAME.png, NAME@2x.png from assets/render.sh), or the SVG source rendered at the
+// exact size for other ratios.
+QImage pictureFor(const QString& png, const QString& svg, QSize logical, qreal ratio);
+
+class BoardShape {
+public:
+    BoardShape(QSize logical, qreal ratio);
+
+    // The board to paint, at the ratio it was made for.
+    const QPixmap& board() const { return board_; }
+    // The shape for Qt's mask, in logical pixels.
+    const QRegion& mask() const { return mask_; }
+    // The exact outline in device pixels; empty where device pixels are logical pixels.
+    const QRegion& deviceShape() const { return deviceShape_; }
+
+    // Every pixel of the picture that is not the mask colour, exactly.
+    static QRegion outlineOf(const QImage& picture);
+
+private:
+    QPixmap board_;
+    QRegion mask_;
+    QRegion deviceShape_;
+};
+
+} // namespace numerilo

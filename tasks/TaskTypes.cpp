@@ -1,0 +1,96 @@
+#include "tasks/TaskTypes.h"
+
+#include <array>
+
+namespace numerilo {
+
+namespace {
+
+constexpr std::string_view kTimesTables = "Einmaleins";
+constexpr std::string_view kAddSub = "Addieren und Subtrahieren";
+constexpr std::string_view kDivide = "Dividieren";
+constexpr std::string_view kMultiply = "Multiplizieren";
+constexpr std::string_view kMixed = "Gemischte Aufgaben";
+
+constexpr Display kDefaultDisplay{54, false};
+
+using enum TaskRule;
+
+// The bare one-number leaf only leads to the number-range dialog; a task set given that
+// caption itself draws the small times table, as for an unknown caption.
+constexpr std::array<TaskType, 21> kTaskTypes = {{
+    {"Kleines Einmaleins", kTimesTables, SmallTimesTable, 54, false},
+    {"Großes Einmaleins", kTimesTables, LargeTimesTable, 50, true},
+    {"Zehner-Einmaleins", kTimesTables, TensTimesTable, 54, false},
+    {"Einmaleins einer Zahl", kTimesTables, SmallTimesTable, 54, false},
+    {"Addieren und Subtrahieren bis 10", kAddSub, AddSub10, 54, false},
+    {"Addieren und Subtrahieren bis 20 ohne Zehnerübergang", kAddSub, AddSub20NoCarry, 54, false},
+    {"Addieren und Subtrahieren bis 20", kAddSub, AddSub20, 54, false},
+    {"Addieren und Subtrahieren bis 100 mit Zehnerzahl", kAddSub, AddSub100Tens, 54, false},
+    {"Addieren und Subtrahieren bis 100 ohne Zehnerübergang", kAddSub, AddSub100NoCarry, 54, false},
+    {"Addieren und Subtrahieren bis 100", kAddSub, AddSub100, 54, false},
+    {"Addieren und Subtrahieren bis 1000", kAddSub, AddSub1000, 42, true},
+    {"Addieren und Subtrahieren bis 10000", kAddSub, AddSub10000, 36, true},
+    {"Dividieren bis 100", kDivide, Div100, 54, false},
+    {"Dividieren bis 1000 durch einstellige Zahl", kDivide, Div1000ByOneDigit, 46, true},
+    {"Dividieren bis 1000 durch zweistellige Zahl", kDivide, Div1000ByTwoDigits, 46, true},
+    {"Dividieren durch Zehnerzahl", kDivide, DivByTens, 40, true},
+    {"Multiplizieren bis 1000 mit einstelliger Zahl", kMultiply, Mult1000ByOneDigit, 50, false},
+    {"Multiplizieren bis 1000 mit zweistelliger Zahl", kMultiply, Mult1000ByTwoDigits, 46, true},
+    {"Multiplizieren bis 1000000", kMultiply, Mult1000000, 36, true},
+    {"Gemischte Aufgaben bis 100", kMixed, Mixed100, 54, false},
+    {"Gemischte Aufgaben bis 1000", kMixed, Mixed1000, 46, true},
+}};
+
+std::vector<TaskTypeGroup> groupsOf(std::span<const TaskType> types) {
+    std::vector<TaskTypeGroup> groups;
+    for (const TaskType& type : types) {
+        if (groups.empty() || groups.back().caption != type.group)
+            groups.push_back({type.group, {}});
+        groups.back().types.push_back(type.caption);
+    }
+    return groups;
+}
+
+} // namespace
+
+std::span<const TaskType> taskTypes() {
+    return kTaskTypes;
+}
+
+const TaskType* findTaskType(std::string_view caption) {
+    for (const TaskType& type : kTaskTypes)
+        if (type.caption == caption)
+            return &type;
+    return nullptr;
+}
+
+TaskRule ruleFor(std::string_view caption) {
+    if (const TaskType* type = findTaskType(caption))
+        return type->rule;
+    if (caption.find(kCaptionEinmaleinsDerZahl) != std::string_view::npos)
+        return OneNumber;
+    return SmallTimesTable;
+}
+
+Display displayFor(std::string_view caption) {
+    if (const TaskType* type = findTaskType(caption))
+        return {type->displaySize, type->helpShown};
+    return kDefaultDisplay;
+}
+
+const std::vector<TaskTypeGroup>& catalogue() {
+    static const std::vector<TaskTypeGroup> groups = groupsOf(kTaskTypes);
+    return groups;
+}
+
+bool isCatalogueType(std::string_view caption) {
+    return findTaskType(caption) != nullptr;
+}
+
+std::string timesTableCaption(int number, int from, int to) {
+    return std::string(kCaptionEinmaleinsDerZahl) + " " + std::to_string(number) + " (" +
+           std::to_string(from) + " bis " + std::to_string(to) + ")";
+}
+
+} // namespace numerilo
