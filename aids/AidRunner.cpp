@@ -8,7 +8,7 @@ std::optional<int> runAid(Aid aid, int operand1, int operand2, const std::string
                           QWidget* parent, std::function<void(Sound)> playSound) {
     AidWindow window(aid, operand1, operand2, sign, parent);
     window.setSoundPlayer(std::move(playSound));
-    return window.execute();
+    return window.run();
 }
 
 } // namespace numerilo

@@ -87,7 +87,7 @@ void AidWindow::setSoundPlayer(std::function<void(Sound)> playSound) {
     grid_->setSoundPlayer(std::move(playSound));
 }
 
-std::optional<int> AidWindow::execute() {
+std::optional<int> AidWindow::run() {
     ui_->faceLabel->hide();
     ui_->gridView->setFocus();
     if (exec() != QDialog::Accepted)

@@ -5,7 +5,7 @@
 // grid model (AdditionGrid, MultiplicationGrid or DivisionGrid) holds the rules, and a small
 // table places the grid, the hint and " Zurück" as each aid needs them.
 //
-// Use: create the window for a task, optionally give it a sound player, call execute, destroy
+// Use: create the window for a task, optionally give it a sound player, call run, destroy
 // the window.
 
 #include "aids/Aid.h"
@@ -38,7 +38,7 @@ public:
 
     // Shows the window modally. Returns the number of the result cells when it was left with
     // " Zurück", std::nullopt when it was closed otherwise.
-    std::optional<int> execute();
+    std::optional<int> run();
     // The number read from the result cells when the window closed.
     std::int32_t enteredResult() const { return grid_->enteredResult(); }
     // The grid model of the task.

@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
         mainWindow->onInfo = [] { showProgramInfo(); };
         mainWindow->onOptions = [mainWindow] {
             OptionsDialog options(soundOn, setSoundOn, mainWindow);
-            options.execute();
+            options.run();
         };
         return mainWindow;
     });

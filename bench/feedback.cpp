@@ -23,13 +23,15 @@ double milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void report(const char* what, std::vector<double> times) {
+// Prints key=value lines: feedback_KIND_n, _median_ms, _p95_ms and _max_ms.
+void report(const char* kind, std::vector<double> times) {
     std::sort(times.begin(), times.end());
     const auto at = [&](double q) {
         return times[static_cast<std::size_t>(q * static_cast<double>(times.size() - 1))];
     };
-    std::printf("%-34s n=%3zu  median %.2f ms  p95 %.2f ms  max %.2f ms\n", what, times.size(),
-                at(0.5), at(0.95), times.back());
+    std::printf("feedback_%s_n=%zu\nfeedback_%s_median_ms=%.2f\nfeedback_%s_p95_ms=%.2f\n"
+                "feedback_%s_max_ms=%.2f\n",
+                kind, times.size(), kind, at(0.5), kind, at(0.95), kind, times.back());
 }
 
 // Sends Enter to the entry field and returns when the window has been repainted and flushed.
@@ -67,8 +69,9 @@ int main(int argc, char* argv[]) {
         QTest::keyClick(&frm, Qt::Key_Return);
         QApplication::processEvents();
     }
-    std::printf("Enter key to feedback drawn (one frame at 60 Hz is 16.7 ms):\n");
-    report("right entry (ant, Weiter, result)", right);
-    report("wrong entry (message, beep)", wrong);
+    // Enter key to feedback drawn: a right entry (ant, Weiter, result), a wrong one (message,
+    // beep).
+    report("right", right);
+    report("wrong", wrong);
     return 0;
 }

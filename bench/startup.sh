@@ -72,16 +72,5 @@ for who in numerilo bare; do
 done
 echo "load_average=$(cut -d' ' -f1-3 /proc/loadavg)"
 
-# feedback_bench prints a line per kind of entry, "right entry (...)  n=200  median 0.53 ms
-# p95 0.90 ms  max 2.10 ms"; each figure becomes a key=value line named after the word before
-# it. Lines that are key=value already pass as they are.
-"$build/bench/feedback_bench" | awk '
-    /^[a-z][a-z0-9_]*=/ { print; next }
-    /^right entry/ { key = "feedback_right" }
-    /^wrong entry/ { key = "feedback_wrong" }
-    /^(right|wrong) entry/ {
-        for (i = 1; i <= NF; i++) {
-            if ($i ~ /^n=/) print key "_n=" ($i == "n=" ? $(i + 1) : substr($i, 3))
-            else if ($i ~ /^(median|p95|max)$/) print key "_" $i "_ms=" $(i + 1)
-        }
-    }'
+# feedback_bench prints its own key=value lines (Enter to feedback drawn, right and wrong).
+"$build/bench/feedback_bench" | grep -E '^[a-z][a-z0-9_]*='

@@ -24,7 +24,7 @@ OptionsDialog::OptionsDialog(std::function<bool()> soundOn, std::function<void(b
 
 OptionsDialog::~OptionsDialog() = default;
 
-bool OptionsDialog::execute() {
+bool OptionsDialog::run() {
     ui_->soundCheckBox->setChecked(soundOn_());
     if (exec() != QDialog::Accepted)
         return false;

@@ -24,7 +24,7 @@ public:
 
     // Shows the dialog with the current switch; on OK takes over the check box and returns
     // true; closed otherwise, leaves the switch and returns false. Escape does not close it.
-    bool execute();
+    bool run();
 
     // Replaces the file system and message boxes of the shortcut button (for checks).
     void setShortcutPorts(ShortcutFileSystem& files, ShortcutDialogs& dialogs);

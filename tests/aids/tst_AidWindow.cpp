@@ -1,6 +1,6 @@
 // The aid window for each of the three aids, offscreen: each keeps its own layout, keys and
 // clicks reach the grid model, the laughing face follows the result row, the close check keeps
-// or closes the window, and execute returns the number of the result cells only when the window
+// or closes the window, and run returns the number of the result cells only when the window
 // was left with " Zurück".
 
 #include "aids/AidGridView.h"
@@ -55,7 +55,7 @@ void answerQuestion(QObject* window, const QString& answer, Question* question) 
     poll->start(10);
 }
 
-// Runs window->execute() while steps works the open window; returns what execute returned.
+// Runs window->run() while steps works the open window; returns what run returned.
 // A window that steps leave open (a failed check returns early) is closed with "Nein".
 std::optional<int> run(AidWindow* window, std::function<void(AidWindow*)> steps) {
     QTimer::singleShot(0, window, [=] {
@@ -67,7 +67,7 @@ std::optional<int> run(AidWindow* window, std::function<void(AidWindow*)> steps)
             window->close();
         }
     });
-    return window->execute();
+    return window->run();
 }
 
 AidGridView* grid(QWidget* window) {
@@ -222,7 +222,7 @@ private slots:
     }
 
     // A wrong result row: "falsch", then the question; Yes keeps the window open with every
-    // entry, No closes it and execute returns the row's number.
+    // entry, No closes it and run returns the row's number.
     void closeCheckYesThenNo() {
         AidWindow window(Aid::Addition, 347, 85, "+");
         QStringList sounds;

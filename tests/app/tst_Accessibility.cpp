@@ -268,7 +268,7 @@ void TestAccessibility::gridTellsTheCursorCell() {
             question->button(QMessageBox::No)->click();
     });
     answer.start(10);
-    window.execute();
+    window.run();
     const QRegularExpression place("^Zeile (\\d+), Spalte (\\d+): (.+)$");
     QVERIFY2(place.match(before).hasMatch(), qPrintable(before));
     QVERIFY2(place.match(after).hasMatch(), qPrintable(after));
@@ -372,7 +372,7 @@ void TestAccessibility::altZLeavesAid() {
         if (window.isVisible())
             window.reject();
     });
-    QCOMPARE(window.execute(), std::optional<int>(420));
+    QCOMPARE(window.run(), std::optional<int>(420));
 }
 
 QTEST_MAIN(TestAccessibility)

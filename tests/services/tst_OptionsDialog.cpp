@@ -79,7 +79,7 @@ private slots:
             else
                 dialog.close();
         });
-        QCOMPARE(dialog.execute(), result);
+        QCOMPARE(dialog.run(), result);
         QCOMPARE(shownTicked, before);
         QVERIFY(!escClosed);
         QCOMPARE(sound, after);
@@ -130,7 +130,7 @@ private slots:
         });
         // The dialog itself is the first modal window: the driver clicks its button.
         QTimer::singleShot(10000, &dialog, [&] { dialog.close(); });
-        dialog.execute();
+        dialog.run();
         QCOMPARE(questionCaption, "BKS Numerilo");
         QCOMPARE(
             question,
@@ -154,7 +154,7 @@ private slots:
                 QTimer::singleShot(300, &again, [&] { again.close(); });
             },
         });
-        again.execute();
+        again.run();
         QVERIFY(QDir(home.filePath("Desktop")).entryList(QDir::Files).isEmpty());
         QCOMPARE(no.unexpected, 0);
     }
