@@ -47,26 +47,26 @@ double timeEnter(QLineEdit* field) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    TaskSet aufgaben(2024);
+    TaskSet taskSet(2024);
     // Dialogs that answer at once; a new series starts when one ends.
     test::QuietDialogs dialogs;
-    MainWindow frm(aufgaben, dialogs, [](Sound) {});
-    frm.show();
-    if (!QTest::qWaitForWindowExposed(&frm))
+    MainWindow mainWindow(taskSet, dialogs, [](Sound) {});
+    mainWindow.show();
+    if (!QTest::qWaitForWindowExposed(&mainWindow))
         return 1;
-    auto* field = frm.findChild<QLineEdit*>(QStringLiteral("resultEdit"));
+    auto* field = mainWindow.findChild<QLineEdit*>(QStringLiteral("resultEdit"));
 
     std::vector<double> right;
     std::vector<double> wrong;
     for (int round = 0; round < 200; ++round) {
         if (round % 2 == 1) {
-            QTest::keyClicks(field, QString::number(aufgaben.result + 1));
+            QTest::keyClicks(field, QString::number(taskSet.result + 1));
             wrong.push_back(timeEnter(field));
         }
-        QTest::keyClicks(field, QString::number(aufgaben.result));
+        QTest::keyClicks(field, QString::number(taskSet.result));
         right.push_back(timeEnter(field));
         // Enter again: the next task.
-        QTest::keyClick(&frm, Qt::Key_Return);
+        QTest::keyClick(&mainWindow, Qt::Key_Return);
         QApplication::processEvents();
     }
     // Enter key to feedback drawn: a right entry (ant, Weiter, result), a wrong one (message,

@@ -86,7 +86,7 @@ void TaskSet::run(TaskRule rule) {
         return;
     }
     case TaskRule::SmallTimesTable:
-        kleinesEinmaleins();
+        smallTimesTable();
         return;
     case TaskRule::LargeTimesTable: {
         const int op1 = draw(19) + 2;
@@ -139,7 +139,7 @@ void TaskSet::run(TaskRule rule) {
     }
 }
 
-void TaskSet::kleinesEinmaleins() {
+void TaskSet::smallTimesTable() {
     // Operand1 and Operand2 are 1 here (set by generateTask), so each loop draws at least once.
     while (operand1 < 2)
         operand1 = random_.draw(10) + 1;

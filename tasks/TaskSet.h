@@ -89,7 +89,7 @@ public:
 private:
     void run(TaskRule rule);
     void setTask(std::int32_t op1, std::string_view sign, std::int32_t op2, std::int32_t result);
-    void kleinesEinmaleins();
+    void smallTimesTable();
     void multiply(std::int32_t op1, std::int32_t op2);
     void divide(std::int32_t quotient, std::int32_t divisor, std::int32_t scale = 1);
     void multiplyUpTo(std::int32_t secondFactor, std::int32_t bound);

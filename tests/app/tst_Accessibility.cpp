@@ -37,22 +37,22 @@ namespace {
 
 // One of every window, built as the program builds it.
 struct Windows {
-    TaskSet aufgaben{11};
+    TaskSet taskSet{11};
     test::QuietDialogs dialogs;
-    PrintJob printJob{aufgaben, [] { return std::string("Lena"); }};
+    PrintJob printJob{taskSet, [] { return std::string("Lena"); }};
     Windows() { dialogs.taskType = "Kleines Einmaleins"; }
     std::unique_ptr<QWidget> make(const QString& window) {
         if (window == "main")
-            return std::make_unique<MainWindow>(aufgaben, dialogs, [](Sound) {});
+            return std::make_unique<MainWindow>(taskSet, dialogs, [](Sound) {});
         if (window == "error") {
-            auto frm = std::make_unique<LearnNowDialog>();
-            frm->setTask(QString::fromUtf8("7 \u2022 8 = 56"));
-            return frm;
+            auto dialog = std::make_unique<LearnNowDialog>();
+            dialog->setTask(QString::fromUtf8("7 \u2022 8 = 56"));
+            return dialog;
         }
         if (window == "result") {
-            auto frm = std::make_unique<SeriesEndDialog>(false);
-            frm->setSummary("Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.");
-            return frm;
+            auto dialog = std::make_unique<SeriesEndDialog>(false);
+            dialog->setSummary("Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.");
+            return dialog;
         }
         if (window == "auswahl")
             return std::make_unique<TaskTypeDialog>();
@@ -177,9 +177,9 @@ void TestAccessibility::controls() {
     QFETCH(QString, name);
     QFETCH(QString, description);
     Windows windows;
-    const std::unique_ptr<QWidget> frm = windows.make(window);
-    QVERIFY(frm);
-    auto* widget = frm->findChild<QWidget*>(control);
+    const std::unique_ptr<QWidget> shown = windows.make(window);
+    QVERIFY(shown);
+    auto* widget = shown->findChild<QWidget*>(control);
     QVERIFY2(widget, qPrintable(control));
     QAccessibleInterface* iface = accessible(widget);
     QVERIFY(iface);
@@ -207,35 +207,36 @@ void TestAccessibility::controls() {
 // program sets a new text, the screen reader's name is that text.
 void TestAccessibility::labelTextIsTheName() {
     Windows windows;
-    MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
-    frm.show();
-    auto* taskLabel = frm.findChild<QLabel*>("taskLabel");
-    auto* messageLabel = frm.findChild<QLabel*>("messageLabel");
-    const Task& task = windows.aufgaben.tasks.back();
+    MainWindow mainWindow(windows.taskSet, windows.dialogs, [](Sound) {});
+    mainWindow.show();
+    auto* taskLabel = mainWindow.findChild<QLabel*>("taskLabel");
+    auto* messageLabel = mainWindow.findChild<QLabel*>("messageLabel");
+    const Task& task = windows.taskSet.tasks.back();
     QCOMPARE(accessible(taskLabel)->text(QAccessible::Name),
              QString::fromStdString(std::to_string(task.operand1) + " " + task.sign + " " +
                                     std::to_string(task.operand2) + " ="));
-    QTest::keyClicks(frm.findChild<QLineEdit*>("resultEdit"), QString::number(task.result + 1));
-    QTest::keyClick(frm.findChild<QLineEdit*>("resultEdit"), Qt::Key_Return);
+    QTest::keyClicks(mainWindow.findChild<QLineEdit*>("resultEdit"),
+                     QString::number(task.result + 1));
+    QTest::keyClick(mainWindow.findChild<QLineEdit*>("resultEdit"), Qt::Key_Return);
     QCOMPARE(accessible(messageLabel)->text(QAccessible::Name),
              QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
     // The entry field is labelled by the task, so the task is read with the field.
     const auto relations =
-        accessible(frm.findChild<QLineEdit*>("resultEdit"))->relations(QAccessible::Label);
+        accessible(mainWindow.findChild<QLineEdit*>("resultEdit"))->relations(QAccessible::Label);
     QCOMPARE(relations.size(), 1);
     QCOMPARE(relations.first().first->object(), taskLabel);
 }
 
 void TestAccessibility::pictureTellsRightOrNot() {
     Windows windows;
-    MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
-    auto* pictureLabel = frm.findChild<QLabel*>("pictureLabel");
-    auto* resultEdit = frm.findChild<QLineEdit*>("resultEdit");
+    MainWindow mainWindow(windows.taskSet, windows.dialogs, [](Sound) {});
+    auto* pictureLabel = mainWindow.findChild<QLabel*>("pictureLabel");
+    auto* resultEdit = mainWindow.findChild<QLineEdit*>("resultEdit");
     QCOMPARE(accessible(pictureLabel)->text(QAccessible::Name), QString("Fragezeichen"));
-    QTest::keyClicks(resultEdit, QString::number(windows.aufgaben.tasks.back().result));
+    QTest::keyClicks(resultEdit, QString::number(windows.taskSet.tasks.back().result));
     QTest::keyClick(resultEdit, Qt::Key_Return);
     QCOMPARE(accessible(pictureLabel)->text(QAccessible::Name), QString("Ameise: richtig!"));
-    QTest::keyClick(&frm, Qt::Key_Return);
+    QTest::keyClick(&mainWindow, Qt::Key_Return);
     QCOMPARE(accessible(pictureLabel)->text(QAccessible::Name), QString("Fragezeichen"));
 }
 
@@ -299,10 +300,10 @@ void TestAccessibility::nameBoxIsNamed() {
 // F2, F3 and F10 press the task-type, Hilfe and close buttons; F3 only while Hilfe is shown.
 void TestAccessibility::functionKeysPressPictureButtons() {
     Windows windows;
-    MainWindow frm(windows.aufgaben, windows.dialogs, [](Sound) {});
-    frm.show();
-    QVERIFY(QTest::qWaitForWindowActive(&frm));
-    auto* resultEdit = frm.findChild<QLineEdit*>("resultEdit");
+    MainWindow mainWindow(windows.taskSet, windows.dialogs, [](Sound) {});
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    auto* resultEdit = mainWindow.findChild<QLineEdit*>("resultEdit");
     QTest::keyClick(resultEdit, Qt::Key_F3);
     QCOMPARE(windows.dialogs.aidsOpened, 0); // Hilfe is hidden for the small times table
     QTest::keyClick(resultEdit, Qt::Key_F2);
@@ -312,8 +313,8 @@ void TestAccessibility::functionKeysPressPictureButtons() {
     // The keys type nothing into the entry field.
     QCOMPARE(resultEdit->text(), QString());
 
-    windows.aufgaben.taskType = "Addieren und Subtrahieren bis 1000";
-    frm.setHelpVisible(true);
+    windows.taskSet.taskType = "Addieren und Subtrahieren bis 1000";
+    mainWindow.setHelpVisible(true);
     QTest::keyClick(resultEdit, Qt::Key_F3);
     QCOMPARE(windows.dialogs.aidsOpened, 1);
 }

@@ -121,22 +121,25 @@ void TestDialogPort::storedLayout_data() {
     QTest::newRow("type okButton")
         << auswahl << "okButton" << QRect(232, 367, 113, 41) << 21 << true;
 
-    const QString zahl = "NumberRangeDialog";
-    QTest::newRow("range titleLabel") << zahl << "titleLabel" << QRect(10, 16, 0, 0) << 19 << true;
+    const QString number = "NumberRangeDialog";
+    QTest::newRow("range titleLabel")
+        << number << "titleLabel" << QRect(10, 16, 0, 0) << 19 << true;
     QTest::newRow("range numberLabel")
-        << zahl << "numberLabel" << QRect(32, 72, 0, 0) << 16 << true;
+        << number << "numberLabel" << QRect(32, 72, 0, 0) << 16 << true;
     QTest::newRow("range numberSpin")
-        << zahl << "numberSpin" << QRect(232, 64, 97, 40) << 27 << true;
-    QTest::newRow("range rangeLabel") << zahl << "rangeLabel" << QRect(32, 136, 0, 0) << 16 << true;
-    QTest::newRow("range fromSpin") << zahl << "fromSpin" << QRect(56, 176, 65, 27) << 16 << true;
+        << number << "numberSpin" << QRect(232, 64, 97, 40) << 27 << true;
+    QTest::newRow("range rangeLabel")
+        << number << "rangeLabel" << QRect(32, 136, 0, 0) << 16 << true;
+    QTest::newRow("range fromSpin") << number << "fromSpin" << QRect(56, 176, 65, 27) << 16 << true;
     QTest::newRow("range fromTimesLabel")
-        << zahl << "fromTimesLabel" << QRect(128, 176, 0, 0) << 21 << true;
+        << number << "fromTimesLabel" << QRect(128, 176, 0, 0) << 21 << true;
     QTest::newRow("range untilLabel")
-        << zahl << "untilLabel" << QRect(192, 178, 0, 0) << 16 << true;
-    QTest::newRow("range toSpin") << zahl << "toSpin" << QRect(248, 176, 65, 27) << 16 << true;
+        << number << "untilLabel" << QRect(192, 178, 0, 0) << 16 << true;
+    QTest::newRow("range toSpin") << number << "toSpin" << QRect(248, 176, 65, 27) << 16 << true;
     QTest::newRow("range toTimesLabel")
-        << zahl << "toTimesLabel" << QRect(320, 176, 0, 0) << 21 << true;
-    QTest::newRow("range okButton") << zahl << "okButton" << QRect(136, 269, 113, 41) << 21 << true;
+        << number << "toTimesLabel" << QRect(320, 176, 0, 0) << 21 << true;
+    QTest::newRow("range okButton")
+        << number << "okButton" << QRect(136, 269, 113, 41) << 21 << true;
 
     const QString error = "LearnNowDialog";
     QTest::newRow("learn titleLabel")
@@ -212,9 +215,9 @@ void TestDialogPort::dialogsInTheOrderOfASeries() {
     QCOMPARE(type, std::string(kCaptionEinmaleinsEinerZahl));
 
     whenShown([](QDialog* shown) {
-        auto* zahl = shown->findChild<QSpinBox*>("numberSpin");
-        QTest::keyClick(zahl, Qt::Key_Down);
-        QTest::keyClick(zahl, Qt::Key_Down);
+        auto* number = shown->findChild<QSpinBox*>("numberSpin");
+        QTest::keyClick(number, Qt::Key_Down);
+        QTest::keyClick(number, Qt::Key_Down);
         shown->findChild<QSpinBox*>("fromSpin")->setValue(3);
         QTest::mouseClick(shown->findChild<QToolButton*>("okButton"), Qt::LeftButton);
     });

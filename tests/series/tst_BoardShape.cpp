@@ -21,9 +21,9 @@ using namespace numerilo;
 namespace {
 
 struct Window {
-    TaskSet aufgaben{7};
+    TaskSet taskSet{7};
     test::QuietDialogs dialogs;
-    MainWindow window{aufgaben, dialogs, [](Sound) {}};
+    MainWindow window{taskSet, dialogs, [](Sound) {}};
     Window() {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

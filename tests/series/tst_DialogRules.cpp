@@ -47,7 +47,7 @@ void TestDialogRules::taskTypeChoice() {
 // one after the other.
 void TestDialogRules::numberRange_data() {
     QTest::addColumn<QString>("steps");
-    QTest::addColumn<int>("zahl");
+    QTest::addColumn<int>("number");
     QTest::addColumn<int>("ug");
     QTest::addColumn<int>("og");
 
@@ -72,7 +72,7 @@ void TestDialogRules::numberRange_data() {
 
 void TestDialogRules::numberRange() {
     QFETCH(QString, steps);
-    QFETCH(int, zahl);
+    QFETCH(int, number);
     QFETCH(int, ug);
     QFETCH(int, og);
 
@@ -98,7 +98,7 @@ void TestDialogRules::numberRange() {
             QFAIL("unknown step");
         }
     }
-    QCOMPARE(rules.values().number, zahl);
+    QCOMPARE(rules.values().number, number);
     QCOMPARE(rules.values().from, ug);
     QCOMPARE(rules.values().to, og);
     QVERIFY(rules.values().from < rules.values().to);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kShortInterval = 300; // ms; a series sets 15000
 
-bool weiterShown(QWidget* dialog) {
+bool nextButtonShown(QWidget* dialog) {
     return dialog->findChild<QToolButton*>("okButton")->isVisible();
 }
 
@@ -29,7 +29,7 @@ class TestLearnNowDialog : public QObject {
 
 private slots:
     void keysWaitForTheTimer();
-    void weiterButtonCloses();
+    void nextButtonCloses();
     void closedByTheWindowSystem();
     void startsWaiting();
 };
@@ -48,11 +48,11 @@ void TestLearnNowDialog::keysWaitForTheTimer() {
             QTest::keyClick(shown, Qt::Key(key));
             QVERIFY(shown->isVisible());
         }
-        QVERIFY(!weiterShown(shown));
+        QVERIFY(!nextButtonShown(shown));
         QVERIFY(shown->findChild<QLabel*>("timeLabel")->isVisible());
         QVERIFY(played.empty());
 
-        QTRY_VERIFY_WITH_TIMEOUT(weiterShown(shown), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(nextButtonShown(shown), 5000);
         QVERIFY(!shown->findChild<QLabel*>("timeLabel")->isVisible());
         QVERIFY(!dialog.timer().isActive());
         QTest::qWait(2 * kShortInterval);
@@ -67,12 +67,12 @@ void TestLearnNowDialog::keysWaitForTheTimer() {
     QCOMPARE(dialog.task(), QString::fromUtf8("7 \u2022 8 = 56"));
 }
 
-void TestLearnNowDialog::weiterButtonCloses() {
+void TestLearnNowDialog::nextButtonCloses() {
     LearnNowDialog dialog;
     dialog.timer().setInterval(kShortInterval);
     dialog.timer().start();
     whenShown([&](QDialog* shown) {
-        QTRY_VERIFY_WITH_TIMEOUT(weiterShown(shown), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(nextButtonShown(shown), 5000);
         QTest::mouseClick(shown->findChild<QToolButton*>("okButton"), Qt::LeftButton);
     });
     QVERIFY(dialog.run());

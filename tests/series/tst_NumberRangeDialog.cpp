@@ -44,11 +44,11 @@ private slots:
     void fieldsMatchTheRules_data();
     void fieldsMatchTheRules();
     void typedMultipliersKeepTheRangeInOrder();
-    void zahlOnlyBySpinning();
-    void labelsFollowZahl();
+    void numberOnlyBySpinning();
+    void labelsFollowNumber();
     void typedValuesOutsideTheLimits_data();
     void typedValuesOutsideTheLimits();
-    void weiterConfirms();
+    void nextButtonConfirms();
     void closedOtherwiseStillGivesTheValues();
 };
 
@@ -100,25 +100,25 @@ void TestNumberRangeDialog::typedMultipliersKeepTheRangeInOrder() {
     QCOMPARE(dialog.values().to, 13);
 }
 
-void TestNumberRangeDialog::zahlOnlyBySpinning() {
+void TestNumberRangeDialog::numberOnlyBySpinning() {
     NumberRangeDialog dialog;
     whenShown([](QDialog* shown) {
-        QSpinBox* zahl = Field(shown, "numberSpin");
-        type(zahl, "5");
-        QTest::keyClick(zahl->findChild<QLineEdit*>(), Qt::Key_Backspace);
-        QCOMPARE(zahl->value(), 9);
-        QCOMPARE(zahl->text(), QString("9"));
-        QTest::keyClick(zahl, Qt::Key_Down);
-        QCOMPARE(zahl->value(), 8);
-        QWheelEvent wheel(QPointF(10, 10), zahl->mapToGlobal(QPointF(10, 10)), QPoint(),
+        QSpinBox* number = Field(shown, "numberSpin");
+        type(number, "5");
+        QTest::keyClick(number->findChild<QLineEdit*>(), Qt::Key_Backspace);
+        QCOMPARE(number->value(), 9);
+        QCOMPARE(number->text(), QString("9"));
+        QTest::keyClick(number, Qt::Key_Down);
+        QCOMPARE(number->value(), 8);
+        QWheelEvent wheel(QPointF(10, 10), number->mapToGlobal(QPointF(10, 10)), QPoint(),
                           QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(zahl, &wheel);
-        QCOMPARE(zahl->value(), 9);
+        QApplication::sendEvent(number, &wheel);
+        QCOMPARE(number->value(), 9);
     });
     dialog.run();
 }
 
-void TestNumberRangeDialog::labelsFollowZahl() {
+void TestNumberRangeDialog::labelsFollowNumber() {
     NumberRangeDialog dialog;
     whenShown([](QDialog* shown) {
         // On opening both labels already read "• 9", and the panel has the focus.
@@ -170,7 +170,7 @@ void TestNumberRangeDialog::typedValuesOutsideTheLimits() {
     QCOMPARE(dialog.values().to, og);
 }
 
-void TestNumberRangeDialog::weiterConfirms() {
+void TestNumberRangeDialog::nextButtonConfirms() {
     NumberRangeDialog dialog;
     whenShown([](QDialog* shown) {
         QTest::keyClick(shown, Qt::Key_Escape); // no cancel
