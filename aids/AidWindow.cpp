@@ -53,7 +53,10 @@ const AidLayout& layoutOf(Aid aid) {
 
 AidWindow::AidWindow(Aid aid, std::int32_t operand1, std::int32_t operand2, const std::string& sign,
                      QWidget* parent)
-    : FixedDialog(parent), ui_(std::make_unique<Ui::AidWindow>()), aid_(aid),
+    // The aid opens where Qt places a dialog over its parent, not centred exactly as the other
+    // fixed dialogs are.
+    : FixedDialog(parent, Frame::Own, Placement::WindowSystem),
+      ui_(std::make_unique<Ui::AidWindow>()), aid_(aid),
       grid_(makeAidGrid(aid, operand1, operand2, sign)) {
     ui_->setupUi(this);
     fixSize();
@@ -118,11 +121,6 @@ void AidWindow::done(int result) {
         return;
     }
     FixedDialog::done(result);
-}
-
-void AidWindow::showEvent(QShowEvent* event) {
-    // Skips FixedDialog's exact centring: Qt's own placement is the one the aid always had.
-    QDialog::showEvent(event);
 }
 
 } // namespace numerilo

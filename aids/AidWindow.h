@@ -47,9 +47,6 @@ public:
 protected:
     // Every way of closing runs the close check, which may keep the window open.
     void done(int result) override;
-    // The aid opens where Qt places a dialog over its parent, not centred exactly as the other
-    // fixed dialogs are.
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Shows the laughing face while the grid says so.

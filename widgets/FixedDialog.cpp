@@ -4,7 +4,8 @@
 
 namespace numerilo {
 
-FixedDialog::FixedDialog(QWidget* parent, Frame frame) : QDialog(parent), frame_(frame) {
+FixedDialog::FixedDialog(QWidget* parent, Frame frame, Placement placement)
+    : QDialog(parent), frame_(frame), placement_(placement) {
     if (frame_ == Frame::Own)
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
@@ -14,7 +15,7 @@ void FixedDialog::fixSize() {
 }
 
 void FixedDialog::showEvent(QShowEvent* event) {
-    if (frame_ == Frame::Own)
+    if (frame_ == Frame::Own && placement_ == Placement::Centred)
         centreOverParent(this);
     QDialog::showEvent(event);
 }

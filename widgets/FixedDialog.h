@@ -1,7 +1,8 @@
 #pragma once
 // The base of the program's dialogs: a window of the size its form gives, without the
-// window system's frame where the form draws its own, centred over the window it belongs to.
-// Escape does nothing: a child must choose with the dialog's own buttons.
+// window system's frame where the form draws its own, and then centred over the window it
+// belongs to unless it asks for the window system's placement. Escape does nothing: a child
+// must choose with the dialog's own buttons.
 
 #include <QDialog>
 
@@ -10,8 +11,10 @@ namespace numerilo {
 class FixedDialog : public QDialog {
 public:
     enum class Frame { Own, WindowSystem };
+    enum class Placement { Centred, WindowSystem };
 
-    explicit FixedDialog(QWidget* parent = nullptr, Frame frame = Frame::Own);
+    explicit FixedDialog(QWidget* parent = nullptr, Frame frame = Frame::Own,
+                         Placement placement = Placement::Centred);
 
 protected:
     // Call after setupUi: keeps the size the form gave the window.
@@ -22,6 +25,7 @@ protected:
 
 private:
     Frame frame_;
+    Placement placement_;
 };
 
 // Places a window in the middle of its parent's window. Qt's own placement allows for a title
