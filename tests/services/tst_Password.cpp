@@ -1,32 +1,14 @@
 // The program password on Qt Core: the digest and the administrator's setting.
 
 #include "services/Password.h"
+#include "support/PasswordFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace numerilo;
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray settingLine(const QString& password) {
-    PasswordHash hash;
-    hash.iterations = 1000;
-    hash.salt = "\x07salz";
-    hash.hash =
-        passwordDigest(password.toUtf8(), QByteArray::fromStdString(hash.salt), hash.iterations)
-            .toStdString();
-    return QByteArray::fromStdString(formatPasswordHash(hash));
-}
-
-} // namespace
+using namespace numerilo::test;
 
 class TestPassword : public QObject {
     Q_OBJECT

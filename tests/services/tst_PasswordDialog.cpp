@@ -6,6 +6,7 @@
 #include "services/PasswordDialog.h"
 #include "services/ProgramInfo.h"
 #include "support/ModalDriver.h"
+#include "support/PasswordFiles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,22 +19,6 @@ using namespace numerilo;
 using namespace numerilo::test;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray settingLine(const QString& password) {
-    PasswordHash hash;
-    hash.iterations = 1000;
-    hash.salt = "\x07salz";
-    hash.hash =
-        passwordDigest(password.toUtf8(), QByteArray::fromStdString(hash.salt), hash.iterations)
-            .toStdString();
-    return QByteArray::fromStdString(formatPasswordHash(hash));
-}
 
 // Types text into the password dialog and closes it with OK or the close box.
 ModalDriver::Step typePassword(const QString& text, bool withOK, QString* title = nullptr) {

@@ -1,0 +1,31 @@
+#pragma once
+// Setting files of a program password for the password tests: a file with given content, and
+// the hash line of a password as an administrator makes it.
+
+#include "services/Password.h"
+#include "services/PasswordRules.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTest>
+
+namespace numerilo::test {
+
+inline void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+inline QByteArray settingLine(const QString& password) {
+    PasswordHash hash;
+    hash.iterations = 1000;
+    hash.salt = "\x07salz";
+    hash.hash =
+        passwordDigest(password.toUtf8(), QByteArray::fromStdString(hash.salt), hash.iterations)
+            .toStdString();
+    return QByteArray::fromStdString(formatPasswordHash(hash));
+}
+
+} // namespace numerilo::test
