@@ -136,6 +136,7 @@ void MainWindow::loadPictures(qreal ratio) {
         const QString file = QLatin1String(name);
         return QPixmap::fromImage(pictureFor(file, file, pictureSize, ratio));
     };
+    // In the order of Picture: the question mark, the ant.
     pictures_ = {picture("question"), picture("ant")};
     const auto glyph = [ratio](const char* name) {
         const QString file = QLatin1String(name);
@@ -270,21 +271,22 @@ void MainWindow::showTaskNumber(int number) {
 }
 
 void MainWindow::showPicture(Picture picture) {
-    drawPicture(picture == Picture::Ant ? 1 : 0);
+    drawPicture(picture);
     // The ant is painted before the sound of the right answer plays.
     if (picture == Picture::Ant)
         ui_->pictureLabel->repaint();
 }
 
-void MainWindow::drawPicture(int index) {
-    shownPicture_ = index;
-    if (index >= 0 && index < static_cast<int>(pictures_.size()))
-        ui_->pictureLabel->setPixmap(pictures_[static_cast<std::size_t>(index)]);
+void MainWindow::drawPicture(std::optional<Picture> picture) {
+    shownPicture_ = picture;
+    if (picture)
+        ui_->pictureLabel->setPixmap(pictures_[static_cast<std::size_t>(*picture)]);
     else
         ui_->pictureLabel->clear();
     // What the picture shows, for a screen reader.
-    ui_->pictureLabel->setAccessibleName(index == 1 ? QStringLiteral("Ameise: richtig!")
-                                                    : QStringLiteral("Fragezeichen"));
+    ui_->pictureLabel->setAccessibleName(picture == Picture::Ant
+                                             ? QStringLiteral("Ameise: richtig!")
+                                             : QStringLiteral("Fragezeichen"));
 }
 
 void MainWindow::refresh() {

@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Ui {
@@ -93,7 +94,7 @@ private:
     void setLabelText(QLabel* label, const std::string& text, bool announce = false);
     void fitLabel(QLabel* label);
     // Picture 0 (question mark) or 1 (ant) in the round opening.
-    void drawPicture(int index);
+    void drawPicture(std::optional<Picture> picture);
     // The entry field and Enter while a task waits for its result.
     void showAsking();
 
@@ -101,7 +102,7 @@ private:
     SeriesCourse course_;
     QPixmap board_;
     std::array<QPixmap, 2> pictures_;
-    int shownPicture_ = -1;
+    std::optional<Picture> shownPicture_;
     QRegion deviceShape_;  // the board's outline in device pixels (ratio above 1)
     QRegion appliedShape_; // the outline the native window got
     bool watchingScreen_ = false;

@@ -4,6 +4,22 @@
 
 namespace numerilo {
 
+namespace {
+
+// Places a window in the middle of its parent's window. Qt's own placement allows for a title
+// bar that frameless windows do not have; this centres them exactly. Without a parent the window
+// stays where Qt puts it.
+void centreOverParent(QWidget* window) {
+    QWidget* parent = window->parentWidget();
+    if (!parent)
+        return;
+    const QRect area = parent->window()->frameGeometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
+}
+
+} // namespace
+
 FixedDialog::FixedDialog(QWidget* parent, Frame frame, Placement placement)
     : QDialog(parent), frame_(frame), placement_(placement) {
     if (frame_ == Frame::Own)
@@ -26,15 +42,6 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void centreOverParent(QWidget* window) {
-    QWidget* parent = window->parentWidget();
-    if (!parent)
-        return;
-    const QRect area = parent->window()->frameGeometry();
-    window->move(area.x() + (area.width() - window->width()) / 2,
-                 area.y() + (area.height() - window->height()) / 2);
 }
 
 } // namespace numerilo

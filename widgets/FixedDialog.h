@@ -28,9 +28,4 @@ private:
     Placement placement_;
 };
 
-// Places a window in the middle of its parent's window. Qt's own placement allows for a title
-// bar that frameless windows do not have; this centres them exactly. Without a parent the window
-// stays where Qt puts it.
-void centreOverParent(QWidget* window);
-
 } // namespace numerilo

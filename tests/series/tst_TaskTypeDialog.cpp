@@ -37,14 +37,13 @@ void click(QWidget* dialog, const QString& text) {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+// A double click begins with a click.
 void doubleClick(QWidget* dialog, const QString& text) {
+    click(dialog, text);
+    if (QTest::currentTestFailed())
+        return;
     QTreeWidget* tree = treeOf(dialog);
-    QTreeWidgetItem* node = nodeOf(dialog, text);
-    QVERIFY2(node, qPrintable(text));
-    const QRect rect = tree->visualItemRect(node);
-    QVERIFY2(rect.isValid(), qPrintable(text + " is not visible"));
-    // A double click begins with a click.
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    const QRect rect = tree->visualItemRect(nodeOf(dialog, text));
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
