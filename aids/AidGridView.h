@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid control of the aid windows: paints the cells of an AidGrid exactly as the model's
 // styles say and forwards every key, click and edit to the model. A one-line cell editor is

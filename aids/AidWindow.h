@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window of a written-calculation aid: the title, the task, the grid on which the child
 // works it, a hint, the laughing face that shows when the result cells hold the right number,

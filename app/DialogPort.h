@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogs of a series on screen: each call creates the real window over the main window,
 // runs it modally and destroys it before returning. The four series dialogs, the three aids

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up of the program, in this order:
 //   1. the application object, Qt's German texts and the program icon;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numerilo's start: the sound switch, the task set, the print job and the dialog port come
 // first; the start-up routine then checks the password, takes the single-instance guard and
 // shows the main window (see app/Startup.h).

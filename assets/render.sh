@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the bitmaps of the main window from their SVG sources (needs rsvg-convert from
 # librsvg2-bin and ImageMagick). The rendered PNGs are kept in the repository, so the build
 # needs no renderer; run this again after changing an SVG.

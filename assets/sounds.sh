@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the program's two sounds from nothing but sox's synthesiser:
 #   sounds/RICHTIG.wav  a short bright chime (two bell strokes, a fifth apart),
 #                       Microsoft ADPCM 4 bit, mono, 11025 Hz, about 0.49 s

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG file square into a PNG of the given size (for the icon theme).
 
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up benchmark: a bare Qt Widgets window of the main window's size
 // with one line of text, started the same way. With NUMERILO_BENCH=1 it reports its first
 // paint on stderr exactly as numerilo does.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from the Enter key to the feedback drawn, in the real main window: the key goes into
 // the entry field, the course judges the entry, and the changed window is painted and handed
 // to the display. Prints the figures for right and wrong entries; judges nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the worksheet: laying out the page, laying it out and writing the PDF, and opening
 // the preview window (built, rendered, shown and painted). Prints the figures; never fails.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the worksheet from the outside: numerilo-aufgabenblatt started N times (default 20),
 # each writing worksheet and then solution sheet as PDF; the median, fastest and slowest run of
 # the whole process (start-up included). Then runs numerilo-print-bench for the timings inside

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # All benchmarks in one run, printed as one table (Markdown, ready for the README) with the
 # machine it ran on: start-up to the first task and peak memory of numerilo against the bare Qt
 # Widgets window (bench/startup.sh), Enter-to-feedback time (build/bench/feedback_bench, run by

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of numerilo against a bare Qt Widgets window, both started the
 # same way in one Xvfb session, then the time from the Enter key to the feedback drawn.
 # Start-up is measured from just before the process starts until the program reports (with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page canvas the worksheet is drawn on: a sheet of paper in centimetres, measured from the
 // paper's top-left corner, x to the right and y downwards. The Qt canvas paints it on a printer,

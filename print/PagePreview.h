@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preview component: keeps the page document (the recorded drawing of every page), shows it
 // with paging and zoom, and prints it. The page view is Qt's print preview widget, painted from

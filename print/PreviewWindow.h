@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print preview window: the page full-screen with zoom, page and print buttons, the
 // thumbnail strip (only for documents of more than one page) and a status bar with page counter

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print job: shows a document in a fresh preview window and lets the worksheet layout draw
 // it on the preview's page canvas. One object serves the whole run; each preview window lives

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page canvas on Qt's painter: centimetres from the paper's top-left corner, converted to
 // the paint device's own units, so a printer, a PDF writer and the preview's page all get the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A page canvas that keeps every call: the page document of the preview, which is painted again
 // for every view and every print run, and the canvas the layout tests read.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worksheet of a series: one A4 page with the tasks of the task set in two columns of boxed
 // groups of five, results of the tasks solved at the computer, empty answer boxes for the rest,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's board and outline for a screen's device pixel ratio, and the pictures of
 // the window with as many pixels as that screen shows.

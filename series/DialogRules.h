@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rules of the series' four dialogs that need no screen: the choice in the task-type tree, the
 // three fields of the number-range dialog, the two states of the learn-now dialog and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Learn-now dialog: after the third wrong entry it shows the task with its result. Only when
 // its timer has fired does "Weiter" appear; from then on any typed key or the button closes it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a borderless board shaped by its mask picture, on which the child reads a
 // task, types the result and steers the program with a few picture buttons.

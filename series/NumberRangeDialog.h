@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number-range dialog: the number whose times table is practised and the range of its
 // multipliers. The caller reads the three values after run(), however the dialog was closed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The course of a practice series: shows one task at a time, checks the child's entry, gives
 // three tries, shows the task to learn after the third wrong entry, counts right answers and

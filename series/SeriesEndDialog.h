@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // End-of-series dialog: the summary and the choice between new tasks, the worksheet and the
 // end of the program. Alt+F5 in it inverts the solution-sheet switch, unseen.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two interfaces through which the series course acts: the screen of the main window,
 // told what to show, and the dialogs of the series. The Qt main window and the program's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Task-type dialog: the catalogue as a tree of groups and task types; run() returns the
 // caption of the chosen type, or an empty text. The tree's nodes are part of the form.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information window: the program's icon, the maker, the product name and version, and the
 // maker's web address, which opens in the desktop's browser when clicked.

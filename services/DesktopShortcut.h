@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Program shortcuts: a freedesktop desktop entry (a ".desktop" file) that starts a program,
 // placed into one of the user's folders (the desktop, the application menu), into a subfolder

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options dialog "Programm-Einstellungen": the sound switch, taken over only with OK, and
 // the button that puts a shortcut to the program on the desktop at once.

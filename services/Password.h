@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program password on Qt Core: the administrator's setting and the digest. The dialog that
 // asks for the password is PasswordDialog's; this part stays free of widgets, so that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the optional program password, without Qt: the stored hash line, the comparison
 // and the start-up check, which reaches the dialog, the digest and the message through ports.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's sound images: WAVE files carried in the resources
 // (":/assets/sounds/<NAME>.wav"), found by name in any letter case and decoded with libsndfile

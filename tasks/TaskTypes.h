@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table of task types: for each of the 21 German captions its group in the task-type
 // tree, the rule that draws its tasks, the display size of the main window and whether the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every test with CTest: in build/ the whole suite (core tests without a display, widget
 # tests offscreen, the system checks that start the real programs), then in build-asan/ the
 # suite built with AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails.

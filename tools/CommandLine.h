@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared option handling of the command-line tools: choosing a task type (also the times table
 // of one number) and a seed, as the series does in the program.

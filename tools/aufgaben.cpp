@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numerilo-aufgaben: prints generated tasks, one task text per line, e.g. "7 • 8 = 56".
 
 #include "tasks/TaskSet.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numerilo-aufgabenblatt: writes the worksheet (or solution sheet) of a freshly generated series
 // of 40 tasks as a PDF file, with the program's own page layout.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numerilo-kennwort: makes the setting for a program password. Reads the password from the
 // standard input (without echo on a terminal) and prints the lines for the administrator's
 // configuration file /etc/xdg/numerilo/numerilo.conf; the password itself is stored nowhere.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real program: starts build/numerilo (built before;
 # this script builds nothing) in an Xvfb screen with a D-Bus session and the accessibility bus,
 # reads each task through the accessibility tree, works a series with real key presses and

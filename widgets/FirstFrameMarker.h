@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the start-up benchmark (bench/startup.sh): with NUMERILO_BENCH=1 in the environment, a
 // window reports on standard error the moment its first paint has reached the screen. The main

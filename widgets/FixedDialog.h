@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of the program's dialogs: a window of the size its form gives, without the
 // window system's frame where the form draws its own, and then centred over the window it

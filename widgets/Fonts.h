@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Forms store font family and style; character heights in pixels are set in code, since a form
 // file can only hold point sizes.

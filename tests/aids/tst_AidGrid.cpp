@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid models of the three aids, without a display.
 //
 // Grids are written as short strings, one character a cell: "." an empty cell, "*" the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The aid window for each of the three aids, offscreen: each keeps its own layout, keys and
 // clicks reach the grid model, the laughing face follows the result row, the close check keeps
 // or closes the window, and run returns the number of the result cells only when the window

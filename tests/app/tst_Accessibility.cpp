@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of every window, asked the way it asks (through the accessible
 // interfaces): German names, roles and descriptions of every control, the labels whose text is
 // the information, the aid grid's cursor cell; and the keys that stand in for the picture

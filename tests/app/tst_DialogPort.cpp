@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four dialogs through the calls the dialog port makes: each opens borderless and modal,
 // centred over the main window, and gives back what the series needs.
 

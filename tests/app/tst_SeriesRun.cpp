@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole series through the real main window and the real dialogs, driven like a child would:
 // choose the times table of 7, answer 39 tasks right and one wrong three times (learn-now),
 // read the summary, switch on the solution sheet and end the program.

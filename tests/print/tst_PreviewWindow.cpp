@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview window offscreen: page controls for one and two pages, status texts, zoom
 // by mouse, buttons and resize, Esc from any control, the whole showPreview path, print runs
 // and the name prompt.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt page canvas on an image of the sheet: where texts, rotated text and shapes land, and
 // PDF output that fails without leaving a file.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet layout drawn on a recording canvas: positions, fonts, pens and texts of the page.
 
 #include "print/PrintRuns.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's outline for a device pixel ratio, and the main window on a screen with two device
 // pixels per logical pixel (QT_SCALE_FACTOR=2, set by the test's environment): the outline
 // follows the board in device pixels, and board, task picture and glyphs are painted from

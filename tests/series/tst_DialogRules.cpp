@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the series' dialogs, without a display.
 
 #include "series/DialogRules.h"

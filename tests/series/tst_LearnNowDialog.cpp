@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learn-now dialog: keys before and after its timer, the one "richtig", closing.
 
 #include "series/LearnNowDialog.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window offscreen: its layout from the form, the key rules and the Enter button as
 // the child meets them, pasting, the shape and moving the window by its background.
 

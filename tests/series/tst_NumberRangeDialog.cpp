@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-range dialog: its fields and limits, the two change rules as the child meets
 // them, the labels and how it closes.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series course against a fake screen and fake dialogs. Most cases are event sequences: a
 // short script of what the child does, then the state of task set and screen.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-of-series dialog: outcome codes, Enter, closing and the hidden Alt+F5 key.
 
 #include "series/SeriesEndDialog.h"

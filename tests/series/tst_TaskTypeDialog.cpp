@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task-type dialog: its tree against the catalogue, the choice, confirming and closing.
 
 #include "series/TaskTypeDialog.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numerilo-single-instance-probe: the program's start-up with a plain window in place of the main
 // window, for the check with two real processes. It prints "running <window id>" once its window
 // is shown and "front <window id> minimized=<0|1>" each time a later start brings it to the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // numerilo-soundcheck: plays the program's sounds through playWave, as the program does, for the
 // check that records the audio server (tests/system/sound.sh).
 //

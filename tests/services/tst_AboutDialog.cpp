@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window: title and version, the web address with its cursor and click, how it
 // closes, and the window opened for the program's information button.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortcut rules: names, paths, the desktop entry and its Exec quoting, the folders, the
 // saving attempts and every question and message of the routine.
 

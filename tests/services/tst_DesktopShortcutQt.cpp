@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shortcut on a real file system in a temporary home folder: where the entry lands, the
 // numbered names when saves fail, a desktop that cannot be written, and an entry for a program
 // path full of special characters that passes desktop-file-validate and starts exactly that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: the sound switch taken over only with OK, and the shortcut button with its
 // real message boxes against a temporary home folder.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program password on Qt Core: the digest and the administrator's setting.
 
 #include "services/Password.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up lock on the desktop: the program password from the administrator's configuration
 // with its dialog and message, a setting made by numerilo-kennwort, and Qt's German texts of the
 // message boxes.

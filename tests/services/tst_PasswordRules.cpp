@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program password: its stored hash line and the start-up lock.
 
 #include "services/PasswordRules.h"

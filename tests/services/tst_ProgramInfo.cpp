@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's name and version as the windows show them.
 
 #include "services/ProgramInfo.h"

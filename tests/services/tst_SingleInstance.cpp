@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance guard inside one process: who is first, the window identifier in the
 // block, a request to come to the front (also while minimised, and before the window exists),
 // a new start after the first has ended, and a block that cannot be made.

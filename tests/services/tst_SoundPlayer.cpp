@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's sounds on the player: playWave finds them in any letter case, playSound plays the
 // sound of a right and of a wrong answer, and the switch, unknown names and a burst of calls are
 // harmless. That a sound

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound images: the rule that finds a sound by name in any letter case, and the resources,
 // which decode to what the recipe made, while damaged images do not decode.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Acts on modal windows while a test waits in their exec(), in one of two ways:
 // - whenShown(actions): the next modal dialog, once shown and active, gets the actions;

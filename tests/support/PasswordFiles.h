@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Setting files of a program password for the password tests: a file with given content, and
 // the hash line of a password as an administrator makes it.

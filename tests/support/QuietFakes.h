@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quiet fakes of the series ports: dialogs that answer at once, without a window, with answers
 // a test may set, and counts of how often each was asked.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Numerilo's windows as a screen reader sees them, through the accessibility bus (AT-SPI).
 
 Shared by the checks that drive the real program (tests/system/child_run.py) and by the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # numerilo-aufgaben from the outside: every catalogue type prints well-formed, right tasks;
 # bad options end with status 2 and a message, never a crash.
 set -uo pipefail

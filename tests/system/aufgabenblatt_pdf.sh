@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # numerilo-aufgabenblatt end to end: writes worksheet and solution sheet of one seed as PDF and
 # checks with poppler's word boxes that title, name, task rows of both columns, statistics,
 # margin line and "Lösungsblatt" stand where the layout puts them (within 0.05 cm); then the

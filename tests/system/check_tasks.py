@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads task lines "a S b = c" on stdin and checks that each result is right."""
 import sys
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One whole series as a child works it, read through the accessibility tree as a screen reader
 # reads it and typed with real key events: tests/system/child_run.py does the work. This script
 # gives it a screen (Xvfb, no window manager), a D-Bus session and the accessibility bus.

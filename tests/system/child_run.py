@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One whole series of Numerilo, worked as a child with a screen reader works it.
 
 Reads every task from the accessibility tree (AT-SPI), types the answer with real key events

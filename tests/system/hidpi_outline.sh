@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real main window on an X screen at a scale factor of 2: the window system cuts it exactly
 # along the board in device pixels. The screen behind the window is black; on the screenshot,
 # every pixel that is yellow (outside) in assets/mask@2x.png must be that black screen (no yellow

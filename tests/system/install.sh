@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix and validates what desktops read: the desktop entry, the
 # AppStream metainfo, the icons; then builds the Debian package and looks into it.
 set -euo pipefail

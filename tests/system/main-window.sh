@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb and checks that the shaped 640 x 480 main window appears
 # and shows a task: the window is mapped, the process runs, the area of the task holds dark
 # text, and the corner outside the board is cut away (not the mask's yellow).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two real processes of the program's start-up (with a plain window) under Xvfb: a second start
 # hands over to the first, which comes to the front (also from minimised), and ends; after the
 # first is killed with SIGKILL, a new start runs normally.

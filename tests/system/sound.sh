@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's sounds reach an audio server, whole and at once.
 #
 # Starts a private PulseAudio server whose only sink is a null sink, records that sink's monitor

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Numerilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program password at start-up, with real processes under Xvfb: a setting made by
 # numerilo-kennwort; a wrong password shows the message and the program does not start; the
 # right one starts it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task set: defaults, counters, the catalogue, dispatch and every generation rule.
 
 #include "tasks/TaskSet.h"
