@@ -8,6 +8,7 @@
 #include "services/Sound.h"
 #include "widgets/FixedDialog.h"
 
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 
@@ -28,7 +29,8 @@ public:
     explicit LearnNowDialog(QWidget* parent = nullptr, std::function<void(Sound)> playSound = {});
     ~LearnNowDialog() override;
 
-    // The task with its result; the label grows to the right from its fixed left edge.
+    // The task with its result; the label grows to the right from its fixed left edge, and a
+    // text too long for the dialog is shown smaller.
     void setTask(const QString& text);
     QString task() const;
 
@@ -51,6 +53,7 @@ private:
     std::function<void(Sound)> playSound_;
     QTimer timer_;
     LearnNowTimer learnNow_;
+    QPoint taskTopLeft_; // where the form places the task
 };
 
 } // namespace numerilo

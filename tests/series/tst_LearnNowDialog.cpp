@@ -6,6 +6,7 @@
 
 #include "support/ModalDriver.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -34,6 +35,8 @@ private slots:
     void nextButtonCloses();
     void closedByTheWindowSystem();
     void startsWaiting();
+    void taskShownWhole_data();
+    void taskShownWhole();
 };
 
 void TestLearnNowDialog::keysWaitForTheTimer() {
@@ -41,9 +44,14 @@ void TestLearnNowDialog::keysWaitForTheTimer() {
     LearnNowDialog dialog(nullptr, [&](Sound sound) { played.emplace_back(soundName(sound)); });
     dialog.setTask(QString::fromUtf8("7 \u2022 8 = 56"));
     dialog.timer().setInterval(kShortInterval);
+    QElapsedTimer sinceStart;
+    qint64 shownAfter = -1;
+    QObject::connect(&dialog.timer(), &QTimer::timeout, &dialog,
+                     [&] { shownAfter = shownAfter < 0 ? sinceStart.elapsed() : shownAfter; });
     whenShown([&](QDialog* shown) {
         // Started here, so the keys below surely come before the timer, however slow the
         // machine; the keys are delivered at once, without the event loop.
+        sinceStart.start();
         dialog.timer().start();
         for (int key : {int(Qt::Key_A), int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_5),
                         int(Qt::Key_Space)}) {
@@ -55,6 +63,8 @@ void TestLearnNowDialog::keysWaitForTheTimer() {
         QVERIFY(played.empty());
 
         QTRY_VERIFY_WITH_TIMEOUT(nextButtonShown(shown), 5000);
+        // Never early, as a coarse timer may be.
+        QVERIFY2(shownAfter >= kShortInterval, qPrintable(QString::number(shownAfter)));
         QVERIFY(!shown->findChild<QLabel*>("timeLabel")->isVisible());
         QVERIFY(!dialog.timer().isActive());
         QTest::qWait(2 * kShortInterval);
@@ -96,11 +106,50 @@ void TestLearnNowDialog::startsWaiting() {
     QCOMPARE(dialog.size(), QSize(528, 331));
     QVERIFY(!dialog.timer().isActive());
     QCOMPARE(dialog.timer().interval(), 15000);
+    QCOMPARE(dialog.timer().timerType(), Qt::PreciseTimer);
+}
+
+// Every task is shown whole: at the form's 48 pixels from x = 111 where it fits, else smaller
+// on the same middle line, ending inside the white frame.
+void TestLearnNowDialog::taskShownWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fullSize");
+    QTest::newRow("small times table") << QString::fromUtf8("7 \u2022 8 = 56") << true;
+    QTest::newRow("large times table") << QString::fromUtf8("19 \u2022 20 = 380") << true;
+    QTest::newRow("addition to 10000") << "4567 + 5432 = 9999" << false;
+    QTest::newRow("six-digit result") << QString::fromUtf8("1011 \u2022 262 = 264882") << false;
+    QTest::newRow("seven-digit result") << QString::fromUtf8("10000 \u2022 100 = 1000000") << false;
+}
+
+void TestLearnNowDialog::taskShownWhole() {
+    QFETCH(QString, text);
+    QFETCH(bool, fullSize);
+    LearnNowDialog dialog;
     auto* task = dialog.findChild<QLabel*>("taskLabel");
-    dialog.setTask(QString::fromUtf8("999 \u2022 888 = 887112"));
+    auto* frame = task->parentWidget();
+    // The designed middle line: a text that fits at 48 pixels.
+    dialog.setTask("1");
+    const int middle = task->geometry().center().y();
+    QCOMPARE(task->pos(), QPoint(111, 152));
+    QCOMPARE(task->font().pixelSize(), 48);
+
+    dialog.setTask(text);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(task->text(), text);
     QCOMPARE(task->x(), 111);
-    QVERIFY(task->width() >= task->sizeHint().width());
-    QVERIFY(task->width() > 300);
+    QVERIFY(task->width() >= QFontMetrics(task->font()).horizontalAdvance(text));
+    QVERIFY2(task->geometry().right() < frame->width() - 8,
+             qPrintable(QString::number(task->geometry().right())));
+    QVERIFY(qAbs(task->geometry().center().y() - middle) <= 1);
+    if (fullSize) {
+        QCOMPARE(task->font().pixelSize(), 48);
+        QCOMPARE(task->y(), 152);
+    } else {
+        QVERIFY(task->font().pixelSize() < 48);
+        QVERIFY(task->font().pixelSize() >= 30); // still large
+        QVERIFY(task->font().bold());
+    }
 }
 
 QTEST_MAIN(TestLearnNowDialog)
