@@ -19,6 +19,9 @@ TaskTypeDialog::TaskTypeDialog(QWidget* parent)
     // A double click on a task type confirms it; on a group the tree only opens or closes it.
     connect(ui_->typeTree, &QTreeWidget::itemDoubleClicked, this, &TaskTypeDialog::confirmChoice);
     connect(ui_->okButton, &QToolButton::clicked, this, &QDialog::accept);
+    // The tree opens with its first group selected, not merely current, so the first arrow key
+    // goes on from it instead of past it. Being a group, it is no choice yet.
+    ui_->typeTree->setCurrentItem(ui_->typeTree->topLevelItem(0));
 }
 
 TaskTypeDialog::~TaskTypeDialog() = default;

@@ -329,7 +329,7 @@ void TestAccessibility::enterConfirmsTaskType() {
     QTimer::singleShot(0, &dialog, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         tree->setFocus();
-        QTest::keyClick(tree, Qt::Key_Down); // the group "Addieren und Subtrahieren"
+        QTest::keyClick(tree, Qt::Key_Down); // "Kleines Einmaleins"
         QTest::keyClick(tree, Qt::Key_Up);   // the group "Einmaleins"
         QTest::keyClick(tree, Qt::Key_Return);
         QVERIFY(dialog.isVisible());

@@ -56,7 +56,7 @@ class TestTaskTypeDialog : public QObject {
 
 private slots:
     void treeHoldsTheCatalogue();
-    void okWithNothingChosen();
+    void firstDownReachesTheFirstType();
     void groupEmptiesTheChoice();
     void leafThenGroup();
     void okReturnsTheChosenLeaf_data();
@@ -70,7 +70,7 @@ private slots:
 };
 
 // The stored tree: five groups with their task types in catalogue order, group and leaf
-// pictures, nothing selected and no group open.
+// pictures; only the first group selected and open.
 void TestTaskTypeDialog::treeHoldsTheCatalogue() {
     TaskTypeDialog dialog;
     QTreeWidget* tree = treeOf(&dialog);
@@ -87,7 +87,7 @@ void TestTaskTypeDialog::treeHoldsTheCatalogue() {
         QTreeWidgetItem* group = tree->topLevelItem(g);
         QCOMPARE(group->text(0).toStdString(), std::string(catalogue[g].caption));
         QCOMPARE(group->childCount(), int(catalogue[g].types.size()));
-        QVERIFY(!group->isExpanded());
+        QCOMPARE(group->isExpanded(), g == 0);
         QCOMPARE(group->icon(0).pixmap(16, 16).toImage(), groupPicture);
         for (int t = 0; t < group->childCount(); ++t) {
             QTreeWidgetItem* leaf = group->child(t);
@@ -99,19 +99,25 @@ void TestTaskTypeDialog::treeHoldsTheCatalogue() {
         }
     }
     QCOMPARE(leaves, 21);
-    QVERIFY(tree->selectedItems().isEmpty());
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{tree->topLevelItem(0)});
     QCOMPARE(tree->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
-// The dialog has no cancel: OK before any choice is the way out, and returns an empty text.
-void TestTaskTypeDialog::okWithNothingChosen() {
+// The dialog opens on its first group, selected, so the first Down arrow goes to the first
+// task type and not past it. A group is no choice: OK waits for a task type.
+void TestTaskTypeDialog::firstDownReachesTheFirstType() {
     TaskTypeDialog dialog;
     whenShown([](QDialog* shown) {
+        QTreeWidget* tree = treeOf(shown);
+        QVERIFY(tree->hasFocus());
+        QCOMPARE(tree->selectedItems().value(0), nodeOf(shown, "Einmaleins"));
+        QVERIFY(!okButton(shown)->isEnabled());
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(tree->selectedItems().value(0), nodeOf(shown, "Kleines Einmaleins"));
         QVERIFY(okButton(shown)->isEnabled());
-        QTest::mouseClick(okButton(shown), Qt::LeftButton);
-        QVERIFY(!shown->isVisible());
+        QTest::keyClick(tree, Qt::Key_Return);
     });
-    QCOMPARE(dialog.run(), std::string());
+    QCOMPARE(dialog.run(), std::string("Kleines Einmaleins"));
 }
 
 void TestTaskTypeDialog::groupEmptiesTheChoice() {
