@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
@@ -40,6 +42,51 @@ int pixelsOfPoints(int points) {
 
 // The entry field is as high as its text plus its frame (70 pixels for a 53-pixel font).
 constexpr int kResultFrame = 9;
+
+// QLineEdit keeps this many pixels free on either side of its text.
+constexpr int kLineEditTextMargin = 2;
+
+// The width an entry field has for its text, as QLineEdit lays it out: the style's contents
+// rectangle less the text margins on both sides.
+int textWidthOf(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.marginsRemoved(edit->textMargins()).width() - 2 * kLineEditTextMargin;
+}
+
+// The largest pixel size up to pixels at which digits digits and the cursor fit the field's
+// width, so that none scrolls out of view.
+int entryPixelsFor(const QLineEdit* edit, QFont font, int pixels, int digits) {
+    const QString widest(digits, QLatin1Char('0'));
+    const int room = textWidthOf(edit);
+    font.setPixelSize(pixels);
+    while (pixels > 1 && QFontMetrics(font).horizontalAdvance(widest) + 1 > room) {
+        --pixels;
+        font.setPixelSize(pixels);
+    }
+    return pixels;
+}
+
+// Keys that edit the entry field rather than type into it: Delete (which X11 sends with the
+// character 0x7f) and the shortcuts that the field's context menu shows.
+bool isEditingKey(const QKeyEvent& key) {
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::Delete, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+          QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
+        if (key.matches(editing))
+            return true;
+    }
+    return false;
+}
 
 // Fonts in the form give their height in pixels through the widget property "pixelSize".
 void applyPixelSize(QWidget* widget) {
@@ -74,14 +121,15 @@ MainWindow::MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::P
 
     loadPictures(devicePixelRatioF());
 
-    // The entry field: at most six characters, and only digits even when text is pasted.
-    ui_->resultEdit->setMaxLength(SeriesCourse::kResultMaxLength);
+    // The entry field: at most six characters (setDisplaySize may allow more), and only digits
+    // even when text is pasted.
+    ui_->resultEdit->setMaxLength(entryLimit_);
     ui_->resultEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(SeriesCourse::kResultMaxLength)),
-        ui_->resultEdit));
+        QRegularExpression(QStringLiteral("[0-9]*")), ui_->resultEdit));
     ui_->resultEdit->installEventFilter(this);
     ui_->taskTypeLabel->installEventFilter(this);
     taskRight_ = ui_->taskLabel->geometry().right();
+    resultTop_ = ui_->resultLabel->y();
 
     connect(ui_->resultEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { course_.entryChanged(text.toStdString()); });
@@ -207,6 +255,8 @@ void MainWindow::showAsking() {
     ui_->taskLabel->setVisible(true);
     ui_->resultEdit->setVisible(true);
     ui_->resultEdit->setText(QString());
+    // Back to the typing limit after a longer number from an aid.
+    ui_->resultEdit->setMaxLength(entryLimit_);
 }
 
 void MainWindow::showTask(const std::string& task) {
@@ -233,8 +283,12 @@ void MainWindow::clearMessage() {
     setLabelText(ui_->messageLabel, {}, true);
 }
 
+// The field's limit is for typing: a longer number (from an aid) is taken whole, so that it is
+// judged as it is and not as its first digits.
 void MainWindow::showEntry(const std::string& text) {
-    ui_->resultEdit->setText(toQ(text));
+    const QString entry = toQ(text);
+    ui_->resultEdit->setMaxLength(std::max(entryLimit_, static_cast<int>(entry.size())));
+    ui_->resultEdit->setText(entry);
 }
 
 void MainWindow::setEnterEnabled(bool enabled) {
@@ -245,13 +299,23 @@ void MainWindow::focusEntry() {
     ui_->resultEdit->setFocus();
 }
 
-void MainWindow::setDisplaySize(int points) {
+void MainWindow::setDisplaySize(int points, int resultDigits) {
+    entryLimit_ = std::max(SeriesCourse::kResultMaxLength, resultDigits);
+    ui_->resultEdit->setMaxLength(
+        std::max(entryLimit_, static_cast<int>(ui_->resultEdit->text().size())));
     QFont font = ui_->resultEdit->font();
     font.setPixelSize(pixelsOfPoints(points));
     ui_->taskLabel->setFont(font);
-    ui_->resultEdit->setFont(font);
-    ui_->resultLabel->setFont(font);
+    // The field keeps the height of the display size, so nothing below it moves; its digits
+    // and the result in its place get a smaller size where the type's results would not fit.
     ui_->resultEdit->resize(ui_->resultEdit->width(), QFontMetrics(font).height() + kResultFrame);
+    QFont entryFont = font;
+    entryFont.setPixelSize(entryPixelsFor(ui_->resultEdit, font, font.pixelSize(), resultDigits));
+    ui_->resultEdit->setFont(entryFont);
+    ui_->resultLabel->setFont(entryFont);
+    // A smaller result stands on the task's baseline.
+    ui_->resultLabel->move(ui_->resultLabel->x(), resultTop_ + QFontMetrics(font).ascent() -
+                                                      QFontMetrics(entryFont).ascent());
     fitLabel(ui_->taskLabel);
     fitLabel(ui_->resultLabel);
     // Enter and Hilfe sit 10 pixels below the entry field.
@@ -315,8 +379,17 @@ void MainWindow::close() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->resultEdit && event->type() == QEvent::KeyPress) {
-        // Characters only; keys without text (arrows, Delete, Home) work as usual.
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Editing keys are no typed characters, whatever character the window system gives
+        // them: the field does them while the task asks for its result (pasted text still
+        // meets its digits-only validator), and, like a key typed, they clear the message.
+        if (isEditingKey(*key)) {
+            if (course_.phase() != SeriesCourse::Phase::Asking)
+                return true;
+            clearMessage();
+            return false;
+        }
+        // Characters only; keys without text (arrows, Home) work as usual.
         const QList<uint> chars = key->text().toUcs4();
         if (chars.isEmpty())
             return false;
@@ -348,28 +421,43 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// A press on the bare background only arms the move; it starts with the first movement while
+// the button is held. Handed to the window manager at the press, a press and release that
+// arrive together could leave the window stuck to the mouse.
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     // Only the bare background moves the window; controls keep their clicks.
     if (event->button() != Qt::LeftButton || childAt(event->position().toPoint())) {
         QWidget::mousePressEvent(event);
         return;
     }
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    dragging_ = true;
+    drag_ = Drag::Armed;
     dragOffset_ = event->globalPosition().toPoint() - pos();
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - dragOffset_);
-    else
+    if (drag_ == Drag::None || !(event->buttons() & Qt::LeftButton)) {
+        drag_ = Drag::None;
         QWidget::mouseMoveEvent(event);
+        return;
+    }
+    if (drag_ == Drag::Armed) {
+        // The window manager moves the window where it can; else the window follows the mouse.
+        if (startWindowSystemMove()) {
+            drag_ = Drag::None;
+            return;
+        }
+        drag_ = Drag::Own;
+    }
+    move(event->globalPosition().toPoint() - dragOffset_);
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
-    dragging_ = false;
+    drag_ = Drag::None;
     QWidget::mouseReleaseEvent(event);
+}
+
+bool MainWindow::startWindowSystemMove() {
+    return windowHandle() && windowHandle()->startSystemMove();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

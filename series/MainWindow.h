@@ -65,7 +65,7 @@ public:
     void setEnterEnabled(bool enabled) override;
     void focusEntry() override;
     void showPicture(Picture picture) override;
-    void setDisplaySize(int points) override;
+    void setDisplaySize(int points, int resultDigits) override;
     void setHelpVisible(bool visible) override;
     void showTaskType(const std::string& caption) override;
     void showTaskNumber(int number) override;
@@ -83,6 +83,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Asks the window manager to move the window with the mouse; false where it cannot.
+    virtual bool startWindowSystemMove();
 
 private:
     // Function keys for the picture buttons, which take no focus.
@@ -108,10 +110,14 @@ private:
     QRegion deviceShape_;  // the board's outline in device pixels (ratio above 1)
     QRegion appliedShape_; // the outline the native window got
     bool watchingScreen_ = false;
-    int taskRight_ = 0; // right edge of the task label
-    // Moving the window ourselves, where the window manager will not.
+    int taskRight_ = 0;                               // right edge of the task label
+    int resultTop_ = 0;                               // top of the result label at the display size
+    int entryLimit_ = SeriesCourse::kResultMaxLength; // digits the entry field takes by typing
     FirstFrameMarker firstFrame_; // NUMERILO_BENCH=1: report the first paint on stderr
-    bool dragging_ = false;
+    // Moving the window by its background: armed by the press, then by the window manager or,
+    // where it will not, by the window itself (Own).
+    enum class Drag { None, Armed, Own };
+    Drag drag_ = Drag::None;
     QPoint dragOffset_;
 };
 

@@ -45,7 +45,7 @@ std::string SeriesCourse::summary(int taskCount, int solvedCount) {
 }
 
 void SeriesCourse::start() {
-    screen_.setDisplaySize(kStartDisplaySize);
+    screen_.setDisplaySize(kStartDisplaySize, resultDigits(taskSet_.taskType));
     nextTask();
     // The field starts empty, so Enter starts disabled.
     screen_.setEnterEnabled(!entry_.empty());
@@ -137,9 +137,10 @@ void SeriesCourse::askTaskType() {
     taskSet_.taskType = result.empty() ? std::string(kFallbackType) : result;
     nextTask();
     play(Sound::Right);
-    // The table looks at the dialog's answer, so an empty answer gets the default display.
+    // The table looks at the dialog's answer, so an empty answer gets the default display;
+    // the entry fits the results of the type drawn.
     const Display display = displayFor(result);
-    screen_.setDisplaySize(display.size);
+    screen_.setDisplaySize(display.size, resultDigits(taskSet_.taskType));
     screen_.setHelpVisible(display.helpVisible);
 }
 

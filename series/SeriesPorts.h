@@ -37,7 +37,9 @@ public:
     // The ant is painted at once, before the sound that follows.
     virtual void showPicture(Picture picture) = 0;
     // Font size in points of task, entry and result; Enter and Hilfe move below the entry.
-    virtual void setDisplaySize(int points) = 0;
+    // resultDigits: the most digits a result of the series has; the entry field shows that
+    // many whole and takes them when typed (at least six).
+    virtual void setDisplaySize(int points, int resultDigits) = 0;
     virtual void setHelpVisible(bool visible) = 0;
     virtual void showTaskType(const std::string& caption) = 0;
     // The number of tasks so far, kept in a hidden label.

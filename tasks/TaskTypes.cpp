@@ -81,6 +81,37 @@ Display displayFor(std::string_view caption) {
     return kDefaultDisplay;
 }
 
+int resultDigits(std::string_view caption) {
+    switch (ruleFor(caption)) {
+    case AddSub10:
+    case AddSub20NoCarry:
+    case AddSub20:
+    case AddSub100Tens:
+    case AddSub100NoCarry:
+    case AddSub100:
+    case Div100:
+        return 2;         // up to 99 (up to 10 for the division)
+    case SmallTimesTable: // up to 10 • 10
+    case LargeTimesTable: // up to 20 • 20
+    case TensTimesTable:  // up to 10 • 90
+    case OneNumber:       // up to 30 • 20
+    case Div1000ByOneDigit:
+    case Div1000ByTwoDigits:
+    case DivByTens:
+    case Mixed100:
+        return 3;
+    case AddSub1000:
+    case AddSub10000: // up to 9999
+    case Mult1000ByOneDigit:
+    case Mult1000ByTwoDigits:
+    case Mixed1000:
+        return 4; // up to 1000
+    case Mult1000000:
+        return 7; // up to 1000000
+    }
+    return 7;
+}
+
 const std::vector<TaskTypeGroup>& catalogue() {
     static const std::vector<TaskTypeGroup> groups = groupsOf(kTaskTypes);
     return groups;

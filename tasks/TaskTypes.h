@@ -68,6 +68,10 @@ struct Display {
 };
 Display displayFor(std::string_view caption);
 
+// The most digits a result of the caption's tasks has (7 for "Multiplizieren bis 1000000",
+// whose largest result is 1000000), by the caption's rule as ruleFor finds it.
+int resultDigits(std::string_view caption);
+
 // One group of the catalogue: a tree node that is not a type, and its type captions in order.
 struct TaskTypeGroup {
     std::string_view caption;

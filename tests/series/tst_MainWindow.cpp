@@ -20,12 +20,54 @@ using namespace numerilo;
 
 namespace {
 
+// Counts the requests to the window manager to move the window; refuses them, as offscreen
+// does, unless told otherwise.
+class MoveProbe : public MainWindow {
+public:
+    using MainWindow::MainWindow;
+    int systemMoves = 0;
+    bool systemMoveWorks = false;
+
+protected:
+    bool startWindowSystemMove() override {
+        ++systemMoves;
+        return systemMoveWorks;
+    }
+};
+
+// Where the entry field's text starts: the cursor at the end less the text's width. A text
+// that is scrolled starts further left than a single digit.
+int textStart(QLineEdit* edit) {
+    edit->end(false);
+    edit->repaint(); // the field scrolls its text as it paints
+    const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return cursor.x() + cursor.width() / 2 -
+           QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+}
+
+// True when the entry field shows its whole text, which starts where one digit starts.
+bool showsWhole(QLineEdit* edit) {
+    const QString text = edit->text();
+    edit->setText("1");
+    const int start = textStart(edit);
+    edit->setText(text);
+    return textStart(edit) == start;
+}
+
+// A key as X11 delivers it, with the character the window system gives it.
+void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &up);
+}
+
 struct Window {
     TaskSet taskSet{7};
     test::QuietDialogs dialogs;
     QStringList sounds;
-    MainWindow window{taskSet, dialogs,
-                      [this](Sound s) { sounds << QString::fromUtf8(soundName(s)); }};
+    MoveProbe window{taskSet, dialogs,
+                     [this](Sound s) { sounds << QString::fromUtf8(soundName(s)); }};
     // The controls, found by their names in the form.
     struct {
         QLabel *titleLabel, *taskTypeLabel, *pictureLabel, *taskNumberLabel, *taskLabel,
@@ -59,6 +101,17 @@ struct Window {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     QString right() const { return QString::number(taskSet.result); }
+    // Chooses a task type through the task-type button.
+    void choose(const char* type) {
+        dialogs.taskType = type;
+        QTest::mouseClick(ui.taskTypeButton, Qt::LeftButton);
+    }
+    // Makes the current task this multiplication.
+    void setTask(int operand1, int operand2) {
+        taskSet.operand1 = operand1;
+        taskSet.operand2 = operand2;
+        taskSet.result = operand1 * operand2;
+    }
 };
 
 } // namespace
@@ -80,6 +133,11 @@ private slots:
     void paste_data();
     void paste();
     void aidNumberEnablesEnter();
+    void resultsOfTheTypeShownWhole_data();
+    void resultsOfTheTypeShownWhole();
+    void longAidNumberTakenWhole();
+    void sevenDigitResultAnswerable();
+    void editingKeys();
     void shapeFromMask();
     void dragBackgroundMovesWindow();
     void infoAndOptionsSounds();
@@ -292,6 +350,109 @@ void TestMainWindow::aidNumberEnablesEnter() {
     QVERIFY(w.ui.enterButton->isEnabled());
 }
 
+// The widest results of a type fit the entry field whole; the field and the buttons below it
+// stay where the display size puts them.
+void TestMainWindow::resultsOfTheTypeShownWhole_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("pixels"); // of the display size
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("small times table") << "Kleines Einmaleins" << 72 << "100";
+    QTest::newRow("addition to 10000") << "Addieren und Subtrahieren bis 10000" << 48 << "9999";
+    QTest::newRow("six digits") << "Multiplizieren bis 1000000" << 48 << "467168";
+    QTest::newRow("seven digits") << "Multiplizieren bis 1000000" << 48 << "1000000";
+}
+
+void TestMainWindow::resultsOfTheTypeShownWhole() {
+    QFETCH(QString, type);
+    QFETCH(int, pixels);
+    QFETCH(QString, typed);
+    Window w;
+    w.choose(qPrintable(type));
+    QCOMPARE(w.ui.taskLabel->font().pixelSize(), pixels);
+    const int height = QFontMetrics(w.ui.taskLabel->font()).height() + 9;
+    QCOMPARE(w.ui.resultEdit->geometry(), QRect(408, 200, 145, height));
+    QCOMPARE(w.ui.enterButton->y(), 200 + height + 10);
+    QTest::keyClicks(w.ui.resultEdit, typed);
+    QCOMPARE(w.ui.resultEdit->text(), typed);
+    QVERIFY(showsWhole(w.ui.resultEdit));
+    // Where the results fit at the display size, they keep it.
+    if (typed.size() <= 4)
+        QCOMPARE(w.ui.resultEdit->font().pixelSize(), pixels);
+    // The solved task shows the result in the field's place, no larger than the field.
+    w.setTask(1, typed.toInt());
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
+    QVERIFY(!w.ui.resultLabel->isHidden());
+    QCOMPARE(w.ui.resultLabel->text(), typed);
+    QCOMPARE(w.ui.resultLabel->x(), 408);
+    QVERIFY(w.ui.resultLabel->geometry().right() <= w.ui.resultEdit->geometry().right());
+    const auto baseline = [](QLabel* label) {
+        return label->y() + QFontMetrics(label->font()).ascent();
+    };
+    QCOMPARE(baseline(w.ui.resultLabel), baseline(w.ui.taskLabel));
+}
+
+// A number from an aid is not cut to the field's six characters: 7781680 for 922 • 844 =
+// 778168 stays wrong. The field's limit holds for typing again with the next try.
+void TestMainWindow::longAidNumberTakenWhole() {
+    Window w;
+    w.choose("Multiplizieren bis 1000 mit zweistelliger Zahl");
+    w.setTask(922, 844);
+    w.dialogs.aidNumber = 7781680;
+    QTest::mouseClick(w.ui.helpButton, Qt::LeftButton);
+    QCOMPARE(w.ui.resultEdit->text(), QString("7781680"));
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
+    QCOMPARE(w.taskSet.wrongTotal, 1);
+    QCOMPARE(w.taskSet.solvedCount, 0);
+    QTest::keyClicks(w.ui.resultEdit, "7781680");
+    QCOMPARE(w.ui.resultEdit->text(), QString("778168"));
+}
+
+// "Multiplizieren bis 1000000" reaches 10000 • 100 = 1000000: its seven digits can be typed,
+// though no eighth; other types keep six.
+void TestMainWindow::sevenDigitResultAnswerable() {
+    Window w;
+    w.choose("Multiplizieren bis 1000000");
+    w.setTask(10000, 100);
+    QTest::keyClicks(w.ui.resultEdit, "10000000");
+    QCOMPARE(w.ui.resultEdit->text(), QString("1000000"));
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
+    QCOMPARE(w.taskSet.solvedCount, 1);
+    w.choose("Großes Einmaleins");
+    QTest::keyClicks(w.ui.resultEdit, "1234567");
+    QCOMPARE(w.ui.resultEdit->text(), QString("123456"));
+}
+
+// Delete, which X11 sends with the character 0x7f, and the shortcuts of the field's context
+// menu edit the entry; a paste still takes digits only. A solved task takes none of them.
+void TestMainWindow::editingKeys() {
+    Window w;
+    QTest::keyClicks(w.ui.resultEdit, "12");
+    QGuiApplication::clipboard()->setText("34");
+    press(w.ui.resultEdit, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QCOMPARE(w.ui.resultEdit->text(), QString("1234"));
+    press(w.ui.resultEdit, Qt::Key_Z, Qt::ControlModifier, QString(QChar(0x1a)));
+    QCOMPARE(w.ui.resultEdit->text(), QString("12"));
+    QGuiApplication::clipboard()->setText("5a");
+    press(w.ui.resultEdit, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QCOMPARE(w.ui.resultEdit->text(), QString("12"));
+
+    w.ui.messageLabel->setText("Message");
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Home);
+    press(w.ui.resultEdit, Qt::Key_Delete, {}, QString(QChar(0x7f)));
+    QCOMPARE(w.ui.resultEdit->text(), QString("2"));
+    QCOMPARE(w.ui.messageLabel->text(), QString());
+    QCOMPARE(w.taskSet.wrongTotal, 0);
+
+    // Solved: the hidden field keeps the focus but takes nothing.
+    w.ui.resultEdit->clear();
+    QTest::keyClicks(w.ui.resultEdit, w.right());
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
+    QVERIFY(w.ui.resultEdit->isHidden());
+    QGuiApplication::clipboard()->setText("9");
+    press(w.ui.resultEdit, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QCOMPARE(w.ui.resultEdit->text(), w.right());
+}
+
 void TestMainWindow::shapeFromMask() {
     Window w;
     const QRegion shape = w.window.mask();
@@ -319,11 +480,30 @@ void TestMainWindow::dragBackgroundMovesWindow() {
     QTest::mouseMove(&w.window, QPoint(200, 150));
     QTest::mouseRelease(&w.window, Qt::LeftButton, {}, QPoint(200, 150));
     QCOMPARE(w.window.pos(), start);
-    // The bare background does (offscreen there is no window manager to ask).
+    QCOMPARE(w.window.systemMoves, 0);
+    // A press and release on the bare background without a movement between: no move at all,
+    // so none can outlast the release.
     QTest::mousePress(&w.window, Qt::LeftButton, {}, QPoint(250, 300));
+    QTest::mouseRelease(&w.window, Qt::LeftButton, {}, QPoint(250, 300));
+    QCOMPARE(w.window.systemMoves, 0);
+    QCOMPARE(w.window.pos(), start);
+    // The first movement with the button held starts the move; where the window manager
+    // refuses it (offscreen), the window follows the mouse itself.
+    QTest::mousePress(&w.window, Qt::LeftButton, {}, QPoint(250, 300));
+    QCOMPARE(w.window.systemMoves, 0);
     QTest::mouseMove(&w.window, QPoint(280, 320));
     QTest::mouseRelease(&w.window, Qt::LeftButton, {}, QPoint(280, 320));
+    QCOMPARE(w.window.systemMoves, 1);
     QCOMPARE(w.window.pos(), start + QPoint(30, 20));
+    // Where it moves the window, the window leaves the mouse to it.
+    w.window.systemMoveWorks = true;
+    const QPoint before = w.window.pos();
+    QTest::mousePress(&w.window, Qt::LeftButton, {}, QPoint(250, 300));
+    QTest::mouseMove(&w.window, QPoint(270, 330));
+    QTest::mouseMove(&w.window, QPoint(280, 340));
+    QTest::mouseRelease(&w.window, Qt::LeftButton, {}, QPoint(280, 340));
+    QCOMPARE(w.window.systemMoves, 2);
+    QCOMPARE(w.window.pos(), before);
 }
 
 void TestMainWindow::infoAndOptionsSounds() {

@@ -26,6 +26,7 @@ public:
     bool enterEnabled = true;
     bool helpVisible = false;
     int displaySize = 0;
+    int resultDigits = 0;
     std::optional<Picture> picture;
     int beeps = 0;
     int focusCalls = 0;
@@ -60,7 +61,10 @@ public:
     void setEnterEnabled(bool enabled) override { enterEnabled = enabled; }
     void focusEntry() override { ++focusCalls; }
     void showPicture(Picture p) override { picture = p; }
-    void setDisplaySize(int points) override { displaySize = points; }
+    void setDisplaySize(int points, int digits) override {
+        displaySize = points;
+        resultDigits = digits;
+    }
     void setHelpVisible(bool visible) override { helpVisible = visible; }
     void showTaskType(const std::string& caption) override { taskType = caption; }
     void showTaskNumber(int number) override { taskNumber = std::to_string(number); }
@@ -239,6 +243,7 @@ void TestSeriesCourse::start() {
     Fixture f;
     f.course.start();
     QCOMPARE(f.screen.displaySize, 52);
+    QCOMPARE(f.screen.resultDigits, 3);
     QVERIFY(!f.screen.helpVisible);
     QVERIFY(!f.screen.enterEnabled);
     QCOMPARE(f.taskSet.tasks.size(), 1u);
@@ -497,27 +502,28 @@ void TestSeriesCourse::chooseTaskType_data() {
     QTest::addColumn<QString>("taskType");
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("help");
-    const auto row = [](const char* answer, const char* type, int size, bool help) {
-        QTest::newRow(*answer ? answer : "no choice") << answer << type << size << help;
+    QTest::addColumn<int>("digits"); // of the largest result of the type drawn
+    const auto row = [](const char* answer, const char* type, int size, bool help, int digits) {
+        QTest::newRow(*answer ? answer : "no choice") << answer << type << size << help << digits;
     };
-    row("Großes Einmaleins", "Großes Einmaleins", 50, true);
-    row("Addieren und Subtrahieren bis 1000", "Addieren und Subtrahieren bis 1000", 42, true);
-    row("Addieren und Subtrahieren bis 10000", "Addieren und Subtrahieren bis 10000", 36, true);
+    row("Großes Einmaleins", "Großes Einmaleins", 50, true, 3);
+    row("Addieren und Subtrahieren bis 1000", "Addieren und Subtrahieren bis 1000", 42, true, 4);
+    row("Addieren und Subtrahieren bis 10000", "Addieren und Subtrahieren bis 10000", 36, true, 4);
     row("Dividieren bis 1000 durch einstellige Zahl", "Dividieren bis 1000 durch einstellige Zahl",
-        46, true);
-    row("Dividieren durch Zehnerzahl", "Dividieren durch Zehnerzahl", 40, true);
+        46, true, 3);
+    row("Dividieren durch Zehnerzahl", "Dividieren durch Zehnerzahl", 40, true, 3);
     row("Dividieren bis 1000 durch zweistellige Zahl",
-        "Dividieren bis 1000 durch zweistellige Zahl", 46, true);
+        "Dividieren bis 1000 durch zweistellige Zahl", 46, true, 3);
     row("Multiplizieren bis 1000 mit einstelliger Zahl",
-        "Multiplizieren bis 1000 mit einstelliger Zahl", 50, false);
+        "Multiplizieren bis 1000 mit einstelliger Zahl", 50, false, 4);
     row("Multiplizieren bis 1000 mit zweistelliger Zahl",
-        "Multiplizieren bis 1000 mit zweistelliger Zahl", 46, true);
-    row("Multiplizieren bis 1000000", "Multiplizieren bis 1000000", 36, true);
-    row("Gemischte Aufgaben bis 1000", "Gemischte Aufgaben bis 1000", 46, true);
-    row("Kleines Einmaleins", "Kleines Einmaleins", 54, false);
-    row("Addieren und Subtrahieren bis 100", "Addieren und Subtrahieren bis 100", 54, false);
-    row("Gemischte Aufgaben bis 100", "Gemischte Aufgaben bis 100", 54, false);
-    row("", "Addieren und Subtrahieren bis 100", 54, false);
+        "Multiplizieren bis 1000 mit zweistelliger Zahl", 46, true, 4);
+    row("Multiplizieren bis 1000000", "Multiplizieren bis 1000000", 36, true, 7);
+    row("Gemischte Aufgaben bis 1000", "Gemischte Aufgaben bis 1000", 46, true, 4);
+    row("Kleines Einmaleins", "Kleines Einmaleins", 54, false, 3);
+    row("Addieren und Subtrahieren bis 100", "Addieren und Subtrahieren bis 100", 54, false, 2);
+    row("Gemischte Aufgaben bis 100", "Gemischte Aufgaben bis 100", 54, false, 3);
+    row("", "Addieren und Subtrahieren bis 100", 54, false, 2);
 }
 
 void TestSeriesCourse::chooseTaskType() {
@@ -534,6 +540,7 @@ void TestSeriesCourse::chooseTaskType() {
     QTEST(QString::fromStdString(f.screen.taskType), "taskType");
     QCOMPARE(f.screen.displaySize, size);
     QTEST(f.screen.helpVisible, "help");
+    QTEST(f.screen.resultDigits, "digits");
     // A new series: only its first task, the counters from zero.
     QCOMPARE(f.taskSet.tasks.size(), 1u);
     QCOMPARE(f.taskSet.solvedCount, 0);

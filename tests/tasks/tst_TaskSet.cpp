@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -319,11 +320,16 @@ private slots:
     void ranges() {
         QFETCH(QString, type);
         const auto& check = rangeChecks().at(type.toStdString());
+        // The main window's entry field shows this many digits whole.
+        const int digits = resultDigits(type.toStdString());
+        std::size_t widest = 0;
         for (const auto& t : draw(type.toStdString(), kDraws)) {
             const auto text = taskTextOf(t.operand1, t.sign, t.operand2, t.result);
             QVERIFY2(check(t), text.c_str());
             QVERIFY2(t.operand1 >= 0 && t.operand2 >= 0 && t.result >= 0, text.c_str());
+            widest = std::max(widest, std::to_string(t.result).size());
         }
+        QVERIFY2(int(widest) <= digits, qPrintable(QString::number(widest)));
     }
 
     // Boundary tasks that the rules can reach, and some they must never reach.
