@@ -24,6 +24,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("numerilo-aufgabenblatt");
     QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
+    if (const auto refused = tools::startTool(argc, argv))
+        return *refused;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -5,6 +5,7 @@
 #include "services/Password.h"
 #include "support/PasswordFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,19 +30,26 @@ private slots:
                  passwordDigest(password, salt, 2).toStdString());
     }
 
+    // The file itself: missing, unreadable (a folder stands in for a file that root could read
+    // all the same), and read through.
     void passwordSetting() {
         QTemporaryDir dir;
         const QString path = dir.filePath("numerilo.conf");
-        QVERIFY(!readPasswordSetting(path));
-        writeFile(path, "[Andere]\nKennwort=x\n");
-        QVERIFY(!readPasswordSetting(path));
-        writeFile(path, "[Programm]\nKennwort=\n");
-        QVERIFY(!readPasswordSetting(path));
-        writeFile(path, "[Programm]\nKennwort=" + settingLine("x") + "\n");
-        QCOMPARE(*readPasswordSetting(path), settingLine("x").toStdString());
-        writeFile(path, "[Programm]\nKennwort=a,b\n");
-        QVERIFY(readPasswordSetting(path));
-        QVERIFY(!parsePasswordHash(*readPasswordSetting(path)));
+        PasswordSetting setting = readPasswordSetting(path);
+        QCOMPARE(int(setting.state), int(PasswordSetting::State::None));
+        QVERIFY(setting.problems.empty());
+
+        QVERIFY(QDir().mkdir(path));
+        setting = readPasswordSetting(path);
+        QCOMPARE(int(setting.state), int(PasswordSetting::State::Unusable));
+        QCOMPARE(setting.problems.size(), 1u);
+        QVERIFY(QDir().rmdir(path));
+
+        const QByteArray hash = settingLine("x");
+        writeFile(path, "[Programm]\nKennwort=" + hash + "\n");
+        setting = readPasswordSetting(path);
+        QCOMPARE(int(setting.state), int(PasswordSetting::State::Hash));
+        QCOMPARE(setting.hash, hash.toStdString());
     }
 };
 
