@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +52,25 @@ private slots:
         setting = readPasswordSetting(path);
         QCOMPARE(int(setting.state), int(PasswordSetting::State::Hash));
         QCOMPARE(setting.hash, hash.toStdString());
+    }
+
+    // An administrator's hash from mkpasswd is read and checked like our own.
+    void mkpasswdHash() {
+        const QString mkpasswd = QStandardPaths::findExecutable("mkpasswd");
+        if (mkpasswd.isEmpty())
+            QSKIP("mkpasswd (package whois) is not installed");
+        QProcess process;
+        process.start(mkpasswd, {"-m", "yescrypt", "-s"});
+        process.write("Gehéim 7\n");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        const QByteArray hash = process.readAllStandardOutput().trimmed();
+        const PasswordSetting setting =
+            parsePasswordConfig("[Programm]\nKennwort=" + hash.toStdString() + "\n");
+        QCOMPARE(int(setting.state), int(PasswordSetting::State::Hash));
+        const PasswordCheckPorts ports;
+        QVERIFY(passwordMatches(QString("Gehéim 7").toStdString(), setting.hash, ports));
+        QVERIFY(!passwordMatches("Geheim 7", setting.hash, ports));
     }
 };
 
