@@ -37,7 +37,9 @@ int main(int argc, char* argv[]) {
     parser.addOption({"loesung", "Lösungsblatt: alle Ergebnisse stehen auf dem Blatt."});
     parser.addOption(
         {"geloest", "Die ersten K Aufgaben gelten als am Computer gelöst (0 bis 40).", "K", "0"});
-    parser.addOption({{"o", "output"}, "Die PDF-Datei, die geschrieben wird (Pflicht).", "FILE"});
+    parser.addOption({{"o", "output"},
+                      "Die PDF-Datei, die geschrieben wird (Pflicht; - für die Standardausgabe).",
+                      "FILE"});
     if (const auto done = tools::parseArguments(parser, app.arguments()))
         return *done;
 
