@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
+#include "services/FileWrite.h"
 #include "services/PasswordDialog.h"
 #include "services/ProgramInfo.h"
 #include "services/SingleInstance.h"
@@ -36,16 +37,19 @@ void passTerminationToEventLoop(int) {
     }
 }
 
-// SIGTERM and SIGHUP (the session ending) end the event loop as closing the program does, so
-// the main window and the guard are taken down in order and the shared block is released.
+// SIGTERM and SIGHUP (the session ending) end the program whatever is open: every event loop
+// ends at once, the open dialogs' and aids' included, without asking any of their questions,
+// and the main window and the guard are taken down in order, so the shared block is released.
 void quitOnTerminate(QCoreApplication& app) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminateSockets) != 0)
         return;
     auto* notifier = new QSocketNotifier(terminateSockets[0], QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
         char byte = 0;
+        // Not quit(): that closes the windows first, and a window may refuse to close (an aid
+        // asks whether its result is meant), which would keep the program running.
         if (::read(terminateSockets[0], &byte, 1) >= 0)
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = passTerminationToEventLoop;
@@ -110,7 +114,12 @@ int runNumerilo(int argc, char** argv, std::function<QWidget*()> createMainWindo
 }
 
 int runNumerilo(int argc, char** argv, const StartupParts& parts) {
+    // Taken before the application object exists, whose platform plugin consumes them.
+    const LaunchTokens launch = LaunchTokens::fromEnvironment();
+    // A write beyond the file-size limit fails and is reported instead of ending the program.
+    reportFileSizeLimitAsError();
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName("de.numerilo.Numerilo");
     loadQtTranslations(app);
 
     if (!checkProgramPassword(parts.adminConfig.isEmpty() ? QString(kAdminConfigPath)
@@ -127,7 +136,7 @@ int runNumerilo(int argc, char** argv, const StartupParts& parts) {
         QMessageBox::critical(nullptr, applicationTitle(), guard.error());
         return 1;
     case SingleInstance::Role::Second:
-        guard.requestFront();
+        guard.requestFront(5000, launch);
         return 0;
     case SingleInstance::Role::First:
         break;
@@ -137,7 +146,9 @@ int runNumerilo(int argc, char** argv, const StartupParts& parts) {
     const std::unique_ptr<QWidget> window(parts.createMainWindow());
     if (parts.broughtToFront) {
         QObject::connect(&guard, &SingleInstance::broughtToFront, window.get(),
-                         [&parts, &window] { parts.broughtToFront(*window); });
+                         [&parts, &window](const LaunchTokens& launch) {
+                             parts.broughtToFront(*window, launch);
+                         });
     }
     // The taskbar shows the main window's caption: the application title unless it has its own.
     if (window->windowTitle().isEmpty())

@@ -5,11 +5,12 @@
 //   1. the application object, Qt's German texts and the program icon;
 //   2. the program password (a refusal ends here);
 //   3. the application title "BKS Numerilo (F)";
-//   4. the single-instance guard: a later start asks the running one to come to the front and
-//      ends without a window of its own;
+//   4. the single-instance guard: a later start asks the running one to come to the front,
+//      handing over its start-up notification, and ends without a window of its own;
 //   5. the main window, made by the caller's factory, shown; the event loop runs.
 // On the way out the main window goes first, then the guard releases lock, socket and block.
-// SIGTERM and SIGHUP end the event loop the same way.
+// SIGTERM and SIGHUP (also the session's end at logout) end every event loop at once, whatever
+// dialog or aid is open, and the program goes the same way out.
 // The sound switch is the caller's to set before.
 
 #include <QString>
@@ -21,11 +22,14 @@ class QWidget;
 
 namespace numerilo {
 
+struct LaunchTokens;
+
 struct StartupParts {
     // Makes the main window (not yet shown); runNumerilo owns and destroys it.
     std::function<QWidget*()> createMainWindow;
-    // Called after the main window came to the front at a later start's request.
-    std::function<void(QWidget& window)> broughtToFront;
+    // Called after the main window came to the front at a later start's request, with that
+    // start's identifiers for the desktop's start-up notification.
+    std::function<void(QWidget& window, const LaunchTokens& launch)> broughtToFront;
     // Where lock and socket of the guard live; empty for the user's runtime folder.
     QString runtimeFolder;
     // The administrator's configuration with the program password.

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/QtPageCanvas.h"
 
+#include "services/FileWrite.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include <unistd.h>
 
 namespace numerilo {
 
@@ -151,28 +156,32 @@ void paintPages(const RecordingCanvas& document, QPainter& painter, QPagedPaintD
 }
 
 bool writeDocumentPdf(const RecordingCanvas& document, const QString& path, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QString("kann \"%1\" nicht schreiben: %2").arg(path, file.errorString());
-        return false;
-    }
+    // The whole PDF is made in memory first: only a complete document reaches the file.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setResolution(1200);
         writer.setPageLayout(toPageLayout(document.paperSize(), document.orientation()));
         writer.setTitle(toQString(document.jobTitle()));
         writer.setCreator("BKS Numerilo");
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
             error = QString("kann \"%1\" nicht als PDF anlegen").arg(path);
             return false;
         }
         paintPages(document, painter, writer, 1, document.pageCount());
         painter.end();
     }
-    if (!file.commit()) {
-        error = QString("kann \"%1\" nicht schreiben: %2").arg(path, file.errorString());
+    const QByteArray& bytes = pdf.data();
+    const std::string_view content(bytes.constData(), std::size_t(bytes.size()));
+    const int failure = path == "-" ? writeAll(STDOUT_FILENO, content)
+                                    : writeWholeFile(QFile::encodeName(path).toStdString(), content,
+                                                     ExistingTarget::WriteInto);
+    if (failure != 0) {
+        error = QString("kann \"%1\" nicht schreiben: %2")
+                    .arg(path == "-" ? QString("Standardausgabe") : path,
+                         QString::fromStdString(writeErrorText(failure)));
         return false;
     }
     return true;

@@ -69,9 +69,11 @@ RecordingCanvas::Measure qtTextMeasure();
 void paintPages(const RecordingCanvas& document, QPainter& painter, QPagedPaintDevice& device,
                 int from, int to);
 
-// Writes all pages of the document as a PDF file. The file is written under a temporary name
-// in the same folder and renamed at the end, so a failure leaves no partial file. On failure
-// returns false and sets error to a message for the user.
+// Writes all pages of the document as a PDF file; path "-" is the standard output. A file is
+// written whole under a temporary name in the same folder and renamed at the end, so a failure
+// leaves no partial file and an existing file as it was; a named pipe or a device is written
+// into directly (see writeWholeFile). On failure returns false and sets error to a message for
+// the user.
 bool writeDocumentPdf(const RecordingCanvas& document, const QString& path, QString& error);
 
 } // namespace numerilo

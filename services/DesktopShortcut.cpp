@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/DesktopShortcut.h"
 
+#include "services/FileWrite.h"
+
 namespace numerilo {
 
 std::string joinPath(std::string_view folder, std::string_view name) {
@@ -238,7 +240,9 @@ bool createShortcut(const std::string& target, const std::string& workingFolder,
         }
     }
 
-    bool result = saveShortcutFile(name, folderPath, content, files);
+    // A desktop entry is UTF-8: a program path that is not cannot be written into one.
+    const bool usableTarget = !target.empty() && isValidUtf8(target);
+    bool result = usableTarget && saveShortcutFile(name, folderPath, content, files);
     if (!result)
         report = "Could not create shortcut to " + target;
     if (!result || !quiet)
@@ -247,7 +251,7 @@ bool createShortcut(const std::string& target, const std::string& workingFolder,
     if (!desktopPath.empty() && desktopPath != folderPath &&
         dialogs.confirm("Möchten Sie auch ein Symbol auf dem Desktop einfügen?")) {
         report = "esktop shortcut to " + target;
-        if (saveShortcutFile(name, desktopPath, content, files)) {
+        if (usableTarget && saveShortcutFile(name, desktopPath, content, files)) {
             result = true;
             report = "D" + report + " successfully created!";
         } else {

@@ -40,7 +40,8 @@ public:
     virtual std::optional<std::string> readTextFile(const std::string& path) const = 0;
     virtual bool isFolder(const std::string& path) const = 0;
     // Writes the file whole or not at all and marks it executable. False on any failure; a
-    // failed save leaves no file behind.
+    // failed save leaves no file behind. Anything but a regular file of that name (a symbolic
+    // link, a folder) is in the way: the save fails and the file is not written through it.
     virtual bool saveFile(const std::string& path, const std::string& content) = 0;
 };
 
@@ -107,7 +108,7 @@ bool saveShortcutFile(std::string_view name, std::string_view folder, const std:
 // Makes a shortcut to target in the folder of location (in its subfolder when that exists and
 // the location allows one), then offers a second one on the desktop when the first went
 // elsewhere. True when at least one file was saved. Reports in English; when quiet, only while
-// the result is false.
+// the result is false. An empty target or one that is not UTF-8 saves nothing.
 bool createShortcut(const std::string& target, const std::string& workingFolder,
                     const std::string& linkName, const std::string& subFolder,
                     ShortcutLocation location, bool quiet, ShortcutFileSystem& files,

@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/DesktopShortcutQt.h"
 
+#include "services/FileWrite.h"
 #include "services/PlainMessage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
+
+#include <unistd.h>
 
 namespace numerilo {
 
@@ -37,19 +40,18 @@ bool DesktopFileSystem::isFolder(const std::string& path) const {
 }
 
 bool DesktopFileSystem::saveFile(const std::string& path, const std::string& content) {
-    QSaveFile file(fromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(content.data(), static_cast<qint64>(content.size())) !=
-        static_cast<qint64>(content.size())) {
-        file.cancelWriting();
-        return false;
+    return writeWholeFile(path, content, ExistingTarget::RegularOnly, 0755, false) == 0;
+}
+
+std::string programFilePath() {
+    // The link's bytes as they are: a path that is not UTF-8 must not come back altered.
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length > 0 && std::size_t(length) < path.size()) {
+        path.resize(std::size_t(length));
+        return path;
     }
-    // Permissions of the temporary file travel with it to the final name.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                        QFileDevice::ExeOther);
-    return file.commit();
+    return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
 }
 
 void DesktopDialogs::beep() {

@@ -10,8 +10,8 @@ class QWidget;
 namespace numerilo {
 
 // Environment from the process, files through Qt; a shortcut is written through a temporary
-// file that replaces the target only when complete, and is marked executable (desktops start
-// only such entries from the desktop folder).
+// file that replaces the target only when complete (see writeWholeFile), and is marked
+// executable (desktops start only such entries from the desktop folder).
 class DesktopFileSystem : public ShortcutFileSystem {
 public:
     std::string environment(std::string_view name) const override;
@@ -19,6 +19,9 @@ public:
     bool isFolder(const std::string& path) const override;
     bool saveFile(const std::string& path, const std::string& content) override;
 };
+
+// The running program's file path as the system gives it, byte for byte.
+std::string programFilePath();
 
 // Message boxes owned by a window (the options dialog).
 class DesktopDialogs : public ShortcutDialogs {

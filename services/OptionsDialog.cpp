@@ -35,8 +35,7 @@ bool OptionsDialog::run() {
 }
 
 void OptionsDialog::offerShortcut() {
-    offerDesktopShortcut(productName().toStdString(),
-                         QCoreApplication::applicationFilePath().toStdString(), *files_, *dialogs_);
+    offerDesktopShortcut(productName().toStdString(), programFilePath(), *files_, *dialogs_);
 }
 
 void OptionsDialog::setShortcutPorts(ShortcutFileSystem& files, ShortcutDialogs& dialogs) {

@@ -2,32 +2,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/Password.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+
+#include <cstdio>
 
 namespace numerilo {
 
 PasswordSetting readPasswordSetting(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return std::nullopt;
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly))
-        return std::string("unreadable");
-    probe.close();
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return std::string("unreadable");
-    const QVariant value = settings.value("Programm/Kennwort");
-    // A value with a comma would come back as a list: never a valid hash, so refuse it.
-    if (value.userType() == QMetaType::QStringList)
-        return std::string("unreadable");
-    const QString text = value.toString().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    return text.toStdString();
+    PasswordSetting setting;
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return setting;
+    QFile file(path);
+    QByteArray text;
+    bool readable = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
+    if (readable) {
+        text = file.readAll();
+        readable = file.error() == QFileDevice::NoError;
+    }
+    if (!readable) {
+        setting.state = PasswordSetting::State::Unusable;
+        const QString reason = QFileInfo(path).isDir() ? QString("ein Ordner") : file.errorString();
+        setting.problems.push_back(
+            QString("die Datei kann nicht gelesen werden (%1): jedes Kennwort wird abgelehnt")
+                .arg(reason)
+                .toStdString());
+        return setting;
+    }
+    return parsePasswordConfig(std::string_view(text.constData(), std::size_t(text.size())));
+}
+
+void reportPasswordSettingProblems(const QString& path, const PasswordSetting& setting) {
+    const QByteArray program = QCoreApplication::applicationName().toUtf8();
+    for (const std::string& problem : setting.problems)
+        std::fprintf(stderr, "%s: %s: %s\n", program.isEmpty() ? "numerilo" : program.constData(),
+                     QFile::encodeName(path).constData(), problem.c_str());
 }
 
 QByteArray passwordDigest(const QByteArray& password, const QByteArray& salt, int iterations) {

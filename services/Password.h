@@ -13,15 +13,18 @@
 namespace numerilo {
 
 // The administrator's configuration that may hold the program password, as
-// "[Programm]" / "Kennwort=sha256:<iterations>:<salt hex>:<hash hex>" (see numerilo-kennwort).
+// "[Programm]" / "Kennwort=$y$..." (see numerilo-kennwort and PasswordRules.h).
 inline constexpr char kAdminConfigPath[] = "/etc/xdg/numerilo/numerilo.conf";
 
-// The password setting of the configuration file at path: nothing when the file or the key is
-// missing or empty. A file that exists but cannot be read gives an unreadable setting, which
-// refuses every password.
+// The password setting of the configuration file at path: none when the file is missing (see
+// parsePasswordConfig for its content). A file that exists but cannot be read gives an unusable
+// setting, which refuses every password.
 PasswordSetting readPasswordSetting(const QString& path);
 
-// The salted, iterated SHA-256 digest of a password (UTF-8).
+// Prints the setting's problems on standard error, one line each, naming the file.
+void reportPasswordSettingProblems(const QString& path, const PasswordSetting& setting);
+
+// The salted, iterated SHA-256 digest of a password (UTF-8), of the earlier hash form.
 QByteArray passwordDigest(const QByteArray& password, const QByteArray& salt, int iterations);
 
 // The same digest on byte strings, as the password check's digest port takes it.

@@ -47,7 +47,9 @@ bool checkProgramPassword(const QString& configPath) {
     ports.showMessage = [](const std::string& text) {
         showPlainMessage(QString::fromStdString(text));
     };
-    return checkProgramPassword(readPasswordSetting(configPath), ports);
+    const PasswordSetting setting = readPasswordSetting(configPath);
+    reportPasswordSettingProblems(configPath, setting);
+    return checkProgramPassword(setting, ports);
 }
 
 } // namespace numerilo

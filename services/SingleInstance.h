@@ -5,16 +5,24 @@
 //
 // Who runs first is decided by a lock on a file in the user's runtime folder: the kernel
 // releases it when the process ends in any way, so a crashed or killed instance never locks
-// the program out. The first instance listens on a local socket beside the lock; a later start
-// asks it through that socket to come to the front, and the first instance restores and raises
-// its own main window (a process may not activate another's window). The named 4-byte block
+// the program out. The runtime folder is $XDG_RUNTIME_DIR when it is the user's own and can be
+// written; otherwise (another user's folder after "su", say) a private folder of the user's
+// own under the temporary folder, made with mode 0700 and checked to belong to the user. The
+// choice is the same at every start, so the guard works in either. The first instance listens
+// on a local socket beside the lock; a later start asks it through that socket to come to the
+// front, handing over the desktop's start-up notification (DESKTOP_STARTUP_ID,
+// XDG_ACTIVATION_TOKEN), and the first instance restores and raises its own main window and an
+// open dialog above it (a process may not activate another's window). The named 4-byte block
 // holding the first instance's window identifier is kept for whoever looks for it, but it
-// decides nothing: a block survives a crash and window identifiers are reused.
+// decides nothing: a block survives a crash and window identifiers are reused. It is POSIX
+// shared memory named after the user and the runtime folder, so no other user's or program's
+// block can take its place.
 
 #include <QLocalServer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -22,6 +30,17 @@
 namespace numerilo {
 
 class WindowIdBlock;
+
+// The desktop's identifiers of one start, for its start-up notification (the launch cursor)
+// and for the window manager's permission to bring a window forward.
+struct LaunchTokens {
+    QByteArray startupId;       // X11: DESKTOP_STARTUP_ID
+    QByteArray activationToken; // Wayland: XDG_ACTIVATION_TOKEN
+
+    // Both from the environment. Read them before the application object exists: the platform
+    // plugin takes them out of the environment when it starts.
+    static LaunchTokens fromEnvironment();
+};
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -46,23 +65,35 @@ public:
     void setMainWindow(QWidget* window);
 
     // Second instance: asks the first one to come to the front and waits up to timeoutMs for
-    // its answer. True when the first instance confirmed.
-    bool requestFront(int timeoutMs = 5000);
+    // its answer, handing over the start-up notification's identifiers of this start (see
+    // LaunchTokens). True when the first instance confirmed.
+    bool requestFront(int timeoutMs = 5000, const LaunchTokens& launch = {});
 
     // The value of the block: the first instance's window identifier, 0 while unclaimed.
     std::uint32_t storedWindowId();
 
-    // The user's runtime folder: $XDG_RUNTIME_DIR, else Qt's runtime location, else temp.
-    static QString defaultRuntimeFolder();
+    // The folder where lock and socket live.
+    QString runtimeFolder() const { return folder_; }
+
+    // The folders tried for lock and socket, in this order: $XDG_RUNTIME_DIR when it is a folder
+    // of this user that can be written, then the private folder (see privateRuntimeFolder).
+    static QStringList runtimeFolderCandidates();
+    // $TMPDIR (else /tmp) / "numerilo-<uid>", made 0700 when missing; when that name is taken
+    // by something that is not this user's private folder, the first of "-1" ... "-9" that is.
+    // Empty when none can be had.
+    static QString privateRuntimeFolder();
+    // The name of the window-id block for a guard name in a runtime folder.
+    static QByteArray blockName(const QString& name, const QString& folder);
 
 signals:
-    // The main window was restored and raised at a later start's request.
-    void broughtToFront();
+    // The main window was restored and raised at a later start's request, with the start-up
+    // notification identifiers that start handed over.
+    void broughtToFront(const LaunchTokens& launch);
 
 private:
     // Reads the requests of later starts and brings the main window to the front for each.
     void answerSecondStart();
-    void comeToFront();
+    void comeToFront(const LaunchTokens& launch);
 
     QString name_;
     QString folder_;
@@ -74,6 +105,7 @@ private:
     QLocalServer* server_ = nullptr;
     QPointer<QWidget> mainWindow_;
     bool frontRequested_ = false;
+    LaunchTokens pendingLaunch_;
 };
 
 } // namespace numerilo

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/CommandLine.h"
 
+#include "services/FileWrite.h"
 #include "tasks/TaskSet.h"
 
 #include <QCoreApplication>
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
 
 namespace numerilo::tools {
 
@@ -116,6 +120,32 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
         options.seed = seed;
     }
     return options;
+}
+
+namespace {
+
+std::string toolName;
+
+void checkStandardOutput() {
+    const int error = flushStandardOutput();
+    if (error == 0)
+        return;
+    std::fprintf(stderr, "%s: kann die Standardausgabe nicht schreiben: %s\n", toolName.c_str(),
+                 writeErrorText(error).c_str());
+    std::fflush(stderr);
+    ::_exit(2);
+}
+
+} // namespace
+
+std::optional<int> startTool(int argc, char** argv) {
+    reportFileSizeLimitAsError();
+    toolName = QCoreApplication::applicationName().toStdString();
+    std::atexit(checkStandardOutput);
+    for (int i = 1; i < argc; ++i)
+        if (!isValidUtf8(argv[i]))
+            return fail(QString("das %1. Argument ist kein gültiger UTF-8-Text").arg(i));
+    return std::nullopt;
 }
 
 int fail(const QString& message) {

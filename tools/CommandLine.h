@@ -36,6 +36,13 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
 // Reads a whole decimal number within [min, max]; nothing for anything else.
 std::optional<long long> parseNumber(const QString& text, long long min, long long max);
 
+// What every tool does first, after its application name is set: a write beyond the file-size
+// limit becomes an error of that write; standard output is checked when the tool exits (a
+// failed write there turns the exit status into 2, with a message); an argument that is not
+// UTF-8 is refused, as it could only be read as a different text (a file name under another
+// name). Returns the exit status when the tool must stop.
+std::optional<int> startTool(int argc, char** argv);
+
 // Prints "numerilo-...: message" on stderr and returns exit status 2.
 int fail(const QString& message);
 

@@ -17,6 +17,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("numerilo-aufgaben");
     QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
+    if (const auto refused = tools::startTool(argc, argv))
+        return *refused;
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Gibt Rechenaufgaben aus, eine Aufgabe je Zeile.");

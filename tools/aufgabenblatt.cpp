@@ -24,6 +24,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("numerilo-aufgabenblatt");
     QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
+    if (const auto refused = tools::startTool(argc, argv))
+        return *refused;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -35,7 +37,9 @@ int main(int argc, char* argv[]) {
     parser.addOption({"loesung", "Lösungsblatt: alle Ergebnisse stehen auf dem Blatt."});
     parser.addOption(
         {"geloest", "Die ersten K Aufgaben gelten als am Computer gelöst (0 bis 40).", "K", "0"});
-    parser.addOption({{"o", "output"}, "Die PDF-Datei, die geschrieben wird (Pflicht).", "FILE"});
+    parser.addOption({{"o", "output"},
+                      "Die PDF-Datei, die geschrieben wird (Pflicht; - für die Standardausgabe).",
+                      "FILE"});
     if (const auto done = tools::parseArguments(parser, app.arguments()))
         return *done;
 

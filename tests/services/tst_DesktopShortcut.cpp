@@ -553,6 +553,24 @@ private slots:
         QCOMPARE(dialogs.log[2], "message Could not create shortcut to /opt/numerilo/numerilo");
         QCOMPARE(dialogs.log[3], "message Programmsymbol konnte nicht angelegt werden.");
     }
+
+    // A program path that no desktop entry can hold: nothing is saved, the failure is reported.
+    void unusableProgramPath_data() {
+        QTest::addColumn<QByteArray>("target");
+        QTest::newRow("not UTF-8") << QByteArray("/opt/nume\xffrilo/numerilo");
+        QTest::newRow("cut-off UTF-8") << QByteArray("/opt/numerilo/m\xc3");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void unusableProgramPath() {
+        QFETCH(QByteArray, target);
+        FakeFiles files;
+        files.folders.insert("/home/kind/Desktop/Schulprogramme");
+        FakeDialogs dialogs;
+        dialogs.answerConfirm = true;
+        QVERIFY(!offerDesktopShortcut("BKS Numerilo", target.toStdString(), files, dialogs));
+        QVERIFY(files.saved.empty());
+        QCOMPARE(dialogs.log.back(), "message Programmsymbol konnte nicht angelegt werden.");
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDesktopShortcut)

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shortcut on a real file system in a temporary home folder: where the entry lands, the
-// numbered names when saves fail, a desktop that cannot be written, and an entry for a program
+// numbered names when saves fail (folders, links, pipes in the way), a full disk, a desktop that
+// cannot be written, and an entry for a program
 // path full of special characters that passes desktop-file-validate and starts exactly that
 // program.
 
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace numerilo;
@@ -37,9 +41,41 @@ public:
     }
 };
 
+void writeText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
+}
+
+QByteArray readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Limits the size of files this process writes while it exists; a write beyond it fails
+// (EFBIG) instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
 QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace
@@ -96,22 +132,39 @@ private slots:
         QCOMPARE(dialogs.log[2], "confirm");
     }
 
-    // Folders in the way of the file names make the saves fail: the later names take over, and
-    // nothing half-written is left behind.
+    // Anything but a regular file in the way of a file name makes its save fail: the later
+    // names take over, nothing is written through a link, nothing half-written is left behind.
     void failingSaves_data() {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("blocked");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("first name blocked") << 1 << "BKS Numerilo (1).desktop";
-        QTest::newRow("two names blocked") << 2 << "BKS Numerilo (2).desktop";
-        QTest::newRow("all names blocked") << 3 << "";
+        QTest::newRow("first name a folder") << "folder" << 1 << "BKS Numerilo (1).desktop";
+        QTest::newRow("two names folders") << "folder" << 2 << "BKS Numerilo (2).desktop";
+        QTest::newRow("all names folders") << "folder" << 3 << "";
+        QTest::newRow("first name a link to a file") << "link" << 1 << "BKS Numerilo (1).desktop";
+        QTest::newRow("first name a dangling link")
+            << "dangling" << 1 << "BKS Numerilo (1).desktop";
+        QTest::newRow("first name a named pipe") << "fifo" << 1 << "BKS Numerilo (1).desktop";
     }
     void failingSaves() {
+        QFETCH(QString, kind);
         QFETCH(int, blocked);
         QFETCH(QString, saved);
         const QStringList names{"BKS Numerilo.desktop", "BKS Numerilo (1).desktop",
                                 "BKS Numerilo (2).desktop"};
-        for (int i = 0; i < blocked; ++i)
-            QVERIFY(QDir(desktop).mkdir(names[i]));
+        const QString linked = home.filePath("verlinkt.txt");
+        writeText(linked, "bleibt");
+        for (int i = 0; i < blocked; ++i) {
+            const QString path = desktop + "/" + names[i];
+            if (kind == "folder")
+                QVERIFY(QDir(desktop).mkdir(names[i]));
+            else if (kind == "link")
+                QVERIFY(QFile::link(linked, path));
+            else if (kind == "dangling")
+                QVERIFY(QFile::link(home.filePath("fehlt.txt"), path));
+            else
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
         FakeDialogs dialogs;
         QCOMPARE(offerDesktopShortcut("BKS Numerilo", "/opt/numerilo/numerilo", files, dialogs),
                  !saved.isEmpty());
@@ -122,6 +175,24 @@ private slots:
         QCOMPARE(entries(desktop), expected);
         if (saved.isEmpty())
             QCOMPARE(dialogs.log.back(), "Programmsymbol konnte nicht angelegt werden.");
+        QCOMPARE(readText(linked), "bleibt");
+        QVERIFY(!QFileInfo::exists(home.filePath("fehlt.txt")));
+    }
+
+    // A full disk, stood in for by a file-size limit: the failure message, no file, and an
+    // entry that was there before is left as it was.
+    void fileSizeLimit() {
+        const QString entry = desktop + "/BKS Numerilo.desktop";
+        writeText(entry, "alt");
+        FakeDialogs dialogs;
+        {
+            FileSizeLimit limit(8);
+            QVERIFY(
+                !offerDesktopShortcut("BKS Numerilo", "/opt/numerilo/numerilo", files, dialogs));
+        }
+        QCOMPARE(dialogs.log.back(), "Programmsymbol konnte nicht angelegt werden.");
+        QCOMPARE(entries(desktop), QStringList{"BKS Numerilo.desktop"});
+        QCOMPARE(readText(entry), "alt");
     }
 
     void desktopNotWritable() {

@@ -5,7 +5,10 @@
 #include "services/Password.h"
 #include "support/PasswordFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,19 +32,45 @@ private slots:
                  passwordDigest(password, salt, 2).toStdString());
     }
 
+    // The file itself: missing, unreadable (a folder stands in for a file that root could read
+    // all the same), and read through.
     void passwordSetting() {
         QTemporaryDir dir;
         const QString path = dir.filePath("numerilo.conf");
-        QVERIFY(!readPasswordSetting(path));
-        writeFile(path, "[Andere]\nKennwort=x\n");
-        QVERIFY(!readPasswordSetting(path));
-        writeFile(path, "[Programm]\nKennwort=\n");
-        QVERIFY(!readPasswordSetting(path));
-        writeFile(path, "[Programm]\nKennwort=" + settingLine("x") + "\n");
-        QCOMPARE(*readPasswordSetting(path), settingLine("x").toStdString());
-        writeFile(path, "[Programm]\nKennwort=a,b\n");
-        QVERIFY(readPasswordSetting(path));
-        QVERIFY(!parsePasswordHash(*readPasswordSetting(path)));
+        PasswordSetting setting = readPasswordSetting(path);
+        QCOMPARE(int(setting.state), int(PasswordSetting::State::None));
+        QVERIFY(setting.problems.empty());
+
+        QVERIFY(QDir().mkdir(path));
+        setting = readPasswordSetting(path);
+        QCOMPARE(int(setting.state), int(PasswordSetting::State::Unusable));
+        QCOMPARE(setting.problems.size(), 1u);
+        QVERIFY(QDir().rmdir(path));
+
+        const QByteArray hash = settingLine("x");
+        writeFile(path, "[Programm]\nKennwort=" + hash + "\n");
+        setting = readPasswordSetting(path);
+        QCOMPARE(int(setting.state), int(PasswordSetting::State::Hash));
+        QCOMPARE(setting.hash, hash.toStdString());
+    }
+
+    // An administrator's hash from mkpasswd is read and checked like our own.
+    void mkpasswdHash() {
+        const QString mkpasswd = QStandardPaths::findExecutable("mkpasswd");
+        if (mkpasswd.isEmpty())
+            QSKIP("mkpasswd (package whois) is not installed");
+        QProcess process;
+        process.start(mkpasswd, {"-m", "yescrypt", "-s"});
+        process.write("Gehéim 7\n");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        const QByteArray hash = process.readAllStandardOutput().trimmed();
+        const PasswordSetting setting =
+            parsePasswordConfig("[Programm]\nKennwort=" + hash.toStdString() + "\n");
+        QCOMPARE(int(setting.state), int(PasswordSetting::State::Hash));
+        const PasswordCheckPorts ports;
+        QVERIFY(passwordMatches(QString("Gehéim 7").toStdString(), setting.hash, ports));
+        QVERIFY(!passwordMatches("Geheim 7", setting.hash, ports));
     }
 };
 

@@ -58,18 +58,25 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("withOK");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("right, OK") << "Geheim 1" << true << true;
-        QTest::newRow("right, close box") << "Geheim 1" << false << true;
-        QTest::newRow("wrong") << "geheim 1" << true << false;
-        QTest::newRow("empty") << "" << true << false;
+        QTest::addColumn<bool>("earlierForm");
+        QTest::newRow("right, OK") << "Geheim 1" << true << true << false;
+        QTest::newRow("right, close box") << "Geheim 1" << false << true << false;
+        QTest::newRow("right, earlier hash form") << "Geheim 1" << true << true << true;
+        QTest::newRow("wrong") << "geheim 1" << true << false << false;
+        QTest::newRow("empty") << "" << true << false << false;
+        QTest::newRow("longer than 1024 bytes") << QString(1025, 'G') << true << false << false;
     }
     void passwordTyped() {
         QFETCH(QString, typed);
         QFETCH(bool, withOK);
         QFETCH(bool, accepted);
+        QFETCH(bool, earlierForm);
         QTemporaryDir dir;
         const QString path = dir.filePath("numerilo.conf");
-        writeFile(path, "[Programm]\nKennwort=" + settingLine("Geheim 1") + "\n");
+        writeFile(path,
+                  "[Programm]\nKennwort=" +
+                      (earlierForm ? legacySettingLine("Geheim 1") : settingLine("Geheim 1")) +
+                      "\n");
 
         setApplicationTitle("BKS Numerilo (F)");
         QString title;
@@ -106,7 +113,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("numerilo.conf");
         writeFile(path, output);
-        QVERIFY(parsePasswordHash(*readPasswordSetting(path)));
+        QVERIFY2(output.startsWith("[Programm]\nKennwort=$y$"), output.constData());
+        QCOMPARE(int(readPasswordSetting(path).state), int(PasswordSetting::State::Hash));
         ModalDriver driver({typePassword("Mein Kennwort", true)});
         QVERIFY(checkProgramPassword(path));
     }

@@ -2,16 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance guard inside one process: who is first, the window identifier in the
 // block, a request to come to the front (also while minimised, and before the window exists),
-// a new start after the first has ended, and a block that cannot be made.
+// a new start after the first has ended, a block that cannot be made, and the choice of the
+// runtime folder.
 
 #include "services/SingleInstance.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <future>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace numerilo;
 
@@ -29,6 +38,35 @@ std::future<bool> requestFrontElsewhere(const QString& folder) {
         return later.role() == SingleInstance::Role::Second && later.requestFront(5000);
     });
 }
+
+// Hands a folder to the user nobody (tests run as root); false when that is impossible.
+bool giveToNobody(const QString& path) {
+    return QProcess::execute("chown", {"nobody:nogroup", path}) == 0 &&
+           QFileInfo(path).ownerId() != ::geteuid();
+}
+
+// Puts XDG_RUNTIME_DIR and TMPDIR back as they were.
+class EnvironmentScope {
+public:
+    EnvironmentScope()
+        : runtime_(qgetenv("XDG_RUNTIME_DIR")), tmp_(qgetenv("TMPDIR")),
+          hadRuntime_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")),
+          hadTmp_(qEnvironmentVariableIsSet("TMPDIR")) {}
+    ~EnvironmentScope() {
+        restore("XDG_RUNTIME_DIR", hadRuntime_, runtime_);
+        restore("TMPDIR", hadTmp_, tmp_);
+    }
+
+private:
+    static void restore(const char* name, bool had, const QByteArray& value) {
+        if (had)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    QByteArray runtime_, tmp_;
+    bool hadRuntime_, hadTmp_;
+};
 
 bool ready(const std::future<bool>& result) {
     return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -126,13 +164,131 @@ private slots:
         QVERIFY(!second.requestFront(300));
     }
 
+    // A genuine failure to make the block: the message names the guard and the system's error
+    // number. The block's name is taken by a folder, or by another user's block.
+    void blockFails_data() {
+        QTest::addColumn<QString>("taker");
+        QTest::addColumn<int>("error");
+        QTest::newRow("a folder") << "folder" << 0; // whatever the system says to that
+        QTest::newRow("another user's block") << "nobody" << EACCES;
+    }
     void blockFails() {
-        // No runtime folder: no lock to take, and the block's key file cannot be made.
-        SingleInstance guard(blockName(), "/nonexistent/numerilo-run");
+        QFETCH(QString, taker);
+        QFETCH(int, error);
+        QTemporaryDir run;
+        const QString shm =
+            "/dev/shm" + QString(SingleInstance::blockName(blockName(), run.path()));
+        if (taker == "folder") {
+            QVERIFY(QDir().mkdir(shm));
+            const QByteArray name = SingleInstance::blockName(blockName(), run.path());
+            QCOMPARE(::shm_open(name.constData(), O_RDWR | O_CREAT, 0600), -1);
+            error = errno;
+        } else {
+            const int status =
+                QProcess::execute("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                              "sh", "-c", "umask 077 && : > \"$0\"", shm});
+            if (status != 0)
+                QSKIP("cannot act as the user nobody (setpriv)");
+        }
+        const auto removeTaker = qScopeGuard([&] {
+            QDir().rmdir(shm);
+            QFile::remove(shm);
+        });
+        SingleInstance guard(blockName(), run.path());
         QCOMPARE(guard.role(), SingleInstance::Role::Failed);
-        QVERIFY2(guard.error().startsWith("Error creating shared memory " + blockName() + " ("),
-                 qPrintable(guard.error()));
-        QVERIFY(guard.error().endsWith(")"));
+        QCOMPARE(guard.error(),
+                 QString("Error creating shared memory %1 (%2)").arg(blockName()).arg(error));
+    }
+
+    // Where lock and socket go when no folder is given: the user's own runtime folder, else a
+    // private folder of the user's own; the same at every start.
+    void runtimeFolder_data() {
+        QTest::addColumn<QString>("runtime");  // how $XDG_RUNTIME_DIR is set up
+        QTest::addColumn<QString>("squatter"); // what stands at the private folder's name
+        QTest::addColumn<QString>("chosen");   // "runtime", "private" or "private-1"
+        QTest::newRow("own runtime folder") << "own"
+                                            << ""
+                                            << "runtime";
+        QTest::newRow("another user's runtime folder") << "nobody"
+                                                       << ""
+                                                       << "private";
+        QTest::newRow("runtime folder missing") << "missing"
+                                                << ""
+                                                << "private";
+        QTest::newRow("runtime folder is a file") << "file"
+                                                  << ""
+                                                  << "private";
+        QTest::newRow("not set") << "unset"
+                                 << ""
+                                 << "private";
+        QTest::newRow("relative") << "relative"
+                                  << ""
+                                  << "private";
+        QTest::newRow("lock file cannot be opened") << "lock-blocked"
+                                                    << ""
+                                                    << "private";
+        QTest::newRow("private folder too open") << "nobody"
+                                                 << "open"
+                                                 << "private";
+        QTest::newRow("private name is another user's") << "nobody"
+                                                        << "nobody"
+                                                        << "private-1";
+        QTest::newRow("private name is a link") << "nobody"
+                                                << "link"
+                                                << "private-1";
+    }
+    void runtimeFolder() {
+        QFETCH(QString, runtime);
+        QFETCH(QString, squatter);
+        QFETCH(QString, chosen);
+        QTemporaryDir base;
+        const QString runDir = base.filePath("run");
+        const QString tmpDir = base.filePath("tmp");
+        QVERIFY(QDir().mkpath(tmpDir));
+        const EnvironmentScope environment;
+        qputenv("TMPDIR", QFile::encodeName(tmpDir));
+        if (runtime == "file")
+            QVERIFY(QFile(runDir).open(QIODevice::WriteOnly));
+        else if (runtime != "missing")
+            QVERIFY(QDir().mkpath(runDir));
+        if (runtime == "nobody" && !giveToNobody(runDir))
+            QSKIP("cannot give a folder to the user nobody");
+        if (runtime == "lock-blocked")
+            QVERIFY(QDir().mkpath(runDir + "/" + blockName() + ".lock"));
+        if (runtime == "unset")
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", runtime == "relative" ? "run" : QFile::encodeName(runDir));
+
+        const QString privateDir = tmpDir + "/numerilo-" + QString::number(::geteuid());
+        if (squatter == "open") {
+            QVERIFY(QDir().mkpath(privateDir));
+            QFile(privateDir).setPermissions(QFileDevice::Permissions(0x7755));
+        } else if (squatter == "nobody") {
+            QVERIFY(QDir().mkpath(privateDir));
+            if (!giveToNobody(privateDir))
+                QSKIP("cannot give a folder to the user nobody");
+        } else if (squatter == "link") {
+            QVERIFY(QFile::link(runDir, privateDir));
+        }
+
+        const QString expected = chosen == "runtime"   ? runDir
+                                 : chosen == "private" ? privateDir
+                                                       : privateDir + "-1";
+        SingleInstance first(blockName());
+        QCOMPARE(first.role(), SingleInstance::Role::First);
+        QCOMPARE(first.runtimeFolder(), expected);
+        if (chosen != "runtime")
+            QCOMPARE(QFileInfo(expected).permissions() & 0x0077, QFileDevice::Permissions());
+        // The same choice at the next start: it finds the first one.
+        auto result = std::async(std::launch::async, [] {
+            SingleInstance later(blockName());
+            return later.role() == SingleInstance::Role::Second && later.requestFront(5000);
+        });
+        QWidget window;
+        first.setMainWindow(&window);
+        QTRY_VERIFY_WITH_TIMEOUT(ready(result), 8000);
+        QVERIFY(result.get());
     }
 
     void blocksOfSeparateFolders() {

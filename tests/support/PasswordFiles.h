@@ -20,7 +20,13 @@ inline void writeFile(const QString& path, const QByteArray& content) {
     file.write(content);
 }
 
+// The hash of a password as numerilo-kennwort makes it (yescrypt).
 inline QByteArray settingLine(const QString& password) {
+    return QByteArray::fromStdString(hashPassword(password.toStdString()));
+}
+
+// The same in the earlier SHA-256 form, which stored settings may still hold.
+inline QByteArray legacySettingLine(const QString& password) {
     PasswordHash hash;
     hash.iterations = 1000;
     hash.salt = "\x07salz";

@@ -4,7 +4,9 @@
 # numerilo-aufgabenblatt end to end: writes worksheet and solution sheet of one seed as PDF and
 # checks with poppler's word boxes that title, name, task rows of both columns, statistics,
 # margin line and "Lösungsblatt" stand where the layout puts them (within 0.05 cm); then the
-# error paths: bad options and an unwritable output path give exit status 2 and no file.
+# error paths: bad options and an unwritable output path give exit status 2 and no file; failed
+# writes (file-size limit, full standard output, full device) leave no partial file and the old
+# file as it was; pipes, device nodes and "-o -" are written into; links are written through.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
@@ -109,6 +111,61 @@ chmod u+w "$tmp"
 "$tool" --list | grep -q "^  Dividieren bis 100$" || fail "--list"
 [ -z "$(ls -A "$tmp" | grep -v -e '^blatt' -e '^loesung' -e '^err.txt$' -e '^datei$')" ] ||
     fail "left files behind: $(ls "$tmp")"
+
+# Failed writes: status 2 and a message, no partial file, an old file as it was. The cases share
+# a shape: the command line (run by bash in $w), and what must be true afterwards.
+w=$tmp/w
+mkdir "$w"
+kennwort=$build/numerilo-kennwort
+write_fails() { # description, command
+    local what=$1 command=$2
+    echo alt >"$w/blatt.pdf"
+    (cd "$w" && tool=$tool list=$list kennwort=$kennwort bash -c "$command") 2>"$tmp/err.txt" >/dev/null
+    local status=$?
+    [ $status -eq 2 ] || fail "$what: exit status $status, not 2"
+    [ -s "$tmp/err.txt" ] || fail "$what: no message"
+    [ "$(cat "$w/blatt.pdf")" = alt ] || fail "$what: the old file was changed"
+    [ -z "$(ls -A "$w" | grep -v -x -e blatt.pdf -e full)" ] || fail "$what: left $(ls -A "$w")"
+}
+write_fails "file-size limit" "trap '' XFSZ; ulimit -f 4; \"\$tool\" --seed 1 -o blatt.pdf"
+write_fails "file-size limit, signal not ignored" "ulimit -f 4; \"\$tool\" --seed 1 -o blatt.pdf"
+write_fails "worksheet to a full standard output" "\"\$tool\" --seed 1 -o - >/dev/full"
+write_fails "tasks to a full standard output" "\"\$list\" --seed 1 >/dev/full"
+write_fails "task types to a full standard output" "\"\$list\" --list >/dev/full"
+write_fails "help to a full standard output" "\"\$list\" --help >/dev/full"
+write_fails "password line to a full standard output" "echo x | \"\$kennwort\" >/dev/full"
+write_fails "name that is not UTF-8" "\"\$tool\" --seed 1 -o \$'bl\\xe4tt.pdf'"
+# A device node that refuses the bytes (as /dev/full does) stays the device it was.
+if mknod "$w/full" c 1 7 2>/dev/null; then
+    write_fails "full device node" "\"\$tool\" --seed 1 -o full"
+    [ -c "$w/full" ] || fail "the device node was replaced"
+    rm -f "$w/full"
+else
+    echo "SKIP: device node rows (mknod needs root)"
+fi
+
+# Special targets are written into, not replaced: a named pipe, a device node, standard output.
+mkfifo "$w/pipe"
+cat "$w/pipe" >"$tmp/from-pipe.pdf" &
+reader=$!
+"$tool" --seed 1 -o "$w/pipe" || fail "named pipe: exit status $?"
+wait $reader
+[ -p "$w/pipe" ] || fail "the named pipe was replaced"
+"$tool" --seed 1 -o - >"$tmp/from-stdout.pdf" || fail "-o -: exit status $?"
+"$tool" --seed 1 -o "$tmp/blatt-1.pdf" || fail "seed 1"
+for got in from-pipe from-stdout; do
+    [ "$(head -c 5 "$tmp/$got.pdf")" = "%PDF-" ] || fail "$got: not a PDF"
+    [ "$(pdftotext "$tmp/$got.pdf" -)" = "$(pdftotext "$tmp/blatt-1.pdf" -)" ] || fail "$got: other content"
+done
+if mknod "$w/null" c 1 3 2>/dev/null; then
+    "$tool" --seed 1 -o "$w/null" || fail "null device node: exit status $?"
+    [ -c "$w/null" ] || fail "the null device node was replaced"
+fi
+# A link to a file: the file gets the worksheet, the link stays a link.
+echo alt >"$w/ziel.pdf"
+ln -s ziel.pdf "$w/link.pdf"
+"$tool" --seed 1 -o "$w/link.pdf" || fail "link: exit status $?"
+[ -L "$w/link.pdf" ] && [ "$(head -c 5 "$w/ziel.pdf")" = "%PDF-" ] || fail "link: not written through"
 
 [ $failures -eq 0 ] && echo "aufgabenblatt_pdf: all checks passed"
 [ $failures -eq 0 ]

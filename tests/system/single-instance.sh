@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two real processes of the program's start-up (with a plain window) under Xvfb: a second start
 # hands over to the first, which comes to the front (also from minimised), and ends; after the
-# first is killed with SIGKILL, a new start runs normally.
+# first is killed with SIGKILL, a new start runs normally; a dialog open in the first comes to the
+# front above it, and the start-up notification of the later start is ended; a user's start
+# within another user's runtime folder runs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
@@ -18,7 +20,7 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
+    rm -rf "$work" "${shared:-}"
 }
 trap cleanup EXIT
 # A runtime folder and temp folder of our own: the lock, the socket and the block's key file.
@@ -86,4 +88,59 @@ wait_for "$work/third.log" '^front ' || fail "third did not come to the front"
 kill "$third"
 status=0; wait "$third" || status=$?
 [ "$status" -eq 0 ] || fail "third ended with status $status after SIGTERM"
+
+# 6. A dialog is open in the first: a second start (from a launcher, with its start-up id)
+#    brings the dialog to the front above the main window; the first asks the window manager
+#    to activate the dialog (with the launch's time; Qt itself asks only where a window manager
+#    runs) and ends the launch's start-up notification.
+xev -root -event property -event substructure >"$work/xev.log" 2>&1 &
+pids+=($!)
+name=dialog; start --dialog
+dialogged=${pids[-1]}
+wait_for "$work/dialog.log" '^dialog ' || fail "no dialog in the first"
+main=$(awk '/^running /{print $2; exit}' "$work/dialog.log")
+box=$(awk '/^dialog /{print $2; exit}' "$work/dialog.log")
+xdotool windowraise "$cover" windowfocus "$cover"
+sleep 0.3
+DESKTOP_STARTUP_ID='numerilo-test-6_TIME4242' timeout 20 "$probe" >"$work/sixth.log" 2>&1 ||
+    fail "sixth start ended with status $?"
+wait_for "$work/dialog.log" '^startup-id numerilo-test-6_TIME4242$' || fail "start-up id not handed over"
+sleep 0.3
+order=$(xwininfo -root -children | awk -v a="$(printf '0x%x' "$main")" -v b="$(printf '0x%x' "$box")" \
+    -v c="$(printf '0x%x' "$cover")" '$1 == a {print "main"} $1 == b {print "dialog"} $1 == c {print "cover"}' | tr '\n' ' ')
+[ "$order" = "dialog main cover " ] || fail "stacking after the second start: $order"
+hexbox=$(printf '0x%x' "$box")
+grep -A1 "window $hexbox," "$work/xev.log" | grep -q '(_NET_STARTUP_INFO_BEGIN)' ||
+    fail "the start-up notification was not ended"
+grep -A1 "window $hexbox," "$work/xev.log" | grep -q '(_NET_ACTIVE_WINDOW)' ||
+    fail "no activation request for the dialog"
+# SIGTERM ends it with the dialog open.
+kill "$dialogged"
+status=0; wait "$dialogged" || status=$?
+[ "$status" -eq 0 ] || fail "ended with status $status after SIGTERM with a dialog open"
+
+# 7. Another user's runtime folder (as after "su"): the program starts all the same, in a private
+#    folder of the user's own, and a further start of that user finds it there.
+if setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
+    shared=$(mktemp -d /tmp/numerilo-foreign.XXXXXX)
+    chmod 755 "$shared"
+    mkdir -m 1777 "$shared/tmp"
+    as_nobody() {
+        env XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" TMPDIR="$shared/tmp" HOME="$shared/tmp" \
+            QT_QPA_PLATFORM=offscreen setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
+    }
+    as_nobody "$probe" >"$shared/tmp/foreign.log" 2>&1 &
+    foreign=$!
+    pids+=($foreign)
+    wait_for "$shared/tmp/foreign.log" '^running ' || { cat "$shared/tmp/foreign.log"; fail "no start in another user's runtime folder"; }
+    as_nobody timeout 20 "$probe" >"$shared/tmp/foreign2.log" 2>&1 || fail "second foreign start: status $?"
+    grep -q '^running ' "$shared/tmp/foreign2.log" && fail "second foreign start showed a window"
+    wait_for "$shared/tmp/foreign.log" '^front ' || fail "foreign first did not come to the front"
+    [ "$(stat -c '%U %a' "$shared/tmp/numerilo-$(id -u nobody)")" = "nobody 700" ] ||
+        fail "private folder: $(ls -la "$shared/tmp")"
+    kill "$foreign"
+    rm -rf "$shared"
+else
+    echo "SKIP: another user's runtime folder (setpriv cannot act as nobody)"
+fi
 echo "single instance: ok"

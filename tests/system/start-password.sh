@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program password at start-up, with real processes under Xvfb: a setting made by
 # numerilo-kennwort; a wrong password shows the message and the program does not start; the
-# right one starts it.
+# right one starts it; a damaged setting is explained on standard error.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
@@ -25,7 +25,7 @@ unset QT_QPA_PLATFORM
 fail() { echo "FAIL: $*"; cat "$work"/*.log 2>/dev/null; exit 1; }
 
 echo "Geheim 7" | "$tool" >"$work/numerilo.conf"
-grep -q '^Kennwort=sha256:' "$work/numerilo.conf" || fail "no hash line from numerilo-kennwort"
+grep -q '^Kennwort=\$y\$' "$work/numerilo.conf" || fail "no yescrypt hash line from numerilo-kennwort"
 grep -q 'Geheim' "$work/numerilo.conf" && fail "the password itself is in the setting"
 
 # Waits for a window with the exact name; prints its id.
@@ -70,6 +70,17 @@ if ! grep -q '^running' "$work/right.log"; then
     import -window root "$work/right.png" 2>/dev/null && cp "$work/right.png" /tmp/start-password-failure.png
     fail "right: program did not start (screen: /tmp/start-password-failure.png)"
 fi
+kill "$pid"
+pid=""
+
+# A damaged setting: the password dialog all the same (it refuses everything), and a line on
+# standard error that names the file and the problem.
+printf '[programm]\nkennwort=kaputt\n' >"$work/kaputt.conf"
+"$probe" --admin-config "$work/kaputt.conf" >"$work/kaputt.log" 2>&1 &
+pid=$!
+window_named "Bitte Kennwort eingeben" >/dev/null || fail "damaged: no password dialog"
+grep -q "$work/kaputt.conf: .*kein gültiger Kennwort-Hash" "$work/kaputt.log" ||
+    fail "damaged: no diagnostic naming the file"
 kill "$pid"
 pid=""
 echo "start password: ok"
