@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: The Numerilo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times the worksheet from the outside: numerilo-aufgabenblatt started N times (default 20),
-# each writing worksheet and then solution sheet as PDF; the median, fastest and slowest run of
-# the whole process (start-up included). Then runs numerilo-print-bench for the timings inside
-# the program (layout, layout + PDF, opening the preview). Measures only, never fails.
-# Prints key=value lines: {tool_worksheet,tool_solution,print_layout,print_pdf,print_preview}_
-# {median_ms,min_ms,max_ms,runs}.
+# each writing worksheet, solution sheet and the worksheets of a class of 30 names (one PDF of
+# 30 pages) as PDF; the median, fastest and slowest run of the whole process (start-up
+# included). Then runs numerilo-print-bench for the timings inside the program (layout,
+# layout + PDF, opening the preview). Measures only, never fails.
+# Prints key=value lines: {tool_worksheet,tool_solution,tool_class30,print_layout,print_pdf,
+# print_preview}_{median_ms,min_ms,max_ms,runs}.
 #   bench/print_bench.sh [runs]     (run after building into build/ or $NUMERILO_BUILD)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -16,13 +17,15 @@ tool=$build/numerilo-aufgabenblatt
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-for kind in worksheet solution; do
-    option=()
-    [ "$kind" = solution ] && option=(--loesung)
+for i in $(seq 1 30); do echo "Kind $i"; done >"$tmp/klasse.txt"
+for kind in worksheet solution class30; do
+    option=(--name "Lena")
+    [ "$kind" = solution ] && option+=(--loesung)
+    [ "$kind" = class30 ] && option=(--namen "$tmp/klasse.txt")
     times=()
     for ((i = 0; i < runs; i++)); do
         start=$(date +%s%N)
-        "$tool" --seed $i --geloest 12 --name "Lena" "${option[@]}" -o "$tmp/blatt.pdf" 2>/dev/null
+        "$tool" --seed $i --geloest 12 "${option[@]}" -o "$tmp/blatt.pdf" 2>/dev/null
         end=$(date +%s%N)
         times+=($(((end - start) / 1000)))
     done

@@ -4,7 +4,8 @@
 # All benchmarks in one run, printed as one table (Markdown, ready for the README) with the
 # machine it ran on: start-up to the first task and peak memory of numerilo against the bare Qt
 # Widgets window (bench/startup.sh), Enter-to-feedback time (build/bench/feedback_bench, run by
-# startup.sh), worksheet PDF time and preview opening time (bench/print_bench.sh).
+# startup.sh), worksheet PDF times (single sheet, solution sheet, a class of 30) and preview
+# opening time (bench/print_bench.sh).
 # Builds nothing: build into build/ (or the tree $NUMERILO_BUILD names) first. Prints figures
 # only, never passes or fails.
 #   bench/run.sh [starts] [print runs]      (defaults 9 and 20)
@@ -46,6 +47,7 @@ pdf_in=$(value print_pdf_median_ms)
 preview=$(value print_preview_median_ms)
 pdf_tool=$(value tool_worksheet_median_ms)
 solution_tool=$(value tool_solution_median_ms)
+class_tool=$(value tool_class30_median_ms)
 
 number='/^[0-9]+(\.[0-9]+)?$/'
 ratio() {
@@ -71,4 +73,5 @@ echo "| Worksheet page laid out (median) | $layout ms | | |"
 echo "| Worksheet laid out and written as PDF (median of $print_runs) | $pdf_in ms | | |"
 echo "| Worksheet PDF by numerilo-aufgabenblatt, whole process (median of $print_runs) | $pdf_tool ms | | |"
 echo "| Solution sheet PDF by numerilo-aufgabenblatt, whole process | $solution_tool ms | | |"
+echo "| Worksheets of a class of 30 (one PDF, 30 pages) by numerilo-aufgabenblatt, whole process | $class_tool ms | | |"
 echo "| Print preview opened: rendered, shown, painted (median of $print_runs) | $preview ms | | |"

@@ -3,6 +3,7 @@
 #include "tasks/TaskSet.h"
 
 #include <array>
+#include <utility>
 
 namespace numerilo {
 
@@ -44,6 +45,7 @@ void TaskSet::clear() {
     wrongTries = 0;
     wrongTotal = 0;
     solutionSheet = false;
+    roundLeft_.clear();
 }
 
 void TaskSet::generateTask() {
@@ -102,9 +104,11 @@ void TaskSet::run(TaskRule rule) {
         multiply(op1, op2);
         return;
     }
-    case TaskRule::OneNumber:
-        multiply(rangeFrom + draw(rangeTo - rangeFrom + 1), timesNumber);
+    case TaskRule::OneNumber: {
+        const std::int32_t number = timesNumbers.empty() ? timesNumber : nextTimesNumber();
+        multiply(rangeFrom + draw(rangeTo - rangeFrom + 1), number);
         return;
+    }
     case TaskRule::Mult1000ByOneDigit:
         multiplyUpTo(draw(9) + 1, 1000);
         return;
@@ -148,6 +152,19 @@ void TaskSet::smallTimesTable() {
     while (operand2 < 2)
         operand2 = random_.draw(10) + 1;
     multiply(operand1, operand2);
+}
+
+std::int32_t TaskSet::nextTimesNumber() {
+    // A new round when the last one is used up or the list has changed since it began.
+    if (roundLeft_.empty() || roundOf_ != timesNumbers) {
+        roundOf_ = timesNumbers;
+        roundLeft_ = timesNumbers;
+        for (std::size_t i = roundLeft_.size(); i > 1; --i)
+            std::swap(roundLeft_[i - 1], roundLeft_[std::size_t(random_.draw(int(i)))]);
+    }
+    const std::int32_t number = roundLeft_.back();
+    roundLeft_.pop_back();
+    return number;
 }
 
 void TaskSet::multiply(std::int32_t op1, std::int32_t op2) {

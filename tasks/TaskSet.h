@@ -58,8 +58,9 @@ public:
     TaskSet();                            // seeded from the system's entropy source
     explicit TaskSet(std::uint64_t seed); // fixed seed: the same series every time
 
-    // Empties Tasks, sets currentIndex to -1 and zeroes the five counters and solutionSheet.
-    // Keeps taskType, the one-number settings, taskCount and the current-task fields.
+    // Empties Tasks, sets currentIndex to -1 and zeroes the five counters and solutionSheet;
+    // the next series starts a fresh round of timesNumbers. Keeps taskType, the one-number
+    // settings, taskCount and the current-task fields.
     void clear();
     // Draws one task of taskType, makes it current and appends it. Does not look at taskCount.
     void generateTask();
@@ -75,6 +76,10 @@ public:
     std::int32_t timesNumber = 0;
     std::int32_t rangeFrom = 1; // callers keep rangeFrom <= rangeTo
     std::int32_t rangeTo = 10;
+    // The times tables of several numbers at once: when not empty, the one-number rule takes its
+    // number from this list instead of timesNumber, mixed evenly: every round of as many tasks
+    // as there are numbers gives each number once, in a shuffled order.
+    std::vector<std::int32_t> timesNumbers;
     std::int32_t taskCount = 40;
     // Counters of the series; only Clear resets them together.
     std::int32_t presentedCount = 0;
@@ -97,8 +102,12 @@ private:
     void multiplyUpTo(std::int32_t secondFactor, std::int32_t bound);
     void divideFrom(std::int32_t x, std::int32_t divisor, std::int32_t scale);
     void addSub(TaskRule rule);
+    std::int32_t nextTimesNumber();
 
     Random random_;
+    // The numbers of timesNumbers still due in the current round, and the list they came from.
+    std::vector<std::int32_t> roundLeft_;
+    std::vector<std::int32_t> roundOf_;
 };
 
 } // namespace numerilo

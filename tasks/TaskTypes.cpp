@@ -126,4 +126,13 @@ std::string timesTableCaption(int number, int from, int to) {
            std::to_string(from) + " bis " + std::to_string(to) + ")";
 }
 
+std::string timesTablesCaption(const std::vector<int>& numbers, int from, int to) {
+    if (numbers.size() == 1)
+        return timesTableCaption(numbers.front(), from, to);
+    std::string caption(kCaptionEinmaleinsDerZahlen);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        caption += (i == 0 ? " " : ", ") + std::to_string(numbers[i]);
+    return caption + " (" + std::to_string(from) + " bis " + std::to_string(to) + ")";
+}
+
 } // namespace numerilo

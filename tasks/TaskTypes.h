@@ -16,6 +16,7 @@ namespace numerilo {
 inline constexpr std::string_view kCaptionKleinesEinmaleins = "Kleines Einmaleins";
 inline constexpr std::string_view kCaptionEinmaleinsEinerZahl = "Einmaleins einer Zahl";
 inline constexpr std::string_view kCaptionEinmaleinsDerZahl = "Einmaleins der Zahl";
+inline constexpr std::string_view kCaptionEinmaleinsDerZahlen = "Einmaleins der Zahlen";
 
 // How the tasks of a type are drawn.
 enum class TaskRule {
@@ -87,5 +88,10 @@ bool isCatalogueType(std::string_view caption);
 // The composed caption of the times table of one number, e.g.
 // "Einmaleins der Zahl 9 (1 bis 10)".
 std::string timesTableCaption(int number, int from, int to);
+
+// The caption of the times tables of several numbers, in the order given, e.g.
+// "Einmaleins der Zahlen 3, 4, 7 (1 bis 10)"; for a single number the caption of its times table.
+// Generation takes it for the one-number rule, which then mixes the task set's timesNumbers.
+std::string timesTablesCaption(const std::vector<int>& numbers, int from, int to);
 
 } // namespace numerilo

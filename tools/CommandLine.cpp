@@ -4,6 +4,7 @@
 
 #include "services/FileWrite.h"
 #include "tasks/TaskSet.h"
+#include "tools/TimesNumbers.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +21,10 @@ void addTaskOptions(QCommandLineParser& parser) {
                       QString::fromUtf8(kCaptionKleinesEinmaleins.data(),
                                         qsizetype(kCaptionKleinesEinmaleins.size()))});
     parser.addOption({"zahl", "Einmaleins einer Zahl: die Zahl (1 bis 20).", "Z"});
+    parser.addOption({"zahlen",
+                      "Einmaleins mehrerer Zahlen, gemischt: die Zahlen mit Kommas getrennt, "
+                      "z. B. 3,4,7 (je 1 bis 20, höchstens 10).",
+                      "Z,Z,..."});
     parser.addOption({"von", "Einmaleins einer Zahl: kleinster Faktor (1 bis 20).", "A"});
     parser.addOption({"bis", "Einmaleins einer Zahl: größter Faktor (5 bis 30).", "B"});
     parser.addOption({"seed", "Startwert des Zufallsgenerators (sonst zufällig).", "S"});
@@ -62,14 +67,20 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
     TaskOptions options;
     options.taskType = parser.value("type").toStdString();
     const bool oneNumberType = options.taskType == kCaptionEinmaleinsEinerZahl;
-    const bool rangeGiven = parser.isSet("zahl") || parser.isSet("von") || parser.isSet("bis");
+    const bool severalNumbers = parser.isSet("zahlen");
+    const bool rangeGiven =
+        parser.isSet("zahl") || severalNumbers || parser.isSet("von") || parser.isSet("bis");
 
     if (!oneNumberType && !isCatalogueType(options.taskType) && !rangeGiven) {
         error = QString("unbekannte Aufgabenart \"%1\" (siehe --list)").arg(parser.value("type"));
         return std::nullopt;
     }
+    if (severalNumbers && parser.isSet("zahl")) {
+        error = "--zahl und --zahlen schließen einander aus";
+        return std::nullopt;
+    }
     if (rangeGiven && parser.isSet("type") && !oneNumberType) {
-        error = QString("--zahl, --von und --bis gehören zur Aufgabenart \"%1\"")
+        error = QString("--zahl, --zahlen, --von und --bis gehören zur Aufgabenart \"%1\"")
                     .arg(QString::fromUtf8(kCaptionEinmaleinsEinerZahl.data(),
                                            qsizetype(kCaptionEinmaleinsEinerZahl.size())));
         return std::nullopt;
@@ -106,6 +117,18 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
         }
         options.taskType =
             timesTableCaption(options.timesNumber, options.rangeFrom, options.rangeTo);
+        if (severalNumbers) {
+            const auto list = parseTimesNumbers(parser.value("zahlen").toStdString());
+            if (!list.error.empty()) {
+                error = QString::fromStdString(list.error);
+                return std::nullopt;
+            }
+            // One number is the times table of that number, as with --zahl.
+            options.timesNumber = list.numbers.front();
+            if (list.numbers.size() > 1)
+                options.timesNumbers = list.numbers;
+            options.taskType = timesTablesCaption(list.numbers, options.rangeFrom, options.rangeTo);
+        }
     }
     if (parser.isSet("seed")) {
         const QByteArray bytes = parser.value("seed").toUtf8();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared option handling of the command-line tools: choosing a task type (also the times table
-// of one number) and a seed, as the series does in the program.
+// of one number, or of several numbers mixed) and a seed, as the series does in the program.
 
 #include <QCommandLineParser>
 #include <QString>
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace numerilo::tools {
 
@@ -18,10 +19,11 @@ struct TaskOptions {
     int timesNumber = 0;
     int rangeFrom = 1;
     int rangeTo = 10;
+    std::vector<int> timesNumbers; // --zahlen with two numbers or more; empty otherwise
     std::optional<std::uint64_t> seed;
 };
 
-// Adds --type, --zahl, --von, --bis, --seed and --list to the parser.
+// Adds --type, --zahl, --zahlen, --von, --bis, --seed and --list to the parser.
 void addTaskOptions(QCommandLineParser& parser);
 
 // Parses the arguments and deals with what needs no task: --help, --version, --list (prints the

@@ -45,6 +45,7 @@ int main(int argc, char* argv[]) {
     set->timesNumber = options->timesNumber;
     set->rangeFrom = options->rangeFrom;
     set->rangeTo = options->rangeTo;
+    set->timesNumbers = options->timesNumbers;
     for (long long i = 0; i < *count; ++i) {
         set->generateTask();
         std::printf("%s\n", set->taskText.c_str());

@@ -422,6 +422,69 @@ private slots:
         QCOMPARE(set.taskText, std::string("4 • 3 = 12"));
     }
 
+    // Several numbers: the one-number rule with each number once per round, shuffled.
+    void severalNumbers() {
+        TaskSet set(8);
+        set.timesNumbers = {3, 4, 7};
+        set.rangeFrom = 2;
+        set.rangeTo = 12;
+        set.taskType = timesTablesCaption(set.timesNumbers, 2, 12);
+        QCOMPARE(set.taskType, std::string("Einmaleins der Zahlen 3, 4, 7 (2 bis 12)"));
+        set.fillUp();
+        std::map<int, int> perNumber;
+        std::set<std::vector<int>> orders;
+        for (std::size_t round = 0; round < 13; ++round) {
+            std::vector<int> order;
+            for (std::size_t i = 3 * round; i < 3 * round + 3; ++i)
+                order.push_back(set.tasks[i].operand2);
+            orders.insert(order);
+            std::sort(order.begin(), order.end());
+            QCOMPARE(order, (std::vector<int>{3, 4, 7}));
+        }
+        QVERIFY2(orders.size() > 2, "the rounds are not shuffled");
+        std::set<int> multipliers;
+        for (const Task& t : set.tasks) {
+            QVERIFY(isMult(t) && in(t.operand1, 2, 12));
+            ++perNumber[t.operand2];
+            multipliers.insert(t.operand1);
+        }
+        QCOMPARE(int(perNumber.size()), 3); // 13 rounds and one more task: 14, 13, 13
+        for (const auto& [number, count] : perNumber)
+            QVERIFY(count == 13 || count == 14);
+        QVERIFY(multipliers.size() > 8);
+
+        // Ten numbers in 40 tasks: four each.
+        TaskSet ten(9);
+        ten.timesNumbers = {1, 2, 3, 5, 8, 11, 13, 17, 19, 20};
+        ten.taskType = timesTablesCaption(ten.timesNumbers, 1, 10);
+        ten.fillUp();
+        std::map<int, int> counts;
+        for (const Task& t : ten.tasks)
+            ++counts[t.operand2];
+        QCOMPARE(int(counts.size()), 10);
+        for (const auto& [number, count] : counts)
+            QCOMPARE(count, 4);
+
+        // A new series, or a changed list, starts a fresh round.
+        set.clear();
+        set.generateTask();
+        set.clear();
+        for (int i = 0; i < 3; ++i)
+            set.generateTask();
+        std::set<int> round;
+        for (const Task& t : set.tasks)
+            round.insert(t.operand2);
+        QCOMPARE(round, (std::set<int>{3, 4, 7}));
+        set.timesNumbers = {5, 6};
+        set.generateTask();
+        set.generateTask();
+        QCOMPARE((std::set<int>{set.tasks[3].operand2, set.tasks[4].operand2}),
+                 (std::set<int>{5, 6}));
+
+        // One number is that number's own times table.
+        QCOMPARE(timesTablesCaption({7}, 1, 10), std::string("Einmaleins der Zahl 7 (1 bis 10)"));
+    }
+
     void mixedShares() {
         const int n = 30000;
         {

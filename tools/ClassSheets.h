@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Worksheets for a whole class: one page per child, in the order of a names file, each with
+// tasks of its own. The tasks of a page follow from the set's seed and the page's index alone,
+// so the same seed and names file give the same set again, and the solution pages drawn with
+// them match the worksheets page for page.
+
+#include "print/RecordingCanvas.h"
+#include "print/WorksheetLayout.h"
+#include "tasks/TaskSet.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numerilo::tools {
+
+inline constexpr int kMaxClassNames = 100;
+// A names file larger than this is no list of names (and is not read on).
+inline constexpr std::size_t kMaxNameFileBytes = 1024 * 1024;
+
+struct NameList {
+    std::vector<std::string> names;
+    std::string error; // a message for the user; empty when the list is good
+};
+
+// True when text is well-formed UTF-8 (no overlong forms, surrogates or code points above
+// U+10FFFF).
+bool isValidUtf8(std::string_view text);
+
+// The names in the contents of a names file: one per line, in order; blank lines and the blanks
+// around a name are ignored, and a byte-order mark at the start is skipped. An error when a line
+// is not valid UTF-8, when there is no name, or more than 100. fileName only goes into the
+// messages.
+NameList parseNameList(std::string_view contents, const std::string& fileName);
+
+// Reads the names file at path and parses it as above; also an error when the file is missing,
+// a folder, unreadable or larger than 1 MiB.
+NameList readNameList(const std::filesystem::path& path);
+
+// The seed of the task set of page `page` (0-based) in the set of `seed`; different pages get
+// unrelated seeds.
+std::uint64_t classPageSeed(std::uint64_t seed, int page);
+
+// What a class set is made of. The task settings are those of a single worksheet.
+struct ClassSheets {
+    std::vector<std::string> names;
+    std::uint64_t seed = 0;
+    std::string taskType{kCaptionKleinesEinmaleins};
+    int timesNumber = 0;
+    int rangeFrom = 1;
+    int rangeTo = 10;
+    std::vector<int> timesNumbers;
+    int solvedCount = 0; // the first tasks of every page count as solved at the computer
+    bool solutionSheet = false;
+};
+
+// The task set of page `page`: a full series drawn from classPageSeed, with the settings,
+// solved marks and the solution switch of the set.
+TaskSet classPageTasks(const ClassSheets& sheets, int page);
+
+// Draws one worksheet page per name on a fresh document, in the order of the names, with the
+// program's worksheet layout; each page carries its child's name. Calls progress(done, total)
+// after every page. Without a clock the system clock gives the date.
+void drawClassSheets(const ClassSheets& sheets, RecordingCanvas& document,
+                     const std::function<void(int done, int total)>& progress = {},
+                     WorksheetLayout::Clock today = {});
+
+} // namespace numerilo::tools
