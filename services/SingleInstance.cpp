@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/SingleInstance.h"
 
+#include "services/LocalSocket.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalSocket>
 #include <QSharedMemory>
 #include <QStandardPaths>
 #include <QThread>
@@ -126,11 +127,10 @@ SingleInstance::SingleInstance(const QString& name, const QString& runtimeFolder
         heldBlock = block_;
     }
 
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    server_ = new LocalServer(this); // only this user may connect
     // Holding the lock, any socket file left here belongs to an instance that has ended.
-    QLocalServer::removeServer(socketPath_);
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answerSecondStart);
+    LocalServer::removeServer(socketPath_);
+    connect(server_, &LocalServer::newConnection, this, &SingleInstance::answerSecondStart);
     server_->listen(socketPath_);
 }
 
@@ -173,11 +173,9 @@ bool SingleInstance::requestFront(int timeoutMs) {
     clock.start();
     // The first instance may hold the lock a moment before it listens: try again until then.
     while (clock.elapsed() < timeoutMs) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(500)) {
-            socket.write(kFrontRequest);
-            if (!socket.waitForBytesWritten(1000))
+        LocalSocket socket;
+        if (socket.connectToServer(socketPath_)) {
+            if (!socket.write(kFrontRequest))
                 return false;
             while (!socket.canReadLine() && clock.elapsed() < timeoutMs)
                 if (!socket.waitForReadyRead(static_cast<int>(timeoutMs - clock.elapsed())))
@@ -190,9 +188,9 @@ bool SingleInstance::requestFront(int timeoutMs) {
 }
 
 void SingleInstance::answerSecondStart() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+    while (LocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &LocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &LocalSocket::readyRead, this, [this, socket] {
             while (socket->canReadLine()) {
                 if (socket->readLine() != kFrontRequest)
                     continue;
@@ -201,7 +199,6 @@ void SingleInstance::answerSecondStart() {
                 else
                     frontRequested_ = true;
                 socket->write(kFrontAnswer);
-                socket->flush();
             }
         });
     }

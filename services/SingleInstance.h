@@ -11,7 +11,6 @@
 // holding the first instance's window identifier is kept for whoever looks for it, but it
 // decides nothing: a block survives a crash and window identifiers are reused.
 
-#include <QLocalServer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,6 +20,7 @@
 
 namespace numerilo {
 
+class LocalServer;
 class WindowIdBlock;
 
 class SingleInstance : public QObject {
@@ -71,7 +71,7 @@ private:
     QString socketPath_;
     int lockFd_ = -1;
     WindowIdBlock* block_ = nullptr;
-    QLocalServer* server_ = nullptr;
+    LocalServer* server_ = nullptr;
     QPointer<QWidget> mainWindow_;
     bool frontRequested_ = false;
 };
