@@ -3,7 +3,6 @@
 #include "app/DialogPort.h"
 
 #include "aids/AidRunner.h"
-#include "print/PrintJob.h"
 #include "series/LearnNowDialog.h"
 #include "series/NumberRangeDialog.h"
 #include "series/SeriesEndDialog.h"
@@ -11,8 +10,8 @@
 
 namespace numerilo {
 
-DialogPort::DialogPort(PrintJob& printJob, std::function<void(Sound)> playSound)
-    : printJob_(printJob), playSound_(std::move(playSound)) {}
+DialogPort::DialogPort(ShowPreview showPreview, std::function<void(Sound)> playSound)
+    : showPreview_(std::move(showPreview)), playSound_(std::move(playSound)) {}
 
 std::string DialogPort::chooseTaskType() {
     TaskTypeDialog dialog(mainWindow_);
@@ -45,9 +44,9 @@ std::optional<int> DialogPort::openAid(Aid aid, int operand1, int operand2,
     return runAid(aid, operand1, operand2, sign, mainWindow_, playSound_);
 }
 
-void DialogPort::showPreview(const std::string& documentName, TaskSet&) {
-    // The print job lays the document out from the task set it was made with.
-    printJob_.showPreview(documentName, mainWindow_);
+void DialogPort::showPreview(const std::string& documentName, TaskSet& taskSet) {
+    if (showPreview_)
+        showPreview_(documentName, taskSet, mainWindow_);
 }
 
 } // namespace numerilo

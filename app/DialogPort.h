@@ -5,6 +5,7 @@
 // runs it modally and destroys it before returning. The four series dialogs, the three aids
 // and the print preview all open here.
 
+#include "print/PrintJob.h"
 #include "series/SeriesPorts.h"
 #include "services/Sound.h"
 
@@ -16,12 +17,20 @@ class QWidget;
 
 namespace numerilo {
 
-class PrintJob;
-
 class DialogPort : public SeriesDialogs {
 public:
-    // printJob: the program's print job; playSound: the program's sounds (may be empty).
-    DialogPort(PrintJob& printJob, std::function<void(Sound)> playSound);
+    // Shows the preview of the named document of a task set over a window, modally.
+    using ShowPreview =
+        std::function<void(const std::string& documentName, TaskSet& taskSet, QWidget* parent)>;
+
+    // showPreview: the program's preview; playSound: the program's sounds (may be empty).
+    DialogPort(ShowPreview showPreview, std::function<void(Sound)> playSound);
+    // The preview of printJob, which lays the document out from its own task set. Defined here,
+    // so that only a program that uses it links the print job.
+    DialogPort(PrintJob& printJob, std::function<void(Sound)> playSound)
+        : DialogPort([&printJob](const std::string& documentName, TaskSet&,
+                                 QWidget* parent) { printJob.showPreview(documentName, parent); },
+                     std::move(playSound)) {}
     // The window the dialogs are centred on (the main window); may be null.
     void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
@@ -34,7 +43,7 @@ public:
     void showPreview(const std::string& documentName, TaskSet& taskSet) override;
 
 private:
-    PrintJob& printJob_;
+    ShowPreview showPreview_;
     std::function<void(Sound)> playSound_;
     QWidget* mainWindow_ = nullptr;
 };

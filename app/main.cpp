@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numerilo's start: the sound switch, the task set, the print job and the dialog port come
-// first; the start-up routine then checks the password, takes the single-instance guard and
-// shows the main window (see app/Startup.h).
+// Numerilo's start: the sound switch, the task set and the dialog port come first; the start-up
+// routine then checks the password, takes the single-instance guard and shows the main window
+// (see app/Startup.h). Sound and printing are modules, loaded when first needed: the preview
+// when it is asked for, the sound in the background at the child's first key or click.
 
 #include "app/DialogPort.h"
+#include "app/ModulePreview.h"
 #include "app/Startup.h"
-#include "print/PrintJob.h"
 #include "series/MainWindow.h"
 #include "services/AboutDialog.h"
 #include "services/OptionsDialog.h"
@@ -17,10 +18,10 @@ int main(int argc, char* argv[]) {
     using namespace numerilo;
     setSoundOn(true);
     TaskSet taskSet;
-    PrintJob printJob(taskSet);
-    DialogPort dialogs(printJob, playSound);
+    DialogPort dialogs(showPreviewFromModule, playSound);
 
     return runNumerilo(argc, argv, [&]() -> QWidget* {
+        prepareSoundAtFirstInput();
         auto* mainWindow = new MainWindow(taskSet, dialogs, playSound);
         dialogs.setMainWindow(mainWindow);
         mainWindow->onInfo = [] { showProgramInfo(); };

@@ -14,8 +14,8 @@ cd "$(dirname "$0")/.."
 starts=${1:-9}
 print_runs=${2:-20}
 build=${NUMERILO_BUILD:-build}
-for f in numerilo bench/bare_window bench/feedback_bench numerilo-aufgabenblatt \
-    numerilo-print-bench; do
+for f in numerilo bench/bare_window bench/feedback_bench bench/run_measured \
+    numerilo-aufgabenblatt numerilo-print-bench; do
     f=$build/$f
     [ -x "$f" ] || { echo "$f is missing: build first" >&2; exit 1; }
 done
@@ -38,6 +38,8 @@ app_cpu=$(value numerilo_cpu_ms)
 bare_ms=$(value bare_startup_ms)
 bare_kb=$(value bare_peak_rss_kib)
 bare_cpu=$(value bare_cpu_ms)
+app_idle=$(value numerilo_idle_cpu_ms)
+bare_idle=$(value bare_idle_cpu_ms)
 right_med=$(value feedback_right_median_ms)
 right_p95=$(value feedback_right_p95_ms)
 wrong_med=$(value feedback_wrong_median_ms)
@@ -67,6 +69,7 @@ echo "|---|---:|---:|---:|"
 echo "| Start-up to first task on screen (median of $starts starts) | $app_ms ms | $bare_ms ms | $(ratio "$app_ms" "$bare_ms") |"
 echo "| CPU time of a start | $app_cpu ms | $bare_cpu ms | $(ratio "$app_cpu" "$bare_cpu") |"
 echo "| Peak memory (maximum resident set) | $(mib "$app_kb") | $(mib "$bare_kb") | $(ratio "$app_kb" "$bare_kb") |"
+echo "| CPU time while idle, 5 s from 1 s after the first frame | $app_idle ms | $bare_idle ms | |"
 echo "| Enter to feedback drawn, right entry (median / 95th percentile) | $right_med / $right_p95 ms | | |"
 echo "| Enter to feedback drawn, wrong entry (median / 95th percentile) | $wrong_med / $wrong_p95 ms | | |"
 echo "| Worksheet page laid out (median) | $layout ms | | |"

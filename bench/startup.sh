@@ -4,11 +4,14 @@
 # Start-up time and peak memory of numerilo against a bare Qt Widgets window, both started the
 # same way in one Xvfb session, then the time from the Enter key to the feedback drawn.
 # Start-up is measured from just before the process starts until the program reports (with
-# NUMERILO_BENCH=1) that its first paint has reached the screen; peak memory is the maximum
-# resident set size from /usr/bin/time -v. Prints figures only, as key=value lines:
+# NUMERILO_BENCH=1) that its first paint has reached the screen; peak memory (maximum resident
+# set) and CPU time (all threads, in microseconds) come from the kernel when the program has
+# ended (build/bench/run_measured). Idle CPU is the CPU time a started program takes while
+# nobody touches it, over 5 seconds from 1 second after its first frame. Prints figures only, as
+# key=value lines:
 #   starts, {numerilo,bare}_{startup_ms,peak_rss_kib,cpu_ms} (medians), {numerilo,bare}_runs
-#   (every start as "ms KiB cpu-ms;..."), load_average, feedback_{right,wrong}_{n,median_ms,
-#   p95_ms,max_ms}.
+#   (every start as "ms KiB cpu-ms;..."), {numerilo,bare}_idle_cpu_ms, load_average,
+#   feedback_{right,wrong}_{n,median_ms,p95_ms,max_ms}.
 #   bench/startup.sh [rounds]     (default 9; run after building into build/ or $NUMERILO_BUILD)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,13 +26,20 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The CPU time of all threads of a running process so far, in nanoseconds.
+cpu_ns() {
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'
+}
+
 # One start: prints "<milliseconds to first paint> <peak RSS in KiB> <CPU milliseconds>".
+# With idle=1 it prints "<CPU milliseconds while idle>" instead: the CPU time the program takes
+# over 5 s from 1 s after its first frame.
 measure() {
-    local program=$1 err="$work/err" mem="$work/mem"
+    local program=$1 idle=${2:-0} err="$work/err" mem="$work/mem"
     : >"$err"
     local start
     start=$(date +%s%N)
-    NUMERILO_BENCH=1 /usr/bin/time -v -o "$mem" "$program" 2>"$err" &
+    NUMERILO_BENCH=1 "$build/bench/run_measured" "$mem" "$program" 2>"$err" &
     local pid=$!
     local waited=0
     until grep -q 'numerilo-bench: first task on screen' "$err"; do
@@ -37,18 +47,30 @@ measure() {
         waited=$((waited + 1))
         [ "$waited" -lt 1000 ] || { echo "no first paint from $program" >&2; kill "$pid"; return 1; }
     done
+    local child
+    if [ "$idle" = 1 ]; then
+        sleep 1
+        child=$(ps -o pid= --ppid "$pid" | head -1)
+        local before after
+        before=$(cpu_ns "$child")
+        sleep 5
+        after=$(cpu_ns "$child")
+        kill -TERM "$child" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        awk -v a="$after" -v b="$before" 'BEGIN { printf "%.1f\n", (a - b) / 1e6 }'
+        return 0
+    fi
     # Let it settle briefly so the peak includes what the first frame needs, then end it.
     sleep 0.3
-    local child
     for child in $(ps -o pid= --ppid "$pid"); do kill -TERM "$child" 2>/dev/null || true; done
     wait "$pid" 2>/dev/null || true
     local shown
     shown=$(sed -n 's/.*first task on screen \([0-9]*\).*/\1/p' "$err" | head -1)
     local rss
-    rss=$(sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\).*/\1/p' "$mem")
-    # CPU time (user + system) until the end, which includes the 0.3 s idle wait (no CPU).
+    rss=$(sed -n 's/^peak_rss_kib=//p' "$mem")
+    # CPU time (user + system, all threads) until the end, which includes the 0.3 s idle wait.
     local cpu
-    cpu=$(awk -F': ' '/User time|System time/ { s += $2 } END { printf "%d", s * 1000 }' "$mem")
+    cpu=$(awk -F= '/^cpu_us=/ { printf "%.1f", $2 / 1000 }' "$mem")
     echo "$(((shown - start) / 1000000)) $rss $cpu"
 }
 
@@ -72,6 +94,8 @@ for who in numerilo bare; do
     echo "${who}_cpu_ms=$(column 3 $who)"
     echo "${who}_runs=$(tr '\n' ';' <"$work/$who")"
 done
+echo "numerilo_idle_cpu_ms=$(measure "$build/numerilo" 1)"
+echo "bare_idle_cpu_ms=$(measure "$build/bench/bare_window" 1)"
 echo "load_average=$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # feedback_bench prints its own key=value lines (Enter to feedback drawn, right and wrong).

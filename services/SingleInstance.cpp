@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/SingleInstance.h"
 
+#include "services/LocalSocket.h"
 #include "services/WindowActivation.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -246,11 +246,10 @@ SingleInstance::SingleInstance(const QString& name, const QString& runtimeFolder
         return;
 
     socketPath_ = QDir(folder_).filePath(name + ".socket");
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    server_ = new LocalServer(this); // only this user may connect
     // Holding the lock, any socket file left here belongs to an instance that has ended.
-    QLocalServer::removeServer(socketPath_);
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::answerSecondStart);
+    LocalServer::removeServer(socketPath_);
+    connect(server_, &LocalServer::newConnection, this, &SingleInstance::answerSecondStart);
     server_->listen(socketPath_);
 }
 
@@ -309,11 +308,9 @@ bool SingleInstance::requestFront(int timeoutMs, const LaunchTokens& launch) {
     clock.start();
     // The first instance may hold the lock a moment before it listens: try again until then.
     while (clock.elapsed() < timeoutMs) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(500)) {
-            socket.write(request);
-            if (!socket.waitForBytesWritten(1000))
+        LocalSocket socket;
+        if (socket.connectToServer(socketPath_)) {
+            if (!socket.write(request))
                 return false;
             while (!socket.canReadLine() && clock.elapsed() < timeoutMs)
                 if (!socket.waitForReadyRead(static_cast<int>(timeoutMs - clock.elapsed())))
@@ -326,12 +323,12 @@ bool SingleInstance::requestFront(int timeoutMs, const LaunchTokens& launch) {
 }
 
 void SingleInstance::answerSecondStart() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    while (LocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &LocalSocket::disconnected, socket, &QObject::deleteLater);
         auto launch = std::make_shared<LaunchTokens>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, launch] {
+        connect(socket, &LocalSocket::readyRead, this, [this, socket, launch] {
             while (socket->canReadLine()) {
-                const QByteArray line = socket->readLine(8192);
+                const QByteArray line = socket->readLine().left(8192);
                 if (line.startsWith(kStartupIdLine))
                     launch->startupId = line.mid(qsizetype(sizeof kStartupIdLine) - 1).trimmed();
                 else if (line.startsWith(kActivationTokenLine))
@@ -346,7 +343,6 @@ void SingleInstance::answerSecondStart() {
                     pendingLaunch_ = std::exchange(*launch, {});
                 }
                 socket->write(kFrontAnswer);
-                socket->flush();
             }
         });
     }

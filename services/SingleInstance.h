@@ -18,7 +18,6 @@
 // shared memory named after the user and the runtime folder, so no other user's or program's
 // block can take its place.
 
-#include <QLocalServer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -29,6 +28,7 @@
 
 namespace numerilo {
 
+class LocalServer;
 class WindowIdBlock;
 
 // The desktop's identifiers of one start, for its start-up notification (the launch cursor)
@@ -102,7 +102,7 @@ private:
     QString socketPath_;
     int lockFd_ = -1;
     WindowIdBlock* block_ = nullptr;
-    QLocalServer* server_ = nullptr;
+    LocalServer* server_ = nullptr;
     QPointer<QWidget> mainWindow_;
     bool frontRequested_ = false;
     LaunchTokens pendingLaunch_;

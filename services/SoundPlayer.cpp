@@ -2,19 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/SoundPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QThread>
-#include <QTimer>
+#include "services/ModuleLoader.h"
+#include "services/SoundDevice.h"
 
-#include <cstring>
-#include <map>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
 
 namespace numerilo {
 
@@ -23,114 +20,52 @@ namespace {
 bool soundEnabled = true;
 WaveOutput waveOutput;
 
-// Plays one sound at a time on the default audio output. The sink pulls the samples from a
-// buffer; the sound counts as over once the buffer is drained and the sound's own length (plus
-// the output's latency) has passed since the start, so its tail is never cut off.
-class WavePlayer : public QObject {
+std::once_flag loadOnce;
+std::atomic<SoundDevice*> loadedDevice{nullptr};
+QThread* preparation = nullptr; // the background load of prepareSound, until the program ends
+
+// The sound module's device, loaded and its sounds decoded at the first call; a caller that comes
+// while another thread loads it waits for that load. nullptr without the module: silence.
+SoundDevice* device() {
+    std::call_once(loadOnce, [] {
+        QString error;
+        const auto entry = reinterpret_cast<SoundDeviceEntry>(
+            moduleEntry(QStringLiteral("numerilo-sound"), kSoundDeviceEntryName, &error));
+        SoundDevice* device = entry ? entry(kSoundDeviceInterface) : nullptr;
+        if (!device) {
+            std::fprintf(stderr, "numerilo: no sound: %s\n",
+                         entry ? "numerilo-sound.so does not fit this program" : qPrintable(error));
+            return;
+        }
+        device->decodeAll();
+        loadedDevice = device;
+    });
+    return loadedDevice;
+}
+
+bool onGuiThread() {
+    const auto* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Watches the application's events until the first key or mouse button is pressed.
+class FirstInputWatcher : public QObject {
 public:
-    WavePlayer() {
-        doneTimer_.setSingleShot(true);
-        doneTimer_.callOnTimeout(this, &WavePlayer::checkDone);
+    explicit FirstInputWatcher(QCoreApplication& app) : QObject(&app) {
+        app.installEventFilter(this);
     }
-    ~WavePlayer() override { stop(); }
 
-    void play(const Wave& wave);
-    bool playing() const { return sink_ != nullptr; }
-
-private:
-    void checkDone();
-    void stop();
-
-    // How much audio the output holds ahead of the loudspeaker. The buffer is filled at once,
-    // so it does not delay the start; it lets the sound ride out a busy GUI thread.
-    static constexpr int kBufferMs = 200;
-    // Silence after the sound, longer than the buffer, so that the output starts even for a
-    // very short sound and its last samples are pushed out of every buffer.
-    static constexpr int kTailMs = 250;
-    // Time allowed for the output's latency before a sound counts as heard.
-    static constexpr int kGraceMs = 400;
-    // Longest wait for a sink that does not drain, beyond the sound's own length.
-    static constexpr int kGiveUpMs = 5000;
-
-    QAudioSink* sink_ = nullptr; // child of this; owns the buffer it reads
-    QElapsedTimer started_;
-    qint64 lengthMs_ = 0;
-    QTimer doneTimer_;
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+            type == QEvent::ShortcutOverride) {
+            prepareSound();
+            deleteLater();
+        }
+        return false;
+    }
 };
-
-void WavePlayer::play(const Wave& wave) {
-    stop(); // the newest sound wins
-
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return;
-    QAudioFormat format;
-    format.setSampleRate(wave.sampleRate);
-    format.setChannelCount(wave.channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        return;
-
-    const qsizetype soundBytes = qsizetype(wave.samples.size() * sizeof(std::int16_t));
-    QByteArray pcm(soundBytes + format.bytesForDuration(kTailMs * 1000), '\0');
-    std::memcpy(pcm.data(), wave.samples.data(), std::size_t(soundBytes));
-
-    auto* sink = new QAudioSink(device, format, this);
-    sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-    auto* buffer = new QBuffer(sink);
-    buffer->setData(pcm);
-    buffer->open(QIODevice::ReadOnly);
-    sink->start(buffer);
-    if (sink->state() == QAudio::StoppedState) { // no connection to the audio server, say
-        sink->deleteLater();
-        return;
-    }
-    sink_ = sink;
-    started_.start();
-    lengthMs_ = qint64(wave.seconds() * 1000.0 + 0.5);
-    doneTimer_.start(int(lengthMs_) + kGraceMs);
-}
-
-void WavePlayer::checkDone() {
-    if (!sink_)
-        return;
-    const qint64 elapsed = started_.elapsed();
-    const bool drained = sink_->state() != QAudio::ActiveState;
-    if (drained || elapsed > lengthMs_ + kGiveUpMs) {
-        stop();
-        return;
-    }
-    doneTimer_.start(50); // still handing samples to the output: look again shortly
-}
-
-void WavePlayer::stop() {
-    doneTimer_.stop();
-    if (!sink_)
-        return;
-    QAudioSink* sink = std::exchange(sink_, nullptr);
-    sink->stop();
-    // Deleted later: destroying a sink may run the event loop, which must not happen inside a
-    // caller's event handler.
-    sink->deleteLater();
-}
-
-QPointer<WavePlayer> sharedPlayer;
-
-// The player lives from the first sound until the application object goes; it is destroyed
-// while the application still exists, because destroying a sink needs it.
-WavePlayer* player() {
-    if (!sharedPlayer) {
-        sharedPlayer = new WavePlayer;
-        qAddPostRoutine([] { delete sharedPlayer.data(); });
-    }
-    return sharedPlayer;
-}
-
-// Decoded sounds by resource name: each image is decoded once.
-std::map<std::string, Wave, std::less<>>& waveCache() {
-    static std::map<std::string, Wave, std::less<>> cache;
-    return cache;
-}
 
 } // namespace
 
@@ -142,31 +77,43 @@ void setSoundOn(bool on) {
     soundEnabled = on;
 }
 
+void prepareSound() {
+    if (!soundEnabled || preparation || loadedDevice || !onGuiThread())
+        return;
+    preparation = QThread::create([] { device(); });
+    preparation->setObjectName(QStringLiteral("numerilo sound preparation"));
+    // Back on the GUI thread, the audio output is opened, so that the first sound starts at once.
+    QObject::connect(preparation, &QThread::finished, QCoreApplication::instance(), [] {
+        if (SoundDevice* loaded = loadedDevice)
+            loaded->openOutput();
+    });
+    // The thread may still be loading when the program ends: wait for it.
+    qAddPostRoutine([] {
+        preparation->wait();
+        delete preparation;
+        preparation = nullptr;
+    });
+    preparation->start(QThread::LowPriority);
+}
+
+void prepareSoundAtFirstInput() {
+    if (auto* app = QCoreApplication::instance(); app && onGuiThread())
+        new FirstInputWatcher(*app);
+}
+
 void playWave(std::string_view name) {
-    if (!soundEnabled)
+    if (!soundEnabled || !onGuiThread())
         return;
-    auto* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())
+    SoundDevice* sound = device();
+    if (!sound)
         return;
-
-    // Find the resource's own name first, so that every spelling shares one decoded copy.
-    const std::vector<std::string> names = waveNames();
-    const auto index = findSoundName(names, name);
-    if (!index)
+    const Wave* wave = sound->wave(name);
+    if (!wave)
         return;
-    auto& cache = waveCache();
-    auto cached = cache.find(names[*index]);
-    if (cached == cache.end()) {
-        auto wave = loadWave(names[*index]);
-        if (!wave)
-            return;
-        cached = cache.emplace(names[*index], std::move(*wave)).first;
-    }
-
     if (waveOutput)
-        waveOutput(cached->second);
+        waveOutput(*wave);
     else
-        player()->play(cached->second);
+        sound->play(*wave);
 }
 
 void playSound(Sound sound) {
@@ -174,7 +121,8 @@ void playSound(Sound sound) {
 }
 
 bool wavePlaying() {
-    return sharedPlayer && sharedPlayer->playing();
+    const SoundDevice* sound = loadedDevice;
+    return sound && sound->playing();
 }
 
 void setWaveOutput(WaveOutput output) {

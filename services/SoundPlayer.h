@@ -6,8 +6,12 @@
 // playWave finds a sound by name in any letter case (see WaveDecoder), decodes it once and plays
 // it through Qt Multimedia on the default audio output. Playback is asynchronous and the newest
 // sound wins: starting one stops the one still playing; otherwise every sound plays to its end.
-// Nothing here ever reports a failure: no audio device, an unknown name or the switch off are all
-// silence. Call only on the GUI thread, while a QCoreApplication exists.
+// Nothing here ever reports a failure: no audio device, an unknown name, the switch off or a
+// missing sound module are all silence. Call only on the GUI thread, while a QCoreApplication
+// exists.
+//
+// Decoder and player live in the sound module (see SoundDevice), loaded at the first sound or,
+// earlier and in the background, by prepareSound.
 
 #include "services/Sound.h"
 #include "services/WaveDecoder.h"
@@ -20,6 +24,13 @@ namespace numerilo {
 // The sound switch: on at every start; the options dialog changes it.
 bool soundOn();
 void setSoundOn(bool on);
+
+// Loads the sound module and decodes the sounds in the background, then opens the audio output,
+// so that the first sound starts at once. Does nothing while the switch is off or once done.
+void prepareSound();
+// Calls prepareSound at the first key or mouse button pressed anywhere in the application: a
+// sound follows only what a user does, so until then nothing of it is loaded.
+void prepareSoundAtFirstInput();
 
 // Plays the sound resource `name` ("richtig", "falsch") once and returns at once. Silent while
 // the switch is off, for a name without a resource and without an audio device.

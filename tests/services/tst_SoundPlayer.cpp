@@ -3,8 +3,10 @@
 // The program's sounds on the player: playWave finds them in any letter case, playSound plays the
 // sound of a right and of a wrong answer, and the switch, unknown names and a burst of calls are
 // harmless. That a sound
-// really reaches an audio server is shown by tests/system/sound.sh.
+// really reaches an audio server is shown by tests/system/sound.sh. The player is the program's
+// own: it loads the sound module from the build tree.
 
+#include "services/ModuleLoader.h"
 #include "services/SoundPlayer.h"
 
 #include <QAudioDevice>
@@ -22,7 +24,9 @@ class TestSoundPlayer : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void switchIsOnAtStart();
+    void preparedSoundPlays();
     void playWaveHandsOverTheSound_data();
     void playWaveHandsOverTheSound();
     void playSoundNamesTheSound_data();
@@ -37,6 +41,10 @@ private:
     std::vector<std::string> heard_;
 };
 
+void TestSoundPlayer::initTestCase() {
+    setModuleFolder(QStringLiteral(NUMERILO_MODULE_FOLDER));
+}
+
 void TestSoundPlayer::cleanup() {
     setWaveOutput({});
     setSoundOn(true);
@@ -45,6 +53,15 @@ void TestSoundPlayer::cleanup() {
 
 void TestSoundPlayer::switchIsOnAtStart() {
     QVERIFY(soundOn());
+}
+
+// The module loads in the background; a sound asked for meanwhile waits for it and is heard.
+void TestSoundPlayer::preparedSoundPlays() {
+    prepareSound();
+    prepareSound();
+    setWaveOutput([this](const Wave& wave) { heard_.push_back(wave.name); });
+    playWave("richtig");
+    QCOMPARE(heard_, std::vector<std::string>{"RICHTIG"});
 }
 
 void TestSoundPlayer::playWaveHandsOverTheSound_data() {

@@ -27,11 +27,29 @@ if [ -e assets/numerilo.svg ]; then
     done
 fi
 
+# The modules for sound and printing lie in the program's private library folder, where the
+# installed program finds them: a sound player placed beside it loads the sound module from
+# there (it reports "no sound" only when it finds none; no audio device is needed for that).
+modules=$(cd "$root" && find lib* -path '*/numerilo/numerilo-sound.so' | head -n 1)
+[ -n "$modules" ] || fail "no numerilo-sound.so in a private library folder"
+[ -e "$root/$(dirname "$modules")/numerilo-print.so" ] || fail "no numerilo-print.so beside it"
+if [ -x "$build/numerilo-soundcheck" ]; then
+    cp "$build/numerilo-soundcheck" "$root/bin/"
+    QT_QPA_PLATFORM=offscreen timeout 60 "$root/bin/numerilo-soundcheck" richtig \
+        >/dev/null 2>"$stage/soundcheck.err" || true
+    rm "$root/bin/numerilo-soundcheck"
+    ! grep -q 'no sound' "$stage/soundcheck.err" ||
+        fail "the installed sound module is not found: $(cat "$stage/soundcheck.err")"
+fi
+
 # The Debian package holds the same files and names its dependencies.
 (cd "$build" && cpack -G DEB >/dev/null 2>&1) || fail "cpack"
 deb=$(ls "$build"/numerilo_*.deb | head -n 1)
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/numerilo$' <<<"$contents" || fail "package lacks /usr/bin/numerilo"
+for module in numerilo-sound numerilo-print; do
+    grep -q "/numerilo/$module.so\$" <<<"$contents" || fail "package lacks $module.so"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 libsndfile1 fonts-liberation qt6-qpa-plugins; do
     grep -q "$dep" <<<"$depends" || fail "package does not depend on $dep ($depends)"

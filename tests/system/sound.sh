@@ -9,14 +9,45 @@
 #   - each sound begins soon after the call (the latency is printed),
 #   - its audible span and its energy match the file (nothing cut off, no gaps, no clipping),
 #   - a second sound started while the first still plays cuts the first one short,
+#   - the very first sound of a fresh start of numerilo (under Xvfb) begins soon after the Enter
+#     key and is heard whole: once after an answer typed at a child's pace, once for Enter as
+#     the very first key (the sound module then loads at the sound itself),
+#   - without the sound module a program plays nothing and does not crash,
 #   - the unit test of the sounds passes with this server as its audio device.
 # Every wait is bounded; the server and all helpers are ended on exit.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 
+# A fresh start of numerilo inside an X server of its own (this script calls itself there with
+# "fresh-start <work folder> <keys>"): waits for the first frame, types the keys at a child's
+# pace, presses Enter, lets the sound play out and ends the program. Writes the wall-clock time
+# just before the Enter key to <work>/enter.txt.
+if [ "${1:-}" = fresh-start ]; then
+    work=$2 keys=$3
+    NUMERILO_BENCH=1 "$build/numerilo" 2>"$work/numerilo.err" &
+    pid=$!
+    for _ in $(seq 300); do
+        grep -q 'first task on screen' "$work/numerilo.err" && break
+        sleep 0.1
+    done
+    id=$(xdotool search --onlyvisible --pid "$pid" --name '^BKS Numerilo \(F\)$' | tail -1)
+    [ -n "$id" ] || { echo "no main window"; cat "$work/numerilo.err"; kill "$pid"; exit 1; }
+    xdotool windowfocus --sync "$id"
+    if [ -n "$keys" ]; then
+        xdotool type --delay 150 "$keys"
+        sleep 0.5
+    fi
+    date +%s.%N >"$work/enter.txt"
+    xdotool key Return
+    sleep 1.5
+    kill "$pid"
+    wait "$pid" || true
+    exit 0
+fi
+
 soundcheck=$build/numerilo-soundcheck
-for tool in pulseaudio pactl pacat parec sox awk; do
+for tool in pulseaudio pactl pacat parec sox awk xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "sound.sh: $tool is missing"; exit 1; }
 done
 [ -x "$soundcheck" ] || { echo "sound.sh: $soundcheck is not built"; exit 1; }
@@ -76,10 +107,15 @@ audible() {
               printf "%.4f %.4f %.4f %.4f\n", first, last, energy / '$rate', peak }'
 }
 
-# Records the monitor while numerilo-soundcheck runs with the given arguments. Leaves the
-# recording in $work/rec.wav, its start on the wall clock in $rec_start and the program's
-# output in $work/calls.txt.
+# Records the monitor while numerilo-soundcheck runs with the given arguments (or, after
+# --command, while the given command runs). Leaves the recording in $work/rec.wav, its start on
+# the wall clock in $rec_start and the program's output in $work/calls.txt.
 record() {
+    local command=(QT_QPA_PLATFORM=offscreen "$soundcheck")
+    if [ "${1:-}" = --command ]; then
+        shift
+        command=()
+    fi
     rm -f "$work/rec.raw"
     parec --raw --format=s16le --rate=$rate --channels=1 --device=numerilo_null.monitor \
         --latency-msec=10 >"$work/rec.raw" &
@@ -90,9 +126,8 @@ record() {
         [ "$(stat -c %s "$work/rec.raw" 2>/dev/null || echo 0)" -ge $((rate / 5)) ] && break
         sleep 0.05
     done
-    if ! QT_QPA_PLATFORM=offscreen timeout 60 "$soundcheck" "$@" >"$work/calls.txt" \
-        2>"$work/soundcheck.err"; then
-        echo "sound.sh: numerilo-soundcheck $* failed:"
+    if ! timeout 60 env "${command[@]}" "$@" >"$work/calls.txt" 2>"$work/soundcheck.err"; then
+        echo "sound.sh: ${command[*]} $* failed:"
         cat "$work/calls.txt" "$work/soundcheck.err"
         exit 1
     fi
@@ -170,6 +205,47 @@ else
     check "$span > $r_span + 0.05 && $span < $f_span - 0.05" \
         "audible for $span s: longer than richtig ($r_span s), shorter than falsch ($f_span s)"
     check "$ending > 1000" "ends with the chime (rough frequency $ending Hz)"
+fi
+
+# The very first sound of a fresh start: "falsch" for an answer no task has, typed before Enter,
+# and for Enter as the first key of all (an empty entry is wrong, too).
+read -r ref_first ref_last ref_energy _ < <(audible assets/sounds/FALSCH.wav)
+for keys in 999999 ""; do
+    record --command xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" fresh-start "$work" "$keys"
+    enter=$(cat "$work/enter.txt")
+    got=$(audible "$work/rec.wav")
+    echo "fresh start, ${keys:+$keys typed, then }Enter: recording audible/energy/peak: $got"
+    if [ "$got" = none ]; then
+        echo "  FAILED: nothing was recorded"
+        cat "$work/calls.txt" "$work/soundcheck.err" "$work/numerilo.err"
+        failures=$((failures + 1))
+        continue
+    fi
+    read -r first last energy _ <<<"$got"
+    latency=$(awk "BEGIN { printf \"%.3f\", $rec_start + $first - $ref_first - $enter }")
+    span=$(awk "BEGIN { printf \"%.3f\", $last - $first }")
+    ref_span=$(awk "BEGIN { printf \"%.3f\", $ref_last - $ref_first }")
+    echo "  latency from the Enter key to the first sample: $latency s (give or take 0.03 s)"
+    check "$latency > -0.1 && $latency < 0.75" "starts within 0.75 s of the Enter key"
+    check "$span > $ref_span - 0.03 && $span < $ref_span + 0.03" \
+        "audible for $span s, the file for $ref_span s (whole, no gaps)"
+    check "$energy > $ref_energy * 0.8 && $energy < $ref_energy * 1.25" \
+        "energy $energy against $ref_energy in the file"
+done
+
+# Without the sound module (the player alone in a folder of its own) nothing plays and nothing
+# crashes: the player reports that the sound did not start and ends normally.
+mkdir "$work/alone"
+cp "$soundcheck" "$work/alone/"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 60 "$work/alone/numerilo-soundcheck" richtig \
+    >"$work/alone.txt" 2>"$work/alone.err" || status=$?
+echo "without the sound module: exit status $status; $(grep -h 'not playing\|no sound' \
+    "$work/alone.txt" "$work/alone.err" | tr '\n' ' ')"
+if [ -e "/usr/local/lib/numerilo/numerilo-sound.so" ] || [ -e /usr/lib/numerilo/numerilo-sound.so ]; then
+    echo "  skipped: a sound module is installed on this machine"
+else
+    check "$status == 1" "plays nothing and ends normally"
 fi
 
 # The unit test of the sounds, this time with an audio device: the real player under a burst of

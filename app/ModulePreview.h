@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's worksheet preview, from the print module (numerilo-print.so), which is loaded
+// when the preview is first asked for; nothing of printing is loaded before.
+
+#include <string>
+
+class QWidget;
+
+namespace numerilo {
+
+class TaskSet;
+
+// Shows the preview of the named document of taskSet over parent and returns when it has
+// closed. Without a usable print module, a message over parent says so instead.
+void showPreviewFromModule(const std::string& documentName, TaskSet& taskSet, QWidget* parent);
+
+} // namespace numerilo

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The print module, numerilo-print.so: the worksheet preview with its printing, loaded by the
+// program when the preview is first asked for.
+
+#include "print/PrintModule.h"
+
+#include "print/PrintJob.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+#include <exception>
+
+using numerilo::PreviewOutcome;
+
+extern "C" Q_DECL_EXPORT PreviewOutcome numeriloShowPreview(int interfaceVersion,
+                                                            const std::string& documentName,
+                                                            numerilo::TaskSet& taskSet,
+                                                            QWidget* parent) {
+    if (interfaceVersion != numerilo::kPrintModuleInterface)
+        return PreviewOutcome::OtherVersion;
+    // No exception may cross into the program, which was built apart from this module.
+    try {
+        numerilo::showWorksheetPreview(documentName, taskSet, parent);
+        return PreviewOutcome::Shown;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "numerilo: preview failed: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "numerilo: preview failed\n");
+    }
+    return PreviewOutcome::Failed;
+}

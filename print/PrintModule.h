@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the print module (numerilo-print.so: the preview window, the print dialog and Qt Print
+// Support) offers the program: the worksheet preview. The program loads it when the preview is
+// first asked for.
+
+#include <string>
+
+class QWidget;
+
+namespace numerilo {
+
+class TaskSet;
+
+// How the module's preview went.
+enum class PreviewOutcome : int {
+    Shown,        // shown and closed again
+    OtherVersion, // the module was built for another interface version than the caller's
+    Failed,       // the preview could not be shown
+};
+
+// The module's entry point: shows the preview of the named document of taskSet over parent and
+// returns when it has closed.
+constexpr int kPrintModuleInterface = 1;
+using ShowPreviewEntry = PreviewOutcome (*)(int interfaceVersion, const std::string& documentName,
+                                            TaskSet& taskSet, QWidget* parent);
+constexpr char kShowPreviewEntryName[] = "numeriloShowPreview";
+
+} // namespace numerilo
