@@ -90,7 +90,9 @@ void PagePreview::previousPage() {
 }
 
 void PagePreview::roundZoom() {
-    view_->setZoomFactor(std::round(view_->zoomFactor() * 100) / 100);
+    // Down to a whole per cent, so a fitted page never overflows the view by a fraction and
+    // brings up a scroll bar.
+    view_->setZoomFactor(std::floor(view_->zoomFactor() * 100) / 100);
 }
 
 void PagePreview::zoomToWidth() {
@@ -163,7 +165,9 @@ QWidget* PagePreview::pageViewport() const {
 
 bool PagePreview::eventFilter(QObject* watched, QEvent* event) {
     if (graphicsView_ && watched == graphicsView_->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
+        // The second press of a double click arrives as a double-click event: a step too.
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick) {
             emit pagePressed(static_cast<QMouseEvent*>(event)->button());
             return true;
         }

@@ -42,9 +42,10 @@ public:
     void nextPage();
     void previousPage();
 
-    // Page width fills the view, rounded to a whole per cent; kept when the view is resized.
+    // Page width fills the view, rounded down to a whole per cent; kept when the view is
+    // resized.
     void zoomToWidth();
-    // The whole page fits, rounded to a whole per cent; kept when the view is resized.
+    // The whole page fits, rounded down to a whole per cent; kept when the view is resized.
     void zoomToPage();
     void setZoomPercent(int percent);
     void zoomIn();  // one step
@@ -67,7 +68,7 @@ public:
 
 signals:
     void pageChanged();
-    // A mouse button went down on the page.
+    // A mouse button went down on the page, the second press of a double click included.
     void pagePressed(Qt::MouseButton button);
     void documentChanged();
 

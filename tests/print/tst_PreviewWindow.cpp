@@ -10,6 +10,7 @@
 #include "print/PrintJob.h"
 #include "tasks/TaskSet.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +72,10 @@ private slots:
     void twoPagesShowThumbnailsAndPageButtons();
     void zoomByMouse();
     void zoomButtonsAndResize();
+    void doubleClickZoomsTwoSteps_data();
+    void doubleClickZoomsTwoSteps();
+    void pageWidthNeedsNoHorizontalScrollBar_data();
+    void pageWidthNeedsNoHorizontalScrollBar();
     void escClosesFromAnyControl_data();
     void escClosesFromAnyControl();
     void showPreviewRunsAndReleasesTheWindow();
@@ -192,6 +198,68 @@ void TestPreviewWindow::zoomButtonsAndResize() {
     QCOMPARE(window.findChild<QToolButton*>("zoomPageButton")->x(), toolbar - 35);
     QCOMPARE(window.findChild<QToolButton*>("zoomWidthButton")->x(), toolbar - 67);
     QCOMPARE(window.findChild<QToolButton*>("zoom100Button")->x(), toolbar - 99);
+}
+
+void TestPreviewWindow::doubleClickZoomsTwoSteps_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("left: in") << int(Qt::LeftButton);
+    QTest::newRow("right: out") << int(Qt::RightButton);
+}
+
+// Each press is a zoom step, also the second press of a double click, which the window system
+// delivers as a double-click event. The presses go through the window, as real ones do.
+void TestPreviewWindow::doubleClickZoomsTwoSteps() {
+    QFETCH(int, button);
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.resize(1000, 800);
+    window.loadDocument("Aufgabenblatt");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PagePreview& preview = *window.pagePreview();
+    QWidget* page = preview.pageViewport();
+    const QPoint at = page->mapTo(&window, QPoint(200, 200));
+    const auto mouseButton = static_cast<Qt::MouseButton>(button);
+
+    preview.setZoomPercent(100);
+    QTest::mouseClick(window.windowHandle(), mouseButton, {}, at);
+    QTest::mouseClick(window.windowHandle(), mouseButton, {}, at);
+    const int twoClicks = preview.zoomPercent();
+    QVERIFY(twoClicks != 100);
+
+    preview.setZoomPercent(100);
+    QTest::mouseDClick(window.windowHandle(), mouseButton, {}, at);
+    QCOMPARE(preview.zoomPercent(), twoClicks);
+}
+
+void TestPreviewWindow::pageWidthNeedsNoHorizontalScrollBar_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1100x800") << QSize(1100, 800);
+    QTest::newRow("1280x1024") << QSize(1280, 1024);
+    QTest::newRow("800x600") << QSize(800, 600);
+}
+
+// The fitted zoom is rounded down, so at page width the page never overflows the view.
+void TestPreviewWindow::pageWidthNeedsNoHorizontalScrollBar() {
+    QFETCH(QSize, size);
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.loadDocument("Aufgabenblatt");
+    window.setGeometry(QRect(QPoint(0, 0), size));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), size);
+    auto* view = qobject_cast<QAbstractScrollArea*>(window.pagePreview()->pageViewport()->parent());
+    QVERIFY(view);
+    QTest::mouseClick(window.findChild<QToolButton*>("zoomWidthButton"), Qt::LeftButton);
+    QApplication::processEvents();
+    QVERIFY(view->verticalScrollBar()->isVisible()); // a page at its width is taller than the view
+    QVERIFY2(!view->horizontalScrollBar()->isVisible(),
+             qPrintable(QString("zoom %1 %").arg(window.pagePreview()->zoomPercent())));
 }
 
 void TestPreviewWindow::escClosesFromAnyControl_data() {
