@@ -134,13 +134,21 @@ int PagePreview::zoomPercent() const {
     return int(std::lround(view_->zoomFactor() * 100));
 }
 
-void PagePreview::printRange(QPrinter& printer, int from, int to) const {
+bool PagePreview::printRange(QPrinter& printer, int from, int to) const {
+    return printRunsAsOneJob(printer, {PrintRun{from, to}});
+}
+
+bool PagePreview::printRunsAsOneJob(QPrinter& printer, const std::vector<PrintRun>& runs) const {
     setUpPrinter(printer, document_);
     QPainter painter;
     if (!painter.begin(&printer))
-        return; // the platform reports printer errors
-    paintPages(document_, painter, printer, from, to);
-    painter.end();
+        return false;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i > 0)
+            printer.newPage();
+        paintPages(document_, painter, printer, runs[i].from, runs[i].to);
+    }
+    return painter.end();
 }
 
 QImage PagePreview::pageImage(int page, int width) const {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview window offscreen: page controls for one and two pages, status texts, zoom
-// by mouse, buttons and resize, Esc from any control, the whole showPreview path, print runs
-// and the name prompt.
+// by mouse, buttons and resize, Esc from any control, the whole showPreview path, printing
+// copies into a file and the name prompt.
 
 #include "print/NamePrompt.h"
 #include "print/PagePreview.h"
@@ -80,8 +80,9 @@ private slots:
     void escClosesFromAnyControl();
     void showPreviewRunsAndReleasesTheWindow();
     void failedRenderingRestoresCursor();
-    void printCopiesOneCopyPerRun_data();
-    void printCopiesOneCopyPerRun();
+    void printCopiesIntoOneFile_data();
+    void printCopiesIntoOneFile();
+    void printIntoAnUnwritableFileFails();
     void namePrompt_data();
     void namePrompt();
 };
@@ -329,19 +330,21 @@ void TestPreviewWindow::failedRenderingRestoresCursor() {
     QVERIFY(QApplication::topLevelWidgets().size() == 0 || !QApplication::activeModalWidget());
 }
 
-void TestPreviewWindow::printCopiesOneCopyPerRun_data() {
+void TestPreviewWindow::printCopiesIntoOneFile_data() {
     QTest::addColumn<int>("copies");
     QTest::addColumn<bool>("range");
-    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("pages");
     QTest::newRow("one copy") << 1 << false << 1;
-    QTest::newRow("two copies, two runs") << 2 << false << 2;
+    QTest::newRow("two copies, two pages") << 2 << false << 2;
     QTest::newRow("page range, three copies") << 3 << true << 3;
 }
 
-void TestPreviewWindow::printCopiesOneCopyPerRun() {
+// Printed into a file, the copies follow one another in one file and one job: a job per copy
+// would write the file anew each time and leave a single copy.
+void TestPreviewWindow::printCopiesIntoOneFile() {
     QFETCH(int, copies);
     QFETCH(bool, range);
-    QFETCH(int, runs);
+    QFETCH(int, pages);
     TaskSet set = fullSeries();
     PrintJob job(set, [] { return std::string(); });
     PreviewWindow window(job);
@@ -357,7 +360,7 @@ void TestPreviewWindow::printCopiesOneCopyPerRun() {
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(1, 1);
     }
-    QCOMPARE(window.printCopies(printer), runs);
+    QCOMPARE(window.printCopies(printer), std::optional<int>(1));
     QCOMPARE(printer.copyCount(), 1);
     QFile pdf(file);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -365,7 +368,23 @@ void TestPreviewWindow::printCopiesOneCopyPerRun() {
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
                  bytes.count("/Type /Page>") + bytes.count("/Type /Page "),
-             1);
+             pages);
+}
+
+// A file that cannot be written is a failure, not a print.
+void TestPreviewWindow::printIntoAnUnwritableFileFails() {
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.loadDocument("Aufgabenblatt");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("fehlt/blatt.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setCopyCount(2);
+    QCOMPARE(window.printCopies(printer), std::nullopt);
+    QVERIFY(!QFile::exists(file));
 }
 
 void TestPreviewWindow::namePrompt_data() {
