@@ -404,6 +404,8 @@ void TestPreviewWindow::namePrompt() {
     QFETCH(QString, name);
     QString title, prompt;
     QStringList buttons;
+    int boxWidth = 0;
+    int fieldWidth = 0;
     whenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QInputDialog*>(modal);
         QVERIFY(box);
@@ -413,6 +415,8 @@ void TestPreviewWindow::namePrompt() {
             buttons << b->text();
         auto* edit = box->findChild<QLineEdit*>();
         QVERIFY(edit && edit->text().isEmpty());
+        boxWidth = box->width();
+        fieldWidth = edit->width();
         QTest::keyClicks(edit, typed);
         if (button == "Esc") {
             QTest::keyClick(edit, Qt::Key_Escape);
@@ -427,6 +431,9 @@ void TestPreviewWindow::namePrompt() {
     QCOMPARE(prompt, QString("Dein Name:"));
     buttons.sort();
     QCOMPARE(buttons, QStringList({"Abbrechen", "OK"}));
+    // As wide as asked, with room in the field for a long name.
+    QVERIFY2(boxWidth >= 320, qPrintable(QString::number(boxWidth)));
+    QVERIFY2(fieldWidth >= 290, qPrintable(QString::number(fieldWidth)));
 }
 
 QTEST_MAIN(TestPreviewWindow)
