@@ -472,6 +472,7 @@ private slots:
         QRect neighbour;
         QFont menuFont;
         bool menuShown = false;
+        Question question;
         run(&window, [&](AidWindow* w) {
             type(w, keys);
             AidGridView* view = grid(w);
@@ -490,7 +491,7 @@ private slots:
                 menuFont = menu->font();
                 menu->close();
             }
-            answerQuestion(w, "Nein", new Question);
+            answerQuestion(w, "Nein", &question);
         });
         QVERIFY(menuShown);
         const QFont normal = QApplication::font("QMenu");
