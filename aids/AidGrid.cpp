@@ -197,6 +197,7 @@ void AidGrid::navigate(NavigationKey key) {
 
 void AidGrid::setCursorCellText(std::string_view text) {
     setCell(cursorCol_, cursorRow_, firstCharacter(text));
+    updateFace();
 }
 
 bool AidGrid::checkResultOnClose() {
@@ -205,6 +206,13 @@ bool AidGrid::checkResultOnClose() {
         return false;
     play(Sound::Wrong);
     return true;
+}
+
+void AidGrid::markCursor(CellStyle& style, int col, int row) const {
+    if (col != cursorCol_ || row != cursorRow_)
+        return;
+    style.fill = kColorSilver;
+    style.cursorFrame = true;
 }
 
 std::string AidGrid::taskText() const {
@@ -301,6 +309,7 @@ CellStyle AdditionGrid::style(int col, int row) const {
         style.fontColor = kColorBlack;
     }
     style.bar = row == 0 || row == 3;
+    markCursor(style, col, row);
     return style;
 }
 
@@ -346,8 +355,7 @@ std::string MultiplicationGrid::title() const {
 CellStyle MultiplicationGrid::style(int col, int row) const {
     CellStyle style;
     style.fill = row == resultRow() ? kColorYellow : kColorWhite;
-    if (col == cursorCol() && row == cursorRow())
-        style.fill = kColorSilver;
+    markCursor(style, col, row);
     if (row == carryRow()) {
         style.fontPoints = 8;
         style.italic = true;
@@ -404,6 +412,8 @@ void DivisionGrid::editKeyPressed(EditKey /*key*/) {
     for (int row = cursorRow(); row < rowCount(); ++row)
         setCell(cursorCol(), row, {});
     play(Sound::Right);
+    // A quotient digit may have gone: the face follows every change of a result cell.
+    updateFace();
 }
 
 void DivisionGrid::keyTyped(char32_t ch) {
@@ -442,8 +452,7 @@ CellStyle DivisionGrid::style(int col, int row) const {
     style.fill = row == 0 && col >= quotientCol_ && col < quotientCol_ + quotientLength_
                      ? kColorYellow
                      : kColorWhite;
-    if (col == cursorCol() && row == cursorRow())
-        style.fill = kColorSilver;
+    markCursor(style, col, row);
     style.fontPoints = row == 0 ? 12 : 10;
     style.bold = row == 0;
     style.vAlign = VAlign::Top;

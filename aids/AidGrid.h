@@ -45,6 +45,7 @@ inline constexpr Rgb kColorYellow{255, 255, 0};
 inline constexpr Rgb kColorSilver{192, 192, 192};
 inline constexpr Rgb kColorBlue{0, 0, 255};
 inline constexpr Rgb kColorBlack{0, 0, 0};
+inline constexpr Rgb kColorNavy{0, 0, 128};
 
 struct Point {
     int x = 0;
@@ -73,7 +74,10 @@ enum class VAlign {
     Top,    // y = top + 1: the text hangs from the top of the cell
 };
 
-// How one cell is drawn when the cell editor does not cover it.
+inline constexpr Rgb kCursorFrameColor = kColorNavy;
+inline constexpr int kCursorFrameWidth = 2;
+
+// How one cell is drawn; on the cursor cell the cell editor shows its fill and frame.
 struct CellStyle {
     Rgb fill = kColorWhite;
     std::string_view fontFace = "Arial";
@@ -84,6 +88,9 @@ struct CellStyle {
     HAlign hAlign = HAlign::Centre;
     VAlign vAlign = VAlign::Centre;
     bool bar = false; // a black bar 3 pixels high along the bottom edge
+    // The cursor cell: a frame kCursorFrameWidth pixels wide in kCursorFrameColor inside its
+    // edge, so the child sees at once where a digit goes.
+    bool cursorFrame = false;
     friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
@@ -166,8 +173,8 @@ public:
     virtual void editKeyPressed(EditKey /*key*/) {}
     // One typed character. Digits are '0' to '9' only.
     virtual void keyTyped(char32_t ch) = 0;
-    // The cell editor changed the cursor cell's text to text; the cell keeps only its first
-    // character.
+    // The cell editor changed the cursor cell's text to text (a paste, Delete); the cell keeps
+    // only its first character.
     void setCursorCellText(std::string_view text);
 
     // The number the result cells spell, never negative, 0 when unreadable.
@@ -175,7 +182,8 @@ public:
     // The correct result of the task. Kept in 64 bits, so a task whose result leaves the 32-bit
     // range can never be matched by a reading.
     std::int64_t correctResult() const { return correctResult_; }
-    // Whether the laughing face shows: recomputed after every typed character.
+    // Whether the laughing face shows: recomputed after every change of a cell, by a typed
+    // character, an editing key or the cell editor.
     bool showsFace() const { return showsFace_; }
 
     // Reads the result cells into enteredResult(); when they differ from the correct result,
@@ -208,6 +216,8 @@ protected:
     void placeCursor(int col, int row);
     void play(Sound sound) const;
     void updateFace() { showsFace_ = readResult() == correctResult_; }
+    // The cursor cell looks the same in every grid: tinted silver and framed.
+    void markCursor(CellStyle& style, int col, int row) const;
     // The typing rule of the grids written from the units leftwards: a digit or Backspace sets
     // the cell and moves one column left; Enter moves left and wraps from firstCol to the last
     // column; anything else sounds "falsch".

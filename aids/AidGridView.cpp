@@ -243,6 +243,7 @@ void AidGridView::refresh(bool selectText) {
         editor_->setText(text);
     if (selectText)
         editor_->selectAll();
+    showCursorLook();
     // The focused editor carries the cursor cell's place as its name, so a screen reader says
     // where the child types whenever the cursor moves; the grid tells the cell's text too.
     const QString place = cursorPlace();
@@ -250,6 +251,23 @@ void AidGridView::refresh(bool selectText) {
         editor_->setAccessibleName(place);
     update();
     emit changed();
+}
+
+void AidGridView::showCursorLook() {
+    // The editor covers the cursor cell, so it wears the cell's tint and frame. The rule names
+    // the editor's class only: the editor's context menu keeps the normal menu look.
+    const CellStyle style = model_->style(model_->cursorCol(), model_->cursorRow());
+    const QColor fill = toColor(style.fill);
+    const QColor frame = toColor(kCursorFrameColor);
+    const QString sheet =
+        style.cursorFrame
+            ? QStringLiteral("QLineEdit { background-color: %1; border: %2px solid %3; }")
+                  .arg(fill.name())
+                  .arg(kCursorFrameWidth)
+                  .arg(frame.name())
+            : QStringLiteral("QLineEdit { background-color: %1; border: none; }").arg(fill.name());
+    if (editor_->styleSheet() != sheet)
+        editor_->setStyleSheet(sheet);
 }
 
 void AidGridView::resizeEvent(QResizeEvent* event) {
@@ -311,6 +329,13 @@ void AidGridView::paintEvent(QPaintEvent* /*event*/) {
             if (style.bar) {
                 const Rect bar = barRect(r);
                 painter.fillRect(QRect(bar.left, bar.top, bar.width(), bar.height()), Qt::black);
+            }
+            if (style.cursorFrame) {
+                const int w = kCursorFrameWidth;
+                const QRectF inside = QRectF(cell).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
+                painter.setPen(QPen(toColor(kCursorFrameColor), w));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(inside);
             }
         }
     }

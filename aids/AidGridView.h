@@ -60,6 +60,8 @@ private:
     void takeEditorText(const QString& text);
     // Scrolls to the cursor, moves the editor onto it with the cell's text and repaints.
     void refresh(bool selectText);
+    // Gives the cell editor the cursor cell's fill and frame.
+    void showCursorLook();
 
     AidGrid* model_ = nullptr;
     QLineEdit* editor_ = nullptr;

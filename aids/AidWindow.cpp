@@ -22,7 +22,9 @@ QString fromUtf8(std::string_view text) {
 }
 
 // What differs between the aids besides the grid model: where the grid stands and the font of
-// its cell editor, the hint below it and the height of the hint and of " Zurück".
+// its cell editor, the hint below it and the height of the hint and of " Zurück". The font
+// rule names the editor's class, so the editor's context menu keeps the normal menu font. The
+// division grid is as high as its twelve rows, so the task row never scrolls out of sight.
 struct AidLayout {
     Aid aid;
     QRect grid;
@@ -33,13 +35,15 @@ struct AidLayout {
 };
 
 const AidLayout kLayouts[] = {
-    {Aid::Addition, QRect(160, 104, 393, 201), "font: 19px \"Courier New\";", 346, 388,
+    {Aid::Addition, QRect(160, 104, 393, 201), "QLineEdit { font: 19px \"Courier New\"; }", 346,
+     388,
      "Löse schwierige Aufgaben durch schriftliches Addieren oder Subtrahieren.\n"
      "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer."},
-    {Aid::Multiplication, QRect(144, 104, 361, 209), "font: 19px \"Courier New\";", 338, 383,
+    {Aid::Multiplication, QRect(144, 104, 361, 209), "QLineEdit { font: 19px \"Courier New\"; }",
+     338, 383,
      "Löse schwierige Aufgaben durch schriftliches Multiplizieren.\n"
      "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer."},
-    {Aid::Division, QRect(72, 88, 513, 241), "font: 12px \"Arial\";", 354, 388,
+    {Aid::Division, QRect(72, 88, 513, 257), "QLineEdit { font: 12px \"Arial\"; }", 354, 388,
      "Löse schwierige Aufgaben durch schriftliches Dividieren.\n"
      "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer."},
 };
@@ -55,10 +59,8 @@ const AidLayout& layoutOf(Aid aid) {
 
 AidWindow::AidWindow(Aid aid, std::int32_t operand1, std::int32_t operand2, const std::string& sign,
                      QWidget* parent)
-    // The aid opens where Qt places a dialog over its parent, not centred exactly as the other
-    // fixed dialogs are.
-    : FixedDialog(parent, Frame::Own, Placement::WindowSystem),
-      ui_(std::make_unique<Ui::AidWindow>()), aid_(aid),
+    // Centred over the main window, as the other dialogs are.
+    : FixedDialog(parent, Frame::Own), ui_(std::make_unique<Ui::AidWindow>()), aid_(aid),
       grid_(makeAidGrid(aid, operand1, operand2, sign)) {
     ui_->setupUi(this);
     fixSize();
@@ -112,6 +114,8 @@ bool AidWindow::keepChecking() {
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
     box.setDefaultButton(QMessageBox::Yes);
+    // Escape (or closing the box) keeps checking: only "Nein" leaves with a wrong number.
+    box.setEscapeButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

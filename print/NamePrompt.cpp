@@ -17,8 +17,10 @@ std::string askWorksheetName(QWidget* parent) {
     box.setOkButtonText("OK");
     box.setCancelButtonText("Abbrechen");
     box.setTextValue(QString());
-    box.setMinimumWidth(320);
     if (auto* edit = box.findChild<QLineEdit*>()) {
+        // The box takes the size its layout asks for, so the width goes on the field: room for
+        // a long name, and a box of at least 320 pixels.
+        edit->setMinimumWidth(300);
         edit->setAccessibleName("Dein Name");
         edit->setAccessibleDescription("Der Name steht oben auf dem Aufgabenblatt");
     }

@@ -90,7 +90,9 @@ void PagePreview::previousPage() {
 }
 
 void PagePreview::roundZoom() {
-    view_->setZoomFactor(std::round(view_->zoomFactor() * 100) / 100);
+    // Down to a whole per cent, so a fitted page never overflows the view by a fraction and
+    // brings up a scroll bar.
+    view_->setZoomFactor(std::floor(view_->zoomFactor() * 100) / 100);
 }
 
 void PagePreview::zoomToWidth() {
@@ -132,13 +134,21 @@ int PagePreview::zoomPercent() const {
     return int(std::lround(view_->zoomFactor() * 100));
 }
 
-void PagePreview::printRange(QPrinter& printer, int from, int to) const {
+bool PagePreview::printRange(QPrinter& printer, int from, int to) const {
+    return printRunsAsOneJob(printer, {PrintRun{from, to}});
+}
+
+bool PagePreview::printRunsAsOneJob(QPrinter& printer, const std::vector<PrintRun>& runs) const {
     setUpPrinter(printer, document_);
     QPainter painter;
     if (!painter.begin(&printer))
-        return; // the platform reports printer errors
-    paintPages(document_, painter, printer, from, to);
-    painter.end();
+        return false;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i > 0)
+            printer.newPage();
+        paintPages(document_, painter, printer, runs[i].from, runs[i].to);
+    }
+    return painter.end();
 }
 
 QImage PagePreview::pageImage(int page, int width) const {
@@ -163,7 +173,9 @@ QWidget* PagePreview::pageViewport() const {
 
 bool PagePreview::eventFilter(QObject* watched, QEvent* event) {
     if (graphicsView_ && watched == graphicsView_->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
+        // The second press of a double click arrives as a double-click event: a step too.
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick) {
             emit pagePressed(static_cast<QMouseEvent*>(event)->button());
             return true;
         }

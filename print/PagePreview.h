@@ -5,6 +5,7 @@
 // with paging and zoom, and prints it. The page view is Qt's print preview widget, painted from
 // the document at the printer's resolution; the thumbnail strip lists the pages beside it.
 
+#include "print/PrintRuns.h"
 #include "print/RecordingCanvas.h"
 
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QGraphicsView;
 class QPrintPreviewWidget;
@@ -42,9 +44,10 @@ public:
     void nextPage();
     void previousPage();
 
-    // Page width fills the view, rounded to a whole per cent; kept when the view is resized.
+    // Page width fills the view, rounded down to a whole per cent; kept when the view is
+    // resized.
     void zoomToWidth();
-    // The whole page fits, rounded to a whole per cent; kept when the view is resized.
+    // The whole page fits, rounded down to a whole per cent; kept when the view is resized.
     void zoomToPage();
     void setZoomPercent(int percent);
     void zoomIn();  // one step
@@ -55,9 +58,13 @@ public:
     void setJobTitle(const QString& title) { document_.setJobTitle(title.toStdString()); }
 
     // Prints the pages from..to (1-based) as one print job on printer, which is set to the
-    // document's paper and title, full sheet, one copy per job.
-    void printRange(QPrinter& printer, int from, int to) const;
-    void printAll(QPrinter& printer) const { printRange(printer, 1, pageCount()); }
+    // document's paper and title, full sheet, one copy per job. False when the job could not
+    // be started (the printer or the file refused it).
+    bool printRange(QPrinter& printer, int from, int to) const;
+    bool printAll(QPrinter& printer) const { return printRange(printer, 1, pageCount()); }
+    // Prints the runs one after the other as one print job, each on sheets of its own: several
+    // copies in one file. False when the job could not be started.
+    bool printRunsAsOneJob(QPrinter& printer, const std::vector<PrintRun>& runs) const;
 
     // Renders a page (1-based) as an image width pixels wide, for thumbnails.
     QImage pageImage(int page, int width) const;
@@ -67,7 +74,7 @@ public:
 
 signals:
     void pageChanged();
-    // A mouse button went down on the page.
+    // A mouse button went down on the page, the second press of a double click included.
     void pagePressed(Qt::MouseButton button);
     void documentChanged();
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -125,15 +126,20 @@ void PreviewWindow::updatePageControls() {
     pageCounterLabel_->setText(QString("Seite 1 von %1").arg(pages.pageCount()));
 }
 
-int PreviewWindow::printCopies(QPrinter& printer) {
+std::optional<int> PreviewWindow::printCopies(QPrinter& printer) {
     PagePreview& pages = *ui_->pagePreview;
     const auto runs = printRuns(printer.copyCount(), printer.printRange() == QPrinter::AllPages,
                                 printer.fromPage(), printer.toPage(), pages.pageCount());
     // Each run prints one copy: the dialog also set the printer's own copy count, which would
     // otherwise multiply every run.
     printer.setCopyCount(1);
+    if (runs.empty())
+        return 0;
+    if (!printer.outputFileName().isEmpty())
+        return pages.printRunsAsOneJob(printer, runs) ? std::optional(1) : std::nullopt;
     for (const PrintRun& run : runs)
-        pages.printRange(printer, run.from, run.to);
+        if (!pages.printRange(printer, run.from, run.to))
+            return std::nullopt;
     return int(runs.size());
 }
 
@@ -199,7 +205,12 @@ void PreviewWindow::printDocument() {
     dialog.setMinMax(1, pages.pageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printCopies(printer);
+    if (!printCopies(printer))
+        QMessageBox::warning(this, "Drucken",
+                             printer.outputFileName().isEmpty()
+                                 ? QString("Das Aufgabenblatt konnte nicht gedruckt werden.")
+                                 : QString("Die Datei \"%1\" konnte nicht geschrieben werden.")
+                                       .arg(printer.outputFileName()));
 }
 
 void PreviewWindow::zoomByMouse(Qt::MouseButton button) {

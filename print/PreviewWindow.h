@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QKeyEvent;
@@ -40,8 +41,10 @@ public:
     // Thumbnail strip and page buttons for the number of pages, page 1, status texts.
     void updatePageControls();
     // The print runs for the choices the print dialog left in printer: one job per copy, each
-    // of one copy. Returns the number of runs.
-    int printCopies(QPrinter& printer);
+    // of one copy; into a file, one job holding every copy one after the other, since each job
+    // would write the file anew. Returns the number of jobs, or nothing when one could not be
+    // started.
+    std::optional<int> printCopies(QPrinter& printer);
 
     PagePreview* pagePreview() const;
     // The texts of the status bar: the page counter ("Seite 1 von 2") and the job title.

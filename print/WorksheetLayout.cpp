@@ -7,6 +7,8 @@
 #include "tasks/TaskSet.h"
 
 #include <ctime>
+#include <string_view>
+#include <vector>
 
 namespace numerilo {
 
@@ -37,20 +39,77 @@ constexpr int kGridFontSize = 14;
 constexpr int kSmallestGridFontSize = 6;
 constexpr double kPadding = 0.1;
 
+// The name in the header: right-aligned at 19.0 cm and never left of 8.7 cm, clear of the
+// title "Aufgabenblatt" (Arial 24 from 3.0 cm ends near 8.2 cm).
+constexpr double kNameRight = kRight - 0.5;
+constexpr double kNameLeftmost = kLeft + 6.2;
+constexpr int kNameFontSize = 12;
+constexpr int kSmallestNameFontSize = 8; // still readable on paper, as the margin line is
+constexpr std::string_view kEllipsis = "\u2026";
+
+// How far the top of a text moves down when its font shrinks from one size to another, so it
+// keeps its baseline (Arial's ascent is 0.905 of the size).
+double baselineShift(int fromSize, int toSize) {
+    constexpr double kArialAscent = 0.905;
+    constexpr double kCmPerPoint = 2.54 / 72;
+    return kArialAscent * (fromSize - toSize) * kCmPerPoint;
+}
+
 // A number of the grid, right-aligned at x. A number wider than the room it has (the large
 // products and quotients of some types) gets a smaller font, so it never runs into the sign
 // or the "=" beside it; every other number keeps the grid font.
-// Its top moves down by the smaller ascent (Arial's is 0.905 of the size), so it stands on the
-// row's baseline.
+// Its top moves down by the smaller ascent, so it stands on the row's baseline.
 void drawGridNumber(PageCanvas& c, double x, double y, const std::string& text, double room) {
-    constexpr double kArialAscent = 0.905;
-    constexpr double kCmPerPoint = 2.54 / 72;
     int size = kGridFontSize;
     while (size > kSmallestGridFontSize && c.textWidth(text) > room)
         c.setFont(arial(--size));
-    c.drawTextRight(x, y + kArialAscent * (kGridFontSize - size) * kCmPerPoint, text);
+    c.drawTextRight(x, y + baselineShift(kGridFontSize, size), text);
     if (size != kGridFontSize)
         c.setFont(arial(kGridFontSize));
+}
+
+// Where each UTF-8 character of text begins, and its end.
+std::vector<std::size_t> characterBounds(const std::string& text) {
+    std::vector<std::size_t> bounds;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            bounds.push_back(i);
+    bounds.push_back(text.size());
+    return bounds;
+}
+
+// The longest beginning of text, in whole characters and without trailing blanks, that
+// followed by "…" fits room in the current font.
+std::string cutToWidth(PageCanvas& c, const std::string& text, double room) {
+    const std::vector<std::size_t> bounds = characterBounds(text);
+    auto cut = [&](std::size_t characters) {
+        std::string head = text.substr(0, bounds[characters]);
+        while (!head.empty() && head.back() == ' ')
+            head.pop_back();
+        return head + std::string(kEllipsis);
+    };
+    std::size_t fits = 0;
+    std::size_t tooMany = bounds.size() - 1;
+    while (tooMany - fits > 1) {
+        const std::size_t middle = (fits + tooMany) / 2;
+        if (c.textWidth(cut(middle)) <= room)
+            fits = middle;
+        else
+            tooMany = middle;
+    }
+    return cut(fits);
+}
+
+// The child's name right-aligned at 19.0 cm. A name too long for the room left of it gets a
+// smaller font, down to a readable size, and beyond that is cut with "…".
+void drawName(PageCanvas& c, const std::string& name) {
+    const double room = kNameRight - kNameLeftmost;
+    int size = kNameFontSize;
+    c.setFont(arial(size));
+    while (size > kSmallestNameFontSize && c.textWidth(name) > room)
+        c.setFont(arial(--size));
+    const std::string shown = c.textWidth(name) > room ? cutToWidth(c, name, room) : name;
+    c.drawTextRight(kNameRight, kTop + 0.6 + baselineShift(kNameFontSize, size), shown);
 }
 
 } // namespace
@@ -88,10 +147,10 @@ void WorksheetLayout::drawWorksheet() {
     // Header: title and name (or the prompt with a line to write it on).
     c.setFont(arial(24));
     c.drawTextLeft(kLeft + 0.5, kTop + 0.3, "Aufgabenblatt");
-    c.setFont(arial(12));
     if (!name.empty()) {
-        c.drawTextRight(kRight - 0.5, kTop + 0.6, name);
+        drawName(c, name);
     } else {
+        c.setFont(arial(12));
         c.drawTextRight(kLeft + 10, kTop + 0.6, "Name:");
         c.setPen(pen(kThinPen));
         c.drawLine(kLeft + 10.3, kTop + 1.2, kRight - 0.3, kTop + 1.2);

@@ -387,8 +387,6 @@ private slots:
             << 0 << 3 << false << "Arial" << 8 << false << true << true << true << true;
         QTest::newRow("result") << 1 << 4 << true << "Arial" << 14 << true << false << false
                                 << false << false;
-        QTest::newRow("result cursor cell")
-            << 5 << 4 << true << "Arial" << 14 << true << false << false << false << false;
         QTest::newRow("equals") << 0 << 4 << false << "Arial" << 14 << true << false << false
                                 << false << false;
     }
@@ -415,6 +413,42 @@ private slots:
         QCOMPARE(style.bar, bar);
     }
 
+    // The cursor cell looks the same in all three grids, tinted and framed, wherever it
+    // stands; the other cells keep their own fill and no frame.
+    void cursorCellLook_data() {
+        QTest::addColumn<int>("aid");
+        QTest::addColumn<int>("operand1");
+        QTest::addColumn<int>("operand2");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::newRow("addition, result row") << int(Aid::Addition) << 347 << 85 << "" << 5 << 4;
+        QTest::newRow("addition, carry row") << int(Aid::Addition) << 347 << 85 << "^" << 5 << 3;
+        QTest::newRow("multiplication") << int(Aid::Multiplication) << 12 << 15 << "" << 4 << 1;
+        QTest::newRow("multiplication, result row")
+            << int(Aid::Multiplication) << 12 << 15 << "vvv" << 4 << 4;
+        QTest::newRow("division, quotient") << int(Aid::Division) << 156 << 12 << "" << 7 << 0;
+        QTest::newRow("division, free row") << int(Aid::Division) << 156 << 12 << "v" << 7 << 1;
+    }
+    void cursorCellLook() {
+        QFETCH(int, aid);
+        QFETCH(int, operand1);
+        QFETCH(int, operand2);
+        QFETCH(QString, keys);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        const auto grid = makeAidGrid(static_cast<Aid>(aid), operand1, operand2, "+");
+        press(*grid, keys.toStdString());
+        QCOMPARE(grid->cursorCol(), col);
+        QCOMPARE(grid->cursorRow(), row);
+        const CellStyle cursor = grid->style(col, row);
+        QCOMPARE(cursor.fill, kColorSilver);
+        QVERIFY(cursor.cursorFrame);
+        const CellStyle left = grid->style(col - 1, row);
+        QVERIFY(!left.cursorFrame);
+        QVERIFY(left.fill != kColorSilver);
+    }
+
     void addLongOperandStaysInside() {
         AdditionGrid grid(1234567, 9876543, "+");
         QCOMPARE(toQString(picture(grid, 1, 2)), ".34567|+76543");
@@ -432,28 +466,82 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("cell");
         QTest::addColumn<int>("reads");
-        // Row 4 of 347 + 85 holds 4 in column 4 and 2 in column 5; the edit is in column 3.
-        QTest::newRow("one digit") << QByteArray("4") << QByteArray("4") << 442;
-        QTest::newRow("pasted digits keep the first") << QByteArray("91") << QByteArray("9") << 942;
-        QTest::newRow("pasted letter reads 0") << QByteArray("a") << QByteArray("a") << 42;
+        QTest::addColumn<bool>("face");
+        // Row 4 of 347 + 85 holds 3 in column 4 and 2 in column 5; the edit is in column 3.
+        QTest::newRow("one digit, now right") << QByteArray("4") << QByteArray("4") << 432 << true;
+        QTest::newRow("pasted digits keep the first")
+            << QByteArray("91") << QByteArray("9") << 932 << false;
+        QTest::newRow("pasted letter reads 0") << QByteArray("a") << QByteArray("a") << 32 << false;
         QTest::newRow("umlaut kept whole")
-            << QByteArray("\xC3\xA4x") << QByteArray("\xC3\xA4") << 42;
-        QTest::newRow("emptied") << QByteArray("") << QByteArray("") << 42;
+            << QByteArray("\xC3\xA4x") << QByteArray("\xC3\xA4") << 32 << false;
+        QTest::newRow("emptied") << QByteArray("") << QByteArray("") << 32 << false;
     }
     void editRule() {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, cell);
         QFETCH(int, reads);
+        QFETCH(bool, face);
         Recorder rec;
         AdditionGrid grid(347, 85, "+");
-        press(grid, "24");
+        press(grid, "23");
         grid.setSoundPlayer(rec.player());
         QVERIFY(!grid.showsFace());
         grid.setCursorCellText(text.toStdString());
         QCOMPARE(QByteArray::fromStdString(grid.cell(3, 4)), cell);
         QCOMPARE(grid.readResult(), reads);
         QCOMPARE(toQString(rec.sounds), "");
-        QVERIFY(!grid.showsFace()); // the picture waits for the next typed character
+        QCOMPARE(grid.showsFace(), face);
+    }
+
+    // The laughing face follows every change of a result cell, the editing keys included: a row
+    // that was right and loses a digit is no longer right, and an edit that makes it right shows
+    // the face at once. "D" is Delete as the window sends it: the editing key, then the cell
+    // editor empties the cell.
+    void faceFollowsEveryChange_data() {
+        QTest::addColumn<int>("aid");
+        QTest::addColumn<int>("operand1");
+        QTest::addColumn<int>("operand2");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<bool>("face");
+        QTest::newRow("addition, right row") << int(Aid::Addition) << 965 << 780 << "-"
+                                             << "581" << 185 << true;
+        QTest::newRow("addition, Delete on the units") << int(Aid::Addition) << 965 << 780 << "-"
+                                                       << "581>>>D" << 180 << false;
+        QTest::newRow("addition, Delete then the digit again")
+            << int(Aid::Addition) << 965 << 780 << "-"
+            << "581>>>D5" << 185 << true;
+        QTest::newRow("multiplication, Delete in the result row")
+            << int(Aid::Multiplication) << 12 << 15 << "\u2022"
+            << "vvv081>>>D" << 18 << false;
+        QTest::newRow("division, right quotient") << int(Aid::Division) << 189 << 3 << ":"
+                                                  << "063" << 63 << true;
+        QTest::newRow("division, Delete on the 6") << int(Aid::Division) << 189 << 3 << ":"
+                                                   << "063<<X" << 3 << false;
+        QTest::newRow("division, Delete makes it right") << int(Aid::Division) << 189 << 3 << ":"
+                                                         << "639<X" << 63 << true;
+    }
+    void faceFollowsEveryChange() {
+        QFETCH(int, aid);
+        QFETCH(int, operand1);
+        QFETCH(int, operand2);
+        QFETCH(QString, sign);
+        QFETCH(QString, keys);
+        QFETCH(int, reads);
+        QFETCH(bool, face);
+        const auto grid =
+            makeAidGrid(static_cast<Aid>(aid), operand1, operand2, sign.toStdString());
+        for (const QChar key : keys) {
+            if (key == 'D') {
+                grid->editKeyPressed(EditKey::Delete);
+                grid->setCursorCellText({});
+            } else {
+                press(*grid, QString(key).toStdString());
+            }
+        }
+        QCOMPARE(grid->readResult(), reads);
+        QCOMPARE(grid->showsFace(), face);
     }
 
     void closeCheck_data() {
@@ -768,7 +856,6 @@ private slots:
             press(grid, std::to_string(row % 10));
         }
         QVERIFY(grid.moveTo(1, 2));
-        const bool pictureBefore = grid.showsFace();
         grid.setSoundPlayer(rec.player());
         press(grid, key.toStdString());
         std::string column;
@@ -778,8 +865,6 @@ private slots:
         QCOMPARE(grid.cursorCol(), col);
         QCOMPARE(grid.cursorRow(), 2);
         QCOMPARE(toQString(rec.sounds), sounds);
-        if (key == "X")
-            QCOMPARE(grid.showsFace(), pictureBefore); // not recomputed on Delete
     }
 
     void divUnderline() {

@@ -11,8 +11,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -35,7 +37,7 @@ struct Question {
 };
 
 // Waits (while window lives) for the next modal question box and answers it with the button
-// whose text is answer; what the box showed lands in question.
+// whose text is answer, or with the Escape key for "Esc"; what the box showed lands in question.
 void answerQuestion(QObject* window, const QString& answer, Question* question) {
     auto* poll = new QTimer(window);
     QObject::connect(poll, &QTimer::timeout, window, [=] {
@@ -53,6 +55,8 @@ void answerQuestion(QObject* window, const QString& answer, Question* question) 
             if (button->text() == answer)
                 QTimer::singleShot(0, button, &QAbstractButton::click);
         }
+        if (answer == "Esc")
+            QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
     });
     poll->start(10);
 }
@@ -168,7 +172,7 @@ private slots:
         QTest::newRow("division") << int(Aid::Division) << 156 << 12 << ":"
                                   << "13"
                                   << "Hilfsmittel:   Schriftliche Division"
-                                  << "Aufgabe:  156 : 12 = ?" << 13 << QRect(72, 88, 513, 241)
+                                  << "Aufgabe:  156 : 12 = ?" << 13 << QRect(72, 88, 513, 257)
                                   << "Arial" << 12
                                   << "Löse schwierige Aufgaben durch schriftliches Dividieren."
                                   << 354 << 388;
@@ -364,13 +368,145 @@ private slots:
             QCOMPARE(w->grid()->cursorCol(), 1);
             type(w, "v~"); // Backspace clears, then steps left
             QCOMPARE(w->grid()->cursorCol(), 0);
-            type(w, "vvvvvvvvvvvv"); // the last row comes into sight
+            // All twelve rows fit the control: the task row stays in sight down to the last.
+            type(w, "vvvvvvvvvvvv");
             QCOMPARE(w->grid()->cursorRow(), 11);
-            QVERIFY(grid(w)->topRow() > 0);
+            QCOMPARE(grid(w)->topRow(), 0);
+            QVERIFY(grid(w)->rect().contains(grid(w)->cellRect(0, 0)));
             QVERIFY(grid(w)->rect().contains(grid(w)->editor()->geometry()));
+            // and the control ends above the hint.
+            QVERIFY(grid(w)->geometry().bottom() < w->findChild<QLabel*>("hintLabel")->y());
             answerQuestion(w, "Nein", &question);
             clickBack(w);
         });
+    }
+
+    // The laughing face goes as soon as a key empties a result cell, Delete included.
+    void faceAfterDelete_data() {
+        QTest::addColumn<int>("aid");
+        QTest::addColumn<int>("operand1");
+        QTest::addColumn<int>("operand2");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("right"); // keys that make the result right
+        QTest::addColumn<QString>("wrong"); // then keys that delete a digit of it
+        QTest::addColumn<int>("reads");
+        QTest::newRow("addition, units") << int(Aid::Addition) << 965 << 780 << "-"
+                                         << "581"
+                                         << ">>>X" << 180;
+        QTest::newRow("division, the 6 of 063") << int(Aid::Division) << 189 << 3 << ":"
+                                                << "063"
+                                                << "<<X" << 3;
+    }
+    void faceAfterDelete() {
+        QFETCH(int, aid);
+        QFETCH(int, operand1);
+        QFETCH(int, operand2);
+        QFETCH(QString, sign);
+        QFETCH(QString, right);
+        QFETCH(QString, wrong);
+        QFETCH(int, reads);
+        AidWindow window(static_cast<Aid>(aid), operand1, operand2, sign.toStdString());
+        bool faceWhenRight = false;
+        bool faceAfterDelete = true;
+        run(&window, [&](AidWindow* w) {
+            type(w, right);
+            faceWhenRight = w->findChild<QLabel*>("faceLabel")->isVisible();
+            type(w, wrong);
+            faceAfterDelete = w->findChild<QLabel*>("faceLabel")->isVisible();
+            QCOMPARE(w->grid()->readResult(), reads);
+        });
+        QVERIFY(faceWhenRight);
+        QVERIFY(!faceAfterDelete);
+    }
+
+    // Escape in the question keeps checking, as "Ja" does: the window stays open.
+    void escapeInTheQuestionKeepsChecking() {
+        AidWindow window(Aid::Addition, 347, 85, "+");
+        Question question;
+        bool open = false;
+        const std::optional<int> result = run(&window, [&](AidWindow* w) {
+            type(w, "134");
+            answerQuestion(w, "Esc", &question);
+            clickBack(w);
+            open = w->isVisible();
+            QCOMPARE(w->grid()->readResult(), 431);
+            answerQuestion(w, "Nein", &question);
+            clickBack(w);
+        });
+        QVERIFY(question.asked);
+        QVERIFY(open);
+        QCOMPARE(result, std::optional<int>(431)); // left afterwards with "Nein"
+    }
+
+    // The aid opens centred over the window it belongs to.
+    void centredOverItsParent() {
+        QWidget main;
+        main.setWindowFlags(Qt::FramelessWindowHint);
+        main.setGeometry(192, 144, 640, 480);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        AidWindow window(Aid::Multiplication, 12, 15, "\u2022", &main);
+        QRect shown;
+        run(&window, [&](AidWindow* w) { shown = w->frameGeometry(); });
+        QCOMPARE(shown.size(), QSize(622, 436));
+        QCOMPARE(shown.center(), main.frameGeometry().center());
+    }
+
+    // The cursor cell is tinted and framed alike in all three grids, wherever it stands, and
+    // the cell editor's context menu uses the normal menu font, not the grid's.
+    void cursorCellAndMenuLook_data() {
+        QTest::addColumn<int>("aid");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("addition, result row") << int(Aid::Addition) << "";
+        QTest::newRow("addition, carry row") << int(Aid::Addition) << "^";
+        QTest::newRow("multiplication") << int(Aid::Multiplication) << "";
+        QTest::newRow("division") << int(Aid::Division) << "";
+        QTest::newRow("division, lower row") << int(Aid::Division) << "vvv";
+    }
+    void cursorCellAndMenuLook() {
+        QFETCH(int, aid);
+        QFETCH(QString, keys);
+        AidWindow window(static_cast<Aid>(aid), 347, 85, "+");
+        QImage image;
+        QRect cell;
+        QRect neighbour;
+        QFont menuFont;
+        bool menuShown = false;
+        Question question;
+        run(&window, [&](AidWindow* w) {
+            type(w, keys);
+            AidGridView* view = grid(w);
+            const int col = w->grid()->cursorCol();
+            const int row = w->grid()->cursorRow();
+            cell = view->cellRect(col, row);
+            neighbour = view->cellRect(col - 1, row);
+            QCOMPARE(view->editor()->geometry(), cell);
+            image = view->grab().toImage();
+            QLineEdit* editor = view->editor();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, editor->rect().center(),
+                                    editor->mapToGlobal(editor->rect().center()));
+            QApplication::sendEvent(editor, &event);
+            if (auto* menu = editor->findChild<QMenu*>()) {
+                menuShown = menu->isVisible();
+                menuFont = menu->font();
+                menu->close();
+            }
+            answerQuestion(w, "Nein", &question);
+        });
+        QVERIFY(menuShown);
+        const QFont normal = QApplication::font("QMenu");
+        QCOMPARE(menuFont.family(), normal.family());
+        QCOMPARE(menuFont.pointSizeF(), normal.pointSizeF());
+        QCOMPARE(menuFont.pixelSize(), normal.pixelSize());
+        const QColor frame(0, 0, 128);
+        const QColor tint(192, 192, 192);
+        QCOMPARE(image.pixelColor(cell.left(), cell.center().y()), frame);
+        QCOMPARE(image.pixelColor(cell.right(), cell.center().y()), frame);
+        QCOMPARE(image.pixelColor(cell.center().x(), cell.top() + 1), frame);
+        QCOMPARE(image.pixelColor(cell.center().x(), cell.bottom()), frame);
+        QCOMPARE(image.pixelColor(cell.left() + 3, cell.top() + 3), tint);
+        QVERIFY(image.pixelColor(neighbour.center()) != tint);
+        QVERIFY(image.pixelColor(neighbour.left() + 1, neighbour.center().y()) != frame);
     }
 
     // A paste into the cell editor keeps one character, and a letter reads as 0.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview window offscreen: page controls for one and two pages, status texts, zoom
-// by mouse, buttons and resize, Esc from any control, the whole showPreview path, print runs
-// and the name prompt.
+// by mouse, buttons and resize, Esc from any control, the whole showPreview path, printing
+// copies into a file and the name prompt.
 
 #include "print/NamePrompt.h"
 #include "print/PagePreview.h"
@@ -10,6 +10,7 @@
 #include "print/PrintJob.h"
 #include "tasks/TaskSet.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -70,12 +72,17 @@ private slots:
     void twoPagesShowThumbnailsAndPageButtons();
     void zoomByMouse();
     void zoomButtonsAndResize();
+    void doubleClickZoomsTwoSteps_data();
+    void doubleClickZoomsTwoSteps();
+    void pageWidthNeedsNoHorizontalScrollBar_data();
+    void pageWidthNeedsNoHorizontalScrollBar();
     void escClosesFromAnyControl_data();
     void escClosesFromAnyControl();
     void showPreviewRunsAndReleasesTheWindow();
     void failedRenderingRestoresCursor();
-    void printCopiesOneCopyPerRun_data();
-    void printCopiesOneCopyPerRun();
+    void printCopiesIntoOneFile_data();
+    void printCopiesIntoOneFile();
+    void printIntoAnUnwritableFileFails();
     void namePrompt_data();
     void namePrompt();
 };
@@ -194,6 +201,68 @@ void TestPreviewWindow::zoomButtonsAndResize() {
     QCOMPARE(window.findChild<QToolButton*>("zoom100Button")->x(), toolbar - 99);
 }
 
+void TestPreviewWindow::doubleClickZoomsTwoSteps_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("left: in") << int(Qt::LeftButton);
+    QTest::newRow("right: out") << int(Qt::RightButton);
+}
+
+// Each press is a zoom step, also the second press of a double click, which the window system
+// delivers as a double-click event. The presses go through the window, as real ones do.
+void TestPreviewWindow::doubleClickZoomsTwoSteps() {
+    QFETCH(int, button);
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.resize(1000, 800);
+    window.loadDocument("Aufgabenblatt");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PagePreview& preview = *window.pagePreview();
+    QWidget* page = preview.pageViewport();
+    const QPoint at = page->mapTo(&window, QPoint(200, 200));
+    const auto mouseButton = static_cast<Qt::MouseButton>(button);
+
+    preview.setZoomPercent(100);
+    QTest::mouseClick(window.windowHandle(), mouseButton, {}, at);
+    QTest::mouseClick(window.windowHandle(), mouseButton, {}, at);
+    const int twoClicks = preview.zoomPercent();
+    QVERIFY(twoClicks != 100);
+
+    preview.setZoomPercent(100);
+    QTest::mouseDClick(window.windowHandle(), mouseButton, {}, at);
+    QCOMPARE(preview.zoomPercent(), twoClicks);
+}
+
+void TestPreviewWindow::pageWidthNeedsNoHorizontalScrollBar_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1100x800") << QSize(1100, 800);
+    QTest::newRow("1280x1024") << QSize(1280, 1024);
+    QTest::newRow("800x600") << QSize(800, 600);
+}
+
+// The fitted zoom is rounded down, so at page width the page never overflows the view.
+void TestPreviewWindow::pageWidthNeedsNoHorizontalScrollBar() {
+    QFETCH(QSize, size);
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.loadDocument("Aufgabenblatt");
+    window.setGeometry(QRect(QPoint(0, 0), size));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), size);
+    auto* view = qobject_cast<QAbstractScrollArea*>(window.pagePreview()->pageViewport()->parent());
+    QVERIFY(view);
+    QTest::mouseClick(window.findChild<QToolButton*>("zoomWidthButton"), Qt::LeftButton);
+    QApplication::processEvents();
+    QVERIFY(view->verticalScrollBar()->isVisible()); // a page at its width is taller than the view
+    QVERIFY2(!view->horizontalScrollBar()->isVisible(),
+             qPrintable(QString("zoom %1 %").arg(window.pagePreview()->zoomPercent())));
+}
+
 void TestPreviewWindow::escClosesFromAnyControl_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("page view") << QString("page");
@@ -261,19 +330,21 @@ void TestPreviewWindow::failedRenderingRestoresCursor() {
     QVERIFY(QApplication::topLevelWidgets().size() == 0 || !QApplication::activeModalWidget());
 }
 
-void TestPreviewWindow::printCopiesOneCopyPerRun_data() {
+void TestPreviewWindow::printCopiesIntoOneFile_data() {
     QTest::addColumn<int>("copies");
     QTest::addColumn<bool>("range");
-    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("pages");
     QTest::newRow("one copy") << 1 << false << 1;
-    QTest::newRow("two copies, two runs") << 2 << false << 2;
+    QTest::newRow("two copies, two pages") << 2 << false << 2;
     QTest::newRow("page range, three copies") << 3 << true << 3;
 }
 
-void TestPreviewWindow::printCopiesOneCopyPerRun() {
+// Printed into a file, the copies follow one another in one file and one job: a job per copy
+// would write the file anew each time and leave a single copy.
+void TestPreviewWindow::printCopiesIntoOneFile() {
     QFETCH(int, copies);
     QFETCH(bool, range);
-    QFETCH(int, runs);
+    QFETCH(int, pages);
     TaskSet set = fullSeries();
     PrintJob job(set, [] { return std::string(); });
     PreviewWindow window(job);
@@ -289,7 +360,7 @@ void TestPreviewWindow::printCopiesOneCopyPerRun() {
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(1, 1);
     }
-    QCOMPARE(window.printCopies(printer), runs);
+    QCOMPARE(window.printCopies(printer), std::optional<int>(1));
     QCOMPARE(printer.copyCount(), 1);
     QFile pdf(file);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -297,7 +368,23 @@ void TestPreviewWindow::printCopiesOneCopyPerRun() {
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
                  bytes.count("/Type /Page>") + bytes.count("/Type /Page "),
-             1);
+             pages);
+}
+
+// A file that cannot be written is a failure, not a print.
+void TestPreviewWindow::printIntoAnUnwritableFileFails() {
+    TaskSet set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.loadDocument("Aufgabenblatt");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("fehlt/blatt.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setCopyCount(2);
+    QCOMPARE(window.printCopies(printer), std::nullopt);
+    QVERIFY(!QFile::exists(file));
 }
 
 void TestPreviewWindow::namePrompt_data() {
@@ -317,6 +404,8 @@ void TestPreviewWindow::namePrompt() {
     QFETCH(QString, name);
     QString title, prompt;
     QStringList buttons;
+    int boxWidth = 0;
+    int fieldWidth = 0;
     whenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QInputDialog*>(modal);
         QVERIFY(box);
@@ -326,6 +415,8 @@ void TestPreviewWindow::namePrompt() {
             buttons << b->text();
         auto* edit = box->findChild<QLineEdit*>();
         QVERIFY(edit && edit->text().isEmpty());
+        boxWidth = box->width();
+        fieldWidth = edit->width();
         QTest::keyClicks(edit, typed);
         if (button == "Esc") {
             QTest::keyClick(edit, Qt::Key_Escape);
@@ -340,6 +431,9 @@ void TestPreviewWindow::namePrompt() {
     QCOMPARE(prompt, QString("Dein Name:"));
     buttons.sort();
     QCOMPARE(buttons, QStringList({"Abbrechen", "OK"}));
+    // As wide as asked, with room in the field for a long name.
+    QVERIFY2(boxWidth >= 320, qPrintable(QString::number(boxWidth)));
+    QVERIFY2(fieldWidth >= 290, qPrintable(QString::number(fieldWidth)));
 }
 
 QTEST_MAIN(TestPreviewWindow)

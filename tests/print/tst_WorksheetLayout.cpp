@@ -100,6 +100,8 @@ private slots:
     void namePrompt_data();
     void namePrompt();
     void promptComesFirst();
+    void longNamesStayInTheirRoom_data();
+    void longNamesStayInTheirRoom();
     void statements_data();
     void statements();
     void gridOfFortyTasks();
@@ -198,6 +200,83 @@ void TestWorksheetLayout::namePrompt() {
         QVERIFY(!prompt);
         QVERIFY(!writingLine);
     }
+}
+
+void TestWorksheetLayout::longNamesStayInTheirRoom_data() {
+    QTest::addColumn<std::string>("name");
+    QTest::addColumn<int>("size"); // the font size the name is printed in
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short name") << std::string("Lena Müller") << 12 << false;
+    QTest::newRow("thirty W") << std::string(30, 'W') << 10 << false;
+    QTest::newRow("just fits at 12 points") << std::string(43, 'a') << 12 << false;
+    QTest::newRow("one more: 11 points") << std::string(44, 'a') << 11 << false;
+    QTest::newRow("300 characters") << std::string(300, 'x') << 8 << true;
+    std::string umlauts;
+    for (int i = 0; i < 120; ++i)
+        umlauts += "Ä";
+    QTest::newRow("umlauts cut whole") << umlauts << 8 << true;
+    QTest::newRow("cut before a blank")
+        << std::string(37, 'W') + " " + std::string(40, 'W') << 8 << true;
+}
+
+// A long name keeps to the room from 8.7 to 19.0 cm, clear of the title "Aufgabenblatt": it
+// shrinks down to 8 points on its baseline, and what still does not fit is cut with "…".
+void TestWorksheetLayout::longNamesStayInTheirRoom() {
+    QFETCH(std::string, name);
+    QFETCH(int, size);
+    QFETCH(bool, cut);
+    // Widths as Arial sets them: "W" 0.944, "…" 1.0, "Ä" 0.667, a blank 0.278, others 0.556
+    // of the font size.
+    const auto measure = [](const Font& font, const std::string& text) {
+        double ems = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text.compare(i, 3, "\u2026") == 0) {
+                ems += 1.0;
+                i += 2;
+            } else if (text.compare(i, 2, "Ä") == 0) {
+                ems += 0.667;
+                i += 1;
+            } else {
+                ems += text[i] == 'W' ? 0.944 : text[i] == ' ' ? 0.278 : 0.556;
+            }
+        }
+        return ems * font.size * 2.54 / 72;
+    };
+    const TaskSet set = series(3);
+    RecordingCanvas canvas(measure);
+    WorksheetLayout(set, canvas, [&] { return name; }).drawWorksheet();
+    const auto& ops = canvas.page(0);
+
+    std::optional<CanvasOp> written;
+    for (const CanvasOp& op : ofKind(ops, CanvasOpKind::TextRight))
+        if (near(op.x1, 19.0) && op.y1 > 2.0 && op.y1 < 2.3)
+            written = op;
+    QVERIFY(written);
+    QCOMPARE(written->font.size, size);
+    QVERIFY(written->font == arial(size));
+    QVERIFY(std::abs(written->y1 - (2.1 + 0.905 * (12 - size) * 2.54 / 72)) < 1e-9);
+    const double left = 19.0 - measure(written->font, written->text);
+    QVERIFY2(left >= 8.7 - 1e-9, qPrintable(QString::number(left)));
+    if (!cut) {
+        QCOMPARE(written->text, name);
+        if (size < 12) // the next size up would not have fitted
+            QVERIFY(19.0 - measure(arial(size + 1), name) < 8.7);
+        return;
+    }
+    const std::string ellipsis = "\u2026";
+    const std::string& text = written->text;
+    QVERIFY(text.size() > ellipsis.size());
+    QCOMPARE(text.substr(text.size() - ellipsis.size()), ellipsis);
+    const std::string head = text.substr(0, text.size() - ellipsis.size());
+    QCOMPARE(name.substr(0, head.size()), head);
+    QVERIFY(head.back() != ' ');
+    QVERIFY(QString::fromUtf8(text.c_str()).toUtf8() == QByteArray(text.c_str())); // whole UTF-8
+    // As much of the name as fits: one character more would not.
+    const std::size_t next = name.find_first_not_of(' ', head.size());
+    std::size_t end = next + 1;
+    while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        ++end;
+    QVERIFY(19.0 - measure(written->font, name.substr(0, end) + ellipsis) < 8.7);
 }
 
 void TestWorksheetLayout::promptComesFirst() {
