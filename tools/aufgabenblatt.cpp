@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("numerilo-aufgabenblatt");
     QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
+    tools::loadGermanQtTexts();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -31,11 +32,11 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addVersionOption();
     tools::addTaskOptions(parser);
-    parser.addOption({"name", "Name des Kindes auf dem Blatt (sonst eine Schreiblinie).", "TEXT"});
+    parser.addOption({"name", "Name des Kindes auf dem Blatt (sonst eine Schreiblinie).", "NAME"});
     parser.addOption({"loesung", "Lösungsblatt: alle Ergebnisse stehen auf dem Blatt."});
     parser.addOption(
         {"geloest", "Die ersten K Aufgaben gelten als am Computer gelöst (0 bis 40).", "K", "0"});
-    parser.addOption({{"o", "output"}, "Die PDF-Datei, die geschrieben wird (Pflicht).", "FILE"});
+    parser.addOption({{"o", "output"}, "Die PDF-Datei, die geschrieben wird (Pflicht).", "DATEI"});
     if (const auto done = tools::parseArguments(parser, app.arguments()))
         return *done;
 
@@ -45,7 +46,7 @@ int main(int argc, char* argv[]) {
         return tools::fail(error);
     const QString output = parser.value("output");
     if (output.isEmpty())
-        return tools::fail("die Ausgabedatei fehlt (-o FILE.pdf)");
+        return tools::fail("die Ausgabedatei fehlt (-o DATEI.pdf)");
 
     auto set =
         options->seed ? std::make_unique<TaskSet>(*options->seed) : std::make_unique<TaskSet>();
