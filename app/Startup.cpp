@@ -8,6 +8,7 @@
 #include "services/SingleInstance.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -17,8 +18,10 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
+#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -113,7 +116,32 @@ int runNumerilo(int argc, char** argv, std::function<QWidget*()> createMainWindo
     return runNumerilo(argc, argv, parts);
 }
 
+std::optional<int> answerCommandLine(int argc, char** argv) {
+    const auto asksForText = [](std::string_view argument) {
+        return argument == "-h" || argument == "-?" || argument == "--help" ||
+               argument == "--help-all" || argument == "-v" || argument == "--version";
+    };
+    if (argc < 2 || std::none_of(argv + 1, argv + argc, asksForText))
+        return std::nullopt;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("numerilo"));
+    QCoreApplication::setApplicationVersion(productVersion());
+    loadQtTranslations(app);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("BKS Numerilo: Rechnen üben für die Grundschule.\n"
+                       "Außer diesen Optionen wertet das Programm keine Befehlszeile aus."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // Prints the help or the version and ends the process; an unknown option next to them is
+    // reported and ends it with status 1.
+    parser.process(app);
+    return 0;
+}
+
 int runNumerilo(int argc, char** argv, const StartupParts& parts) {
+    if (const auto status = answerCommandLine(argc, argv))
+        return *status;
     // Taken before the application object exists, whose platform plugin consumes them.
     const LaunchTokens launch = LaunchTokens::fromEnvironment();
     // A write beyond the file-size limit fails and is reported instead of ending the program.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up of the program, in this order:
+//   0. --help and --version are answered, without a screen; the program then ends;
 //   1. the application object, Qt's German texts and the program icon;
 //   2. the program password (a refusal ends here);
 //   3. the application title "BKS Numerilo (F)";
@@ -16,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QCoreApplication;
 class QWidget;
@@ -40,6 +42,11 @@ struct StartupParts {
 // running instance, 1 after a refused password or a failed guard).
 int runNumerilo(int argc, char** argv, std::function<QWidget*()> createMainWindow);
 int runNumerilo(int argc, char** argv, const StartupParts& parts);
+
+// Answers --help and --version (also -h, -?, --help-all, -v) on standard output, in German,
+// without a screen and before anything else starts; nothing when the arguments hold none of
+// them, and the program then reads no command line.
+std::optional<int> answerCommandLine(int argc, char** argv);
 
 // Installs Qt's own German texts (buttons of message boxes, the print dialog, input boxes) and
 // makes German the default locale. False when the translations are not installed.

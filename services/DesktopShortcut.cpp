@@ -84,6 +84,7 @@ std::string desktopEntryText(std::string_view name, std::string_view target,
                        "Type=Application\n";
     text += "Name=" + desktopEntryEscape(name) + "\n";
     text += "Exec=" + desktopEntryEscape(quoteExecArgument(target)) + "\n";
+    text += "Icon=de.numerilo.Numerilo\n"; // the installed icon's theme name
     if (!workingFolder.empty())
         text += "Path=" + desktopEntryEscape(workingFolder) + "\n";
     text += "Terminal=false\n";

@@ -7,6 +7,9 @@
 #include "tools/TimesNumbers.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <charconv>
 #include <cstdio>
@@ -17,7 +20,7 @@
 namespace numerilo::tools {
 
 void addTaskOptions(QCommandLineParser& parser) {
-    parser.addOption({"type", "Aufgabenart (genau wie im Katalog, siehe --list).", "CAPTION",
+    parser.addOption({"type", "Aufgabenart (genau wie im Katalog, siehe --list).", "AUFGABENART",
                       QString::fromUtf8(kCaptionKleinesEinmaleins.data(),
                                         qsizetype(kCaptionKleinesEinmaleins.size()))});
     parser.addOption({"zahl", "Einmaleins einer Zahl: die Zahl (1 bis 20).", "Z"});
@@ -29,6 +32,16 @@ void addTaskOptions(QCommandLineParser& parser) {
     parser.addOption({"bis", "Einmaleins einer Zahl: größter Faktor (5 bis 30).", "B"});
     parser.addOption({"seed", "Startwert des Zufallsgenerators (sonst zufällig).", "S"});
     parser.addOption({"list", "Gibt den Katalog der Aufgabenarten aus."});
+}
+
+void loadGermanQtTexts() {
+    auto* app = QCoreApplication::instance();
+    auto* translator = new QTranslator(app);
+    if (translator->load(QLocale(QLocale::German), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList& arguments) {

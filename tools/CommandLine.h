@@ -31,6 +31,11 @@ void addTaskOptions(QCommandLineParser& parser);
 // nothing when it goes on.
 std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList& arguments);
 
+// Installs Qt's own German texts in the running application, so that the parser's help and
+// messages ("Aufruf:", "Optionen:", the help and version options) are German; called before the
+// options are added. Nothing when the translation is not installed.
+void loadGermanQtTexts();
+
 // Reads the options added by addTaskOptions. On a bad value returns nothing and sets error to a
 // message for the user.
 std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QString& error);

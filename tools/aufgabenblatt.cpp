@@ -85,6 +85,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("numerilo-aufgabenblatt");
     QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
+    tools::loadGermanQtTexts();
     if (const auto refused = tools::startTool(argc, argv))
         return *refused;
 
@@ -94,17 +95,17 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addVersionOption();
     tools::addTaskOptions(parser);
-    parser.addOption({"name", "Name des Kindes auf dem Blatt (sonst eine Schreiblinie).", "TEXT"});
+    parser.addOption({"name", "Name des Kindes auf dem Blatt (sonst eine Schreiblinie).", "NAME"});
     parser.addOption({"namen",
                       "Ein Blatt je Kind einer Klasse, jedes mit eigenen Aufgaben: Textdatei "
                       "(UTF-8) mit einem Namen je Zeile, höchstens 100.",
-                      "FILE"});
+                      "DATEI"});
     parser.addOption({"loesung", "Lösungsblatt: alle Ergebnisse stehen auf dem Blatt."});
     parser.addOption(
         {"geloest", "Die ersten K Aufgaben gelten als am Computer gelöst (0 bis 40).", "K", "0"});
     parser.addOption({{"o", "output"},
                       "Die PDF-Datei, die geschrieben wird (Pflicht; - für die Standardausgabe).",
-                      "FILE"});
+                      "DATEI"});
     if (const auto done = tools::parseArguments(parser, app.arguments()))
         return *done;
 
@@ -114,7 +115,7 @@ int main(int argc, char* argv[]) {
         return tools::fail(error);
     const QString output = parser.value("output");
     if (output.isEmpty())
-        return tools::fail("die Ausgabedatei fehlt (-o FILE.pdf)");
+        return tools::fail("die Ausgabedatei fehlt (-o DATEI.pdf)");
     if (parser.isSet("name") && parser.isSet("namen"))
         return tools::fail("--name und --namen schließen einander aus");
 

@@ -268,6 +268,7 @@ private slots:
                  "Type=Application\n"
                  "Name=BKS\\\\Numerilo\n"
                  "Exec=\"/usr/bin/numerilo\"\n"
+                 "Icon=de.numerilo.Numerilo\n"
                  "Path=/home/kind/a b\n"
                  "Terminal=false\n");
         QVERIFY(desktopEntryText("N", "/x", "").find("Path=") == std::string::npos);

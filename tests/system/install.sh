@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: The Numerilo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix and validates what desktops read: the desktop entry, the
-# AppStream metainfo, the icons; then builds the Debian package and looks into it.
+# AppStream metainfo, the icons; the manual pages and the documentation; the programs' German
+# --help and --version. Then builds the Debian package, looks into it and has lintian check it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
@@ -42,11 +43,63 @@ if [ -x "$build/numerilo-soundcheck" ]; then
         fail "the installed sound module is not found: $(cat "$stage/soundcheck.err")"
 fi
 
-# The Debian package holds the same files and names its dependencies.
+# The metainfo's screenshots are files the project keeps (published under the homepage).
+while IFS= read -r image; do
+    [ -f "docs/screenshots/${image##*/}" ] || fail "metainfo screenshot $image is not in docs/screenshots"
+done < <(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' assets/de.numerilo.Numerilo.metainfo.xml)
+
+# A manual page for every program, in German, that man renders without a warning.
+pages=(man6/numerilo.6 man1/numerilo-aufgaben.1 man1/numerilo-aufgabenblatt.1
+    man8/numerilo-kennwort.8)
+for page in "${pages[@]}"; do
+    file="$root/share/man/$page.gz"
+    [ -f "$file" ] || fail "missing manual page $page"
+    name=${page#*/}
+    name=${name%.*}
+    warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null) || fail "man -l $page"
+    [ -z "$warnings" ] || fail "man warns about $page: $warnings"
+    text=$(MANWIDTH=80 man -l "$file" 2>/dev/null)
+    grep -q "^BEZEICHNUNG" <<<"$text" || fail "$page is not rendered"
+    grep -q "^       $name - " <<<"$text" || fail "$page does not name $name"
+done
+for f in copyright changelog.gz README.md; do
+    [ -s "$root/share/doc/numerilo/$f" ] || fail "missing /usr/share/doc/numerilo/$f"
+done
+# Installed programs search no folder of their own for libraries.
+for f in "$root"/bin/*; do
+    if readelf -d "$f" | grep -Eq '\((RPATH|RUNPATH)\)'; then fail "$f has a RUNPATH"; fi
+done
+
+# --help and --version answer without a screen; Qt's own texts in them are German.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+english='Usage:|Options:|Arguments:|Displays |Unknown option'
+for program in numerilo numerilo-aufgaben numerilo-aufgabenblatt; do
+    help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$build/$program" --help 2>/dev/null) ||
+        fail "$program --help exited $?"
+    grep -q "^Aufruf: .*$program \[Optionen\]" <<<"$help" || fail "$program --help: $help"
+    grep -q "^Optionen:" <<<"$help" || fail "$program --help has no Optionen"
+    grep -Eq "$english" <<<"$help" && fail "$program --help is partly English: $help"
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$build/$program" --version 2>/dev/null) ||
+        fail "$program --version exited $?"
+    [ "$out" = "$program $version" ] || fail "$program --version: $out"
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$build/$program" --help --farbe 2>&1) &&
+        fail "$program takes an unknown option"
+    grep -q "Unbekannte Option" <<<"$out" || fail "$program: an unknown option is not told in German"
+done
+# (its status is left to the tool: the text is what is checked here)
+help=$(env -u DISPLAY "$build/numerilo-kennwort" --help 2>&1 </dev/null) || true
+grep -q "^Aufruf: " <<<"$help" || fail "numerilo-kennwort --help: $help"
+grep -Eq "$english" <<<"$help" && fail "numerilo-kennwort --help is partly English: $help"
+
+# The Debian package: the same files, its dependencies, stripped programs, under 4 MiB, and
+# lintian finds no error and no warning (its notes are printed).
 (cd "$build" && cpack -G DEB >/dev/null 2>&1) || fail "cpack"
 deb=$(ls "$build"/numerilo_*.deb | head -n 1)
 contents=$(dpkg-deb -c "$deb")
-grep -q './usr/bin/numerilo$' <<<"$contents" || fail "package lacks /usr/bin/numerilo"
+for f in usr/bin/numerilo usr/bin/numerilo-kennwort usr/share/doc/numerilo/copyright \
+    usr/share/doc/numerilo/changelog.gz "${pages[@]/#/usr/share/man/}"; do
+    grep -q "\./${f%.gz}\(\.gz\)\?\$" <<<"$contents" || fail "package lacks /$f"
+done
 for module in numerilo-sound numerilo-print; do
     grep -q "/numerilo/$module.so\$" <<<"$contents" || fail "package lacks $module.so"
 done
@@ -54,4 +107,18 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 libsndfile1 fonts-liberation qt6-qpa-plugins; do
     grep -q "$dep" <<<"$depends" || fail "package does not depend on $dep ($depends)"
 done
+size=$(stat -c %s "$deb")
+[ "$size" -lt $((4 * 1024 * 1024)) ] || fail "package has $size bytes, 4 MiB at most"
+dpkg-deb -x "$deb" "$stage/deb"
+for f in "$stage"/deb/usr/bin/*; do
+    if readelf -S "$f" | grep -Eq ' \.(symtab|debug_info) '; then fail "$f is not stripped"; fi
+done
+command -v lintian >/dev/null || fail "lintian is not installed"
+status=0
+lintian_out=$(lintian -I -E --pedantic --color never --fail-on error,warning "$deb" 2>&1) ||
+    status=$?
+echo "$lintian_out"
+[ $status -eq 0 ] || fail "lintian exited $status"
+grep -Eq '^(E|W): ' <<<"$lintian_out" && fail "lintian reports errors or warnings"
+grep -q 'hardening-' <<<"$lintian_out" && fail "lintian misses hardening"
 echo "install: all checks passed"
