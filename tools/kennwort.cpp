@@ -91,6 +91,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("numerilo-kennwort");
     QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
+    tools::loadGermanQtTexts();
     if (const auto refused = tools::startTool(argc, argv))
         return *refused;
 
