@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series/LearnNowDialog.h"
 
+#include "series/SpokenText.h"
+
 #include "ui_LearnNowDialog.h"
 
 #include <QKeyEvent>
@@ -24,6 +26,8 @@ LearnNowDialog::LearnNowDialog(QWidget* parent, std::function<void(Sound)> playS
 LearnNowDialog::~LearnNowDialog() = default;
 
 void LearnNowDialog::setTask(const QString& text) {
+    // Said in words by a screen reader; the screen keeps the signs.
+    ui_->taskLabel->setAccessibleName(QString::fromStdString(spokenTask(text.toStdString())));
     ui_->taskLabel->setText(text);
     ui_->taskLabel->adjustSize();
 }
@@ -52,6 +56,9 @@ void LearnNowDialog::timeUp() {
     timer_.stop();
     ui_->okButton->show();
     ui_->timeLabel->hide();
+    // "Weiter" takes the focus, so a screen reader says that the child may go on; keys that
+    // the button does not take still reach the dialog.
+    ui_->okButton->setFocus();
     if (playSound_)
         playSound_(Sound::Right);
 }
