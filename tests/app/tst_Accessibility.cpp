@@ -330,8 +330,8 @@ void TestAccessibility::gridTellsTheCursorCell() {
     QVERIFY2(place.match(before).hasMatch(), qPrintable(before));
     QVERIFY2(place.match(after).hasMatch(), qPrintable(after));
     QVERIFY(before != after);
-    QVERIFY(before.startsWith(editorBefore + ": "));
-    QVERIFY(after.startsWith(editorAfter + ": "));
+    QCOMPARE(editorBefore, before);
+    QCOMPARE(editorAfter, after);
     QVERIFY2(typed.isEmpty() || typed.endsWith(": 7"), qPrintable(typed));
 }
 

@@ -195,7 +195,7 @@ def spoken(task):
     return f"{a} {WORDS[sign]} {b} gleich"
 
 
-def shown(words):
+def shown_task(words):
     """The task as the screen shows it, from its words: '7 mal 8 gleich' is '7 • 8 ='."""
     m = re.fullmatch(r"(\d+) (mal|geteilt durch|plus|minus) (\d+) gleich", words or "")
     if not m:
@@ -209,7 +209,7 @@ def read_task(program, number, since):
     def ready():
         # The label names the task in words; the screen shows it with signs.
         words = program.label("Aufgabe")
-        task = shown(words)
+        task = shown_task(words)
         count = program.label("Anzahl der Aufgaben bisher", visible=False)
         # The first task is set before the program joins the bus; every later one is announced.
         heard = since is None or program.announced(since, "Aufgabe", words)
@@ -253,7 +253,7 @@ def answer_right(program, number, task):
         raise Mismatch(f"task {number}: ' Weiter' does not have the focus after a right answer")
     if program.find("the Enter button", role=Atspi.Role.PUSH_BUTTON, name="Enter"):
         raise Mismatch(f"task {number}: the Enter button is still shown after a right answer")
-    expect(f"task {number}: task still shown", shown(program.label("Aufgabe")), task)
+    expect(f"task {number}: task still shown", shown_task(program.label("Aufgabe")), task)
 
 
 def answer_wrong_three_times(program, number, task, shots_wanted):

@@ -118,6 +118,9 @@ class Session:
                                       self.orca_log], stdout=open(os.path.join(
                                           outdir, "orca.out"), "w"), stderr=subprocess.STDOUT)
         self.hear("Orca to start and speak", lambda t: True, timeout=60)
+        # As on a desktop, where the screen reader runs long before the program starts: its
+        # listeners are known to the accessibility registry before the program asks for them.
+        time.sleep(3)
         self.program_log = open(os.path.join(outdir, "numerilo.log"), "w")
         self.proc = subprocess.Popen([program], stdout=self.program_log,
                                      stderr=subprocess.STDOUT)
@@ -302,10 +305,29 @@ def steps(session):
     session.hear("the task after a right answer", lambda t: spoken_task(third) in t)
     session.quiet()
 
+    # The task-type dialog: its purpose and the node it stands on; a new series of the small
+    # times table starts with its first task said.
+    session.key("F2")
+    session.forbidden = []
+    session.hear_text("the task-type dialog", "Aufgabenart auswählen")
+    session.hear("the node the tree stands on", lambda t: t.startswith("Einmaleins"))
+    session.quiet()
+    session.key("Down")
+    session.hear_text("the first task type", "Kleines Einmaleins")
+    session.quiet()
+    session.key("Return")
+    fourth = session.wait_for("the first task of the new series",
+                              lambda: (lambda t: t if t != third else None)(session.task()),
+                              timeout=20)
+    log(f"task 1 of the new series on the screen: {fourth}")
+    never_before_solved(session, fourth)
+    session.hear("the first task of the new series", lambda t: spoken_task(fourth) in t)
+    session.quiet()
+
     # The series ended early: the summary with the chosen way on, then the end by keyboard.
     session.key("F10")
     session.forbidden = []
-    session.hear_text("the summary", "Du hast 3 Aufgaben bearbeitet")
+    session.hear_text("the summary", "Du hast 1 Aufgabe bearbeitet und 0 davon gelöst")
     session.hear_text("the chosen way on", "Gewählt: Neue Aufgaben", same_line=True)
     session.quiet()
     session.key("Tab")
