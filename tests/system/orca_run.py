@@ -202,6 +202,18 @@ class Session:
                          visible=False)
         return found[0].get_name() if found else None
 
+    def reactivate(self):
+        """Takes the keyboard away from the program's window and gives it back, as a window
+        switch does."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
+                                "--name", "^BKS Numerilo"], capture_output=True, text=True,
+                               timeout=10).stdout.split()
+        if not found:
+            raise Mismatch("the main window is not on the screen")
+        subprocess.run(["xdotool", "windowminimize", "--sync", found[-1]], timeout=10)
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "windowactivate", "--sync", found[-1]], timeout=10)
+
     def type(self, text):
         """Types at a child's pace: Orca looks at the events of each key before the next."""
         subprocess.run(["xdotool", "type", "--delay", "300", text], check=True, timeout=20)
@@ -250,7 +262,14 @@ def steps(session):
     first = session.task()
     log(f"task 1 on the screen: {first}")
     never_before_solved(session, first)
-    session.hear("the first task in words", lambda t: spoken_task(first) in t)
+    try:
+        session.hear("the first task in words", lambda t: spoken_task(first) in t, timeout=15)
+    except Mismatch as error:
+        # Qt 6.4 may miss the window's first activation while its accessibility bridge starts
+        # (then the program sends nothing at all); the child would switch windows, as we do.
+        log(f"{error}; activating the window once more")
+        session.reactivate()
+        session.hear("the first task in words", lambda t: spoken_task(first) in t)
     session.quiet(3)
 
     # Three wrong answers: two messages, then the learn-now window with the result.
@@ -312,6 +331,13 @@ def steps(session):
     session.hear_text("the task-type dialog", "Aufgabenart auswählen")
     session.hear("the node the tree stands on", lambda t: t.startswith("Einmaleins"))
     session.quiet()
+    # Up and down again: the tree stands on "Einmaleins", selected and open, whether or not it
+    # was selected when the dialog opened; the next Down is its first task type.
+    session.key("Down")
+    session.quiet(1)
+    session.key("Up")
+    session.hear("the group again", lambda t: t.startswith("Einmaleins"))
+    session.quiet(1)
     session.key("Down")
     session.hear_text("the first task type", "Kleines Einmaleins")
     session.quiet()
