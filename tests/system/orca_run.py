@@ -128,6 +128,12 @@ class Session:
                             lambda: self._alive() and find_app(pid=self.proc.pid), timeout=30)
         from numerilo_atspi import Atspi
         self.app.set_cache_mask(Atspi.Cache.NONE)
+        # Qt 6.4 asks the accessibility registry once at start which events anyone listens to;
+        # when that question goes unanswered it sends no event at all until a listener comes
+        # or goes. A listener of our own, as other assistive tools on a desktop bring, makes
+        # it ask again.
+        self.listener = Atspi.EventListener.new(lambda event: None)
+        self.listener.register("object:state-changed:focused")
 
     def _alive(self):
         if self.proc.poll() is not None:
@@ -290,7 +296,8 @@ def steps(session):
                  lambda t: f"{spoken_task(first)} {solve(first)}" in t, same_line=True)
     when, _ = session.hear("'Weiter' once the 15 seconds are over",
                            lambda t: "Weiter" in t, timeout=LEARN_NOW_S + SPEECH_TIMEOUT)
-    if when - opened < LEARN_NOW_S - 1.0:
+    # Qt's timer may fire a little early (up to 5 %); the line of the opening is logged late.
+    if when - opened < LEARN_NOW_S - 2.0:
         raise Mismatch(f"'Weiter' was said {when - opened:.1f} s after the learn-now window "
                        "opened, before the 15 seconds were over")
     log(f"'Weiter' said {when - opened:.1f} s after the learn-now window opened")
