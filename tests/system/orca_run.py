@@ -108,7 +108,7 @@ class Session:
     """Orca, the program, and what Orca has said."""
 
     def __init__(self, program, outdir):
-        from numerilo_atspi import find_app, wait_for
+        from numerilo_atspi import wait_for
         self.wait_for = wait_for
         self.outdir = outdir
         self.orca_log = os.path.join(outdir, "orca.log")
@@ -121,12 +121,17 @@ class Session:
         # As on a desktop, where the screen reader runs long before the program starts: its
         # listeners are known to the accessibility registry before the program asks for them.
         time.sleep(3)
+        self.program = program
         self.program_log = open(os.path.join(outdir, "numerilo.log"), "w")
-        self.proc = subprocess.Popen([program], stdout=self.program_log,
+        self.start_program()
+
+    def start_program(self):
+        from numerilo_atspi import Atspi, find_app
+        self.proc = subprocess.Popen([self.program], stdout=self.program_log,
                                      stderr=subprocess.STDOUT)
-        self.app = wait_for("the program on the accessibility bus",
-                            lambda: self._alive() and find_app(pid=self.proc.pid), timeout=30)
-        from numerilo_atspi import Atspi
+        self.app = self.wait_for("the program on the accessibility bus",
+                                 lambda: self._alive() and find_app(pid=self.proc.pid),
+                                 timeout=30)
         self.app.set_cache_mask(Atspi.Cache.NONE)
         # Qt 6.4 asks the accessibility registry once at start which events anyone listens to;
         # when that question goes unanswered it sends no event at all until a listener comes
@@ -271,11 +276,22 @@ def steps(session):
     try:
         session.hear("the first task in words", lambda t: spoken_task(first) in t, timeout=15)
     except Mismatch as error:
-        # Qt 6.4 may miss the window's first activation while its accessibility bridge starts
-        # (then the program sends nothing at all); the child would switch windows, as we do.
+        # Now and then Qt 6.4's accessibility bridge sends nothing at all after a start, not
+        # even for a window switch: as a child would, we switch windows, then start again.
         log(f"{error}; activating the window once more")
         session.reactivate()
-        session.hear("the first task in words", lambda t: spoken_task(first) in t)
+        try:
+            session.hear("the first task in words", lambda t: spoken_task(first) in t,
+                         timeout=10)
+        except Mismatch as again:
+            log(f"{again}; starting the program once more")
+            session.proc.kill()
+            session.proc.wait(timeout=10)
+            session.start_program()
+            first = session.task()
+            log(f"task 1 on the screen: {first}")
+            never_before_solved(session, first)
+            session.hear("the first task in words", lambda t: spoken_task(first) in t)
     session.quiet(3)
 
     # Three wrong answers: two messages, then the learn-now window with the result.
