@@ -108,8 +108,12 @@ class Session:
     """Orca, the program, and what Orca has said."""
 
     def __init__(self, program, outdir):
-        from numerilo_atspi import wait_for
+        from numerilo_atspi import Atspi, wait_for
         self.wait_for = wait_for
+        # The accessibility registry first: started on demand, it may otherwise come up while
+        # Orca registers what it listens to, and Orca then hears nothing for the whole run.
+        wait_for("the accessibility registry",
+                 lambda: Atspi.get_desktop(0).get_child_count() >= 0, timeout=30)
         self.outdir = outdir
         self.orca_log = os.path.join(outdir, "orca.log")
         self.heard = 0  # speech lines looked at so far
@@ -133,12 +137,6 @@ class Session:
                                  lambda: self._alive() and find_app(pid=self.proc.pid),
                                  timeout=30)
         self.app.set_cache_mask(Atspi.Cache.NONE)
-        # Qt 6.4 asks the accessibility registry once at start which events anyone listens to;
-        # when that question goes unanswered it sends no event at all until a listener comes
-        # or goes. A listener of our own, as other assistive tools on a desktop bring, makes
-        # it ask again.
-        self.listener = Atspi.EventListener.new(lambda event: None)
-        self.listener.register("object:state-changed:focused")
 
     def _alive(self):
         if self.proc.poll() is not None:
@@ -276,22 +274,10 @@ def steps(session):
     try:
         session.hear("the first task in words", lambda t: spoken_task(first) in t, timeout=15)
     except Mismatch as error:
-        # Now and then Qt 6.4's accessibility bridge sends nothing at all after a start, not
-        # even for a window switch: as a child would, we switch windows, then start again.
+        # Should the window's first activation go unheard, a child would switch windows.
         log(f"{error}; activating the window once more")
         session.reactivate()
-        try:
-            session.hear("the first task in words", lambda t: spoken_task(first) in t,
-                         timeout=10)
-        except Mismatch as again:
-            log(f"{again}; starting the program once more")
-            session.proc.kill()
-            session.proc.wait(timeout=10)
-            session.start_program()
-            first = session.task()
-            log(f"task 1 on the screen: {first}")
-            never_before_solved(session, first)
-            session.hear("the first task in words", lambda t: spoken_task(first) in t)
+        session.hear("the first task in words", lambda t: spoken_task(first) in t)
     session.quiet(3)
 
     # Three wrong answers: two messages, then the learn-now window with the result.
