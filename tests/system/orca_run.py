@@ -38,8 +38,7 @@ def log(text):
     print(f"[orca {time.strftime('%H:%M:%S')}] {text}", flush=True)
 
 
-class Mismatch(Exception):
-    """What Orca said differs from what was expected, or a wait timed out."""
+from numerilo_atspi import Mismatch  # noqa: E402  (a difference, or a wait that timed out)
 
 
 def run_orca(log_path):
@@ -184,14 +183,18 @@ class Session:
         time.sleep(seconds)
 
     # --- the program -----------------------------------------------------------------------
-    def task(self):
-        """The task as shown on the screen, from the accessibility tree: the entry field's
-        label holds it in words, so the screen's text is rebuilt from those."""
+    def task(self, number):
+        """Task number of the series as shown on the screen, from the accessibility tree: the
+        entry field's label holds it in words, so the screen's text is rebuilt from those."""
         from numerilo_atspi import Atspi, find_all
 
         def shown():
             self._alive()
             self.app.clear_cache()
+            counts = find_all(self.app, role=Atspi.Role.LABEL,
+                              description="Anzahl der Aufgaben bisher", visible=False)
+            if len(counts) != 1 or counts[0].get_name() != str(number):
+                return None
             labels = find_all(self.app, role=Atspi.Role.LABEL, description="Aufgabe")
             if len(labels) != 1:
                 return None
@@ -202,7 +205,7 @@ class Session:
             sign = {v: k for k, v in WORDS.items()}[m.group(2)]
             return f"{m.group(1)} {sign} {m.group(3)} ="
 
-        return self.wait_for("a task in the main window", shown, timeout=20)
+        return self.wait_for(f"task {number} in the main window", shown, timeout=20)
 
     def right_result_label(self):
         from numerilo_atspi import Atspi, find_all
@@ -268,7 +271,7 @@ def never_before_solved(session, shown):
 
 def steps(session):
     # The first task, said in words with the entry field, without any key.
-    first = session.task()
+    first = session.task(1)
     log(f"task 1 on the screen: {first}")
     never_before_solved(session, first)
     try:
@@ -307,9 +310,7 @@ def steps(session):
     session.key("space")
 
     # The next task, said without a key; answered right.
-    second = session.task()
-    while second == first:
-        second = session.task()
+    second = session.task(2)
     log(f"task 2 on the screen: {second}")
     never_before_solved(session, second)
     session.hear("the next task after the learn-now window", lambda t: spoken_task(second) in t)
@@ -325,9 +326,7 @@ def steps(session):
     session.key("Return")
 
     # The task after a right answer.
-    third = session.wait_for("the third task",
-                             lambda: (lambda t: t if t != second else None)(session.task()),
-                             timeout=20)
+    third = session.task(3)
     log(f"task 3 on the screen: {third}")
     never_before_solved(session, third)
     session.hear("the task after a right answer", lambda t: spoken_task(third) in t)
@@ -351,9 +350,8 @@ def steps(session):
     session.hear_text("the first task type", "Kleines Einmaleins")
     session.quiet()
     session.key("Return")
-    fourth = session.wait_for("the first task of the new series",
-                              lambda: (lambda t: t if t != third else None)(session.task()),
-                              timeout=20)
+    # A new series counts from 1 again; the task-type label names the new type.
+    fourth = session.task(1)
     log(f"task 1 of the new series on the screen: {fourth}")
     never_before_solved(session, fourth)
     session.hear("the first task of the new series", lambda t: spoken_task(fourth) in t)
