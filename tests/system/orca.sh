@@ -72,10 +72,17 @@ else
     work=$(mktemp -d /tmp/numerilo-orca-XXXXXX)
     trap 'rm -rf "$work"' EXIT
     # A bounded run: nothing may hang the test run (the script inside gives up after 300 s).
-    status=0
-    timeout --kill-after=10 400 \
-        xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1024x768x24" \
-        dbus-run-session -- bash "$0" inside "$work" || status=$?
+    # Exit status 75: Orca received no event at all from the program, a failure of the
+    # accessibility session seen now and then under Xvfb; a new session is tried once.
+    for attempt in 1 2; do
+        status=0
+        rm -rf "${work:?}"/*
+        timeout --kill-after=10 400 \
+            xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1024x768x24" \
+            dbus-run-session -- bash "$0" inside "$work" || status=$?
+        [ "$status" -eq 75 ] || break
+        echo "orca: the accessibility session failed (attempt $attempt)"
+    done
     echo "orca: transcript in $ORCA_OUT/transcript.txt"
     exit "$status"
 fi

@@ -40,6 +40,12 @@ def log(text):
 
 from numerilo_atspi import Mismatch  # noqa: E402  (a difference, or a wait that timed out)
 
+SESSION_FAILED = 75  # exit status: the accessibility session failed; orca.sh tries a new one
+
+
+class SessionFailed(Exception):
+    """Orca heard nothing at all from the program: a failed session, tried again."""
+
 
 def run_orca(log_path):
     """Runs Orca's own start-up as /usr/bin/orca does, with two differences: it does not look
@@ -214,6 +220,12 @@ class Session:
                          visible=False)
         return found[0].get_name() if found else None
 
+    def heard_nothing_from_program(self):
+        """True when Orca's log shows no event from the program at all: the accessibility
+        session failed (now and then under Xvfb), not the program."""
+        with open(self.orca_log, encoding="utf-8", errors="replace") as f:
+            return "in [application | numerilo]" not in f.read()
+
     def reactivate(self):
         """Takes the keyboard away from the program's window and gives it back, as a window
         switch does."""
@@ -280,7 +292,12 @@ def steps(session):
         # Should the window's first activation go unheard, a child would switch windows.
         log(f"{error}; activating the window once more")
         session.reactivate()
-        session.hear("the first task in words", lambda t: spoken_task(first) in t)
+        try:
+            session.hear("the first task in words", lambda t: spoken_task(first) in t)
+        except Mismatch:
+            if session.heard_nothing_from_program():
+                raise SessionFailed("Orca received no event at all from the program") from None
+            raise
     session.quiet(3)
 
     # Three wrong answers: two messages, then the learn-now window with the result.
@@ -399,6 +416,9 @@ def main():
     try:
         session = Session(program, outdir)
         steps(session)
+    except SessionFailed as error:
+        log(f"the session failed: {error}")
+        status = SESSION_FAILED
     except Mismatch as error:
         log(f"FAILED: {error}")
         status = 1
