@@ -244,11 +244,11 @@ void AidGridView::refresh(bool selectText) {
     if (selectText)
         editor_->selectAll();
     showCursorLook();
-    // The focused editor carries the cursor cell's place as its name, so a screen reader says
-    // where the child types whenever the cursor moves; the grid tells the cell's text too.
-    const QString place = cursorPlace();
-    if (editor_->accessibleName() != place)
-        editor_->setAccessibleName(place);
+    // The focused editor carries the cursor cell's place and text as its name ("Zeile 2,
+    // Spalte 3: leer"), so a screen reader says where the child types; the grid tells it too.
+    const QString said = cursorDescription();
+    if (editor_->accessibleName() != said)
+        editor_->setAccessibleName(said);
     update();
     emit changed();
 }

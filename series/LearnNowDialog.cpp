@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series/LearnNowDialog.h"
 
+#include "series/SpokenText.h"
+
 #include "ui_LearnNowDialog.h"
 
 #include <QFontMetrics>
@@ -47,6 +49,8 @@ LearnNowDialog::~LearnNowDialog() = default;
 // frame's right margin; a longer text gets the largest smaller size that fits, on the same
 // middle line, so that no digit of the result is cut off.
 void LearnNowDialog::setTask(const QString& text) {
+    // Said in words by a screen reader; the screen keeps the signs.
+    ui_->taskLabel->setAccessibleName(QString::fromStdString(spokenTask(text.toStdString())));
     QLabel* label = ui_->taskLabel;
     label->setStyleSheet(taskStyle(kTaskPixels));
     label->ensurePolished();
@@ -89,6 +93,9 @@ void LearnNowDialog::timeUp() {
     timer_.stop();
     ui_->okButton->show();
     ui_->timeLabel->hide();
+    // "Weiter" takes the focus, so a screen reader says that the child may go on; keys that
+    // the button does not take still reach the dialog.
+    ui_->okButton->setFocus();
     if (playSound_)
         playSound_(Sound::Right);
 }

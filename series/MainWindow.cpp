@@ -3,11 +3,13 @@
 #include "series/MainWindow.h"
 
 #include "series/BoardShape.h"
+#include "series/SpokenText.h"
 #include "widgets/Fonts.h"
 
 #include "ui_MainWindow.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -99,12 +101,26 @@ QString toQ(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The main window is the program's frame for a screen reader, as a window with a title bar
+// would be: it is a top-level widget without one.
+QAccessibleInterface* mainWindowAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::PlaySound playSound,
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui_(new ::Ui::MainWindow),
       course_(taskSet, *this, dialogs, std::move(playSound)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(mainWindowAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     installFontSubstitutions();
     ui_->setupUi(this);
     // Each control gets its own pixel size before the window does, so that the window's font
@@ -127,6 +143,7 @@ MainWindow::MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::P
     ui_->resultEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]*")), ui_->resultEdit));
     ui_->resultEdit->installEventFilter(this);
+    ui_->messageLabel->installEventFilter(this);
     ui_->taskTypeLabel->installEventFilter(this);
     taskRight_ = ui_->taskLabel->geometry().right();
     resultTop_ = ui_->resultLabel->y();
@@ -142,6 +159,7 @@ MainWindow::MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::P
     connect(ui_->optionsButton, &QToolButton::clicked, this, [this] { course_.openOptions(); });
 
     addKeyboardWays();
+    QAccessible::installActivationObserver(this);
 
     // Centred on the screen it opens on.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -153,7 +171,24 @@ MainWindow::MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::P
     applyPixelSize(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    QAccessible::removeActivationObserver(this);
+}
+
+// The accessibility bridge comes up in the background while the window is shown; when the
+// window was already active by then, the screen reader heard nothing of it. The focused
+// control is told once more, which brings the window and the task with it.
+void MainWindow::accessibilityActiveChanged(bool active) {
+    if (!active)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        QWidget* focused = QApplication::focusWidget();
+        if (!isActiveWindow() || !focused || focused->window() != this)
+            return;
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
+}
 
 // The picture buttons take no focus. Function keys reach them from the keyboard: they type no
 // character, so the entry rules never see them, and a key does nothing while its button is
@@ -169,6 +204,8 @@ void MainWindow::addKeyboardWays() {
     press(QKeySequence(Qt::Key_F2), ui_->taskTypeButton);
     press(QKeySequence(Qt::Key_F3), ui_->helpButton);
     press(QKeySequence(Qt::Key_F10), ui_->closeButton);
+    press(QKeySequence(Qt::Key_F1), ui_->infoButton);
+    press(QKeySequence(Qt::Key_F4), ui_->optionsButton);
 }
 
 void MainWindow::loadPictures(qreal ratio) {
@@ -250,8 +287,11 @@ void MainWindow::setLabelText(QLabel* label, const std::string& text, bool annou
 
 void MainWindow::showAsking() {
     ui_->nextButton->setVisible(false);
+    ui_->nextButton->setAccessibleName(QStringLiteral("Weiter"));
     ui_->enterButton->setVisible(true);
     ui_->resultLabel->setVisible(false);
+    // The right result is nowhere to be read while the task waits for it.
+    ui_->resultLabel->clear();
     ui_->taskLabel->setVisible(true);
     ui_->resultEdit->setVisible(true);
     ui_->resultEdit->setText(QString());
@@ -261,6 +301,14 @@ void MainWindow::showAsking() {
 
 void MainWindow::showTask(const std::string& task) {
     setLabelText(ui_->taskLabel, task, true);
+    // The task labels the entry field: a screen reader says it in words when the field takes
+    // the focus, as it does for every new task.
+    const QString spoken = toQ(spokenTask(task));
+    if (ui_->taskLabel->accessibleName() == spoken) {
+        QAccessibleEvent changed(ui_->taskLabel, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    ui_->taskLabel->setAccessibleName(spoken);
     showAsking();
     setLabelText(ui_->messageLabel, {}, true);
 }
@@ -271,12 +319,24 @@ void MainWindow::showSolved(const std::string& result) {
     ui_->enterButton->setVisible(false);
     ui_->resultLabel->setVisible(true);
     ui_->resultEdit->setVisible(false);
+    // Emptied now rather than with the next task: a screen reader takes the field's change of
+    // text for a move of the focus and would then not say the next task when it takes the focus.
+    ui_->resultEdit->clear();
     setLabelText(ui_->messageLabel, {}, true);
+    // Weiter takes the focus: a screen reader says that the task is right, the task with its
+    // result, and that Enter goes on. Keys on it reach the window as before.
+    ui_->nextButton->setAccessibleName(
+        QStringLiteral("Richtig! %1 %2. Weiter")
+            .arg(toQ(spokenTask(ui_->taskLabel->text().toStdString())), toQ(result)));
+    ui_->nextButton->setFocus();
 }
 
 void MainWindow::showWrong(const std::string& message) {
     showAsking();
     setLabelText(ui_->messageLabel, message, true);
+    // The message takes the focus so that a screen reader says it; the next key typed goes
+    // back to the entry field (see eventFilter).
+    ui_->messageLabel->setFocus();
 }
 
 void MainWindow::clearMessage() {
@@ -396,6 +456,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // The field keeps the focus while it is hidden (task solved); then the key belongs to
         // the window alone and must not reach the field once the next task has shown it.
         return !course_.keyTyped(chars.front());
+    }
+    // A character typed while the message has the focus belongs to the entry field: the field
+    // takes the focus back and gets the key, with all its rules.
+    if (watched == ui_->messageLabel && event->type() == QEvent::KeyPress &&
+        !static_cast<QKeyEvent*>(event)->text().isEmpty() && ui_->resultEdit->isVisible()) {
+        ui_->resultEdit->setFocus();
+        QCoreApplication::sendEvent(ui_->resultEdit, event);
+        return true;
     }
     // Only mouse button events are mouse events: the label sees polish and paint events too.
     if (watched == ui_->taskTypeLabel && (event->type() == QEvent::MouseButtonPress ||

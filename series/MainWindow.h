@@ -17,6 +17,7 @@
 #include "series/SeriesPorts.h"
 #include "widgets/FirstFrameMarker.h"
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QPoint>
 #include <QRegion>
@@ -36,7 +37,7 @@ class QLabel;
 
 namespace numerilo {
 
-class MainWindow : public QWidget, public SeriesScreen {
+class MainWindow : public QWidget, public SeriesScreen, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -87,6 +88,8 @@ protected:
     virtual bool startWindowSystemMove();
 
 private:
+    // A screen reader that joins after the window took the keyboard learns of the focus then.
+    void accessibilityActiveChanged(bool active) override;
     // Function keys for the picture buttons, which take no focus.
     void addKeyboardWays();
     // Board, shape, task pictures and glyphs with as many pixels as the screen's ratio needs.

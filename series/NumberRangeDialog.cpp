@@ -25,6 +25,7 @@ NumberRangeDialog::NumberRangeDialog(QWidget* parent)
     connect(ui_->toSpin, &QSpinBox::valueChanged, this, &NumberRangeDialog::toChanged);
     connect(ui_->okButton, &QToolButton::clicked, this, &QDialog::accept);
 
+    showValues();
     // The frame, not a spin field, has the focus when the window opens.
     ui_->frame->setFocus();
 }
@@ -75,6 +76,16 @@ void NumberRangeDialog::showValues() {
     const QString times = QString::fromStdString(rules_.timesText());
     ui_->fromTimesLabel->setText(times);
     ui_->toTimesLabel->setText(times);
+    // For a screen reader: the dot in words, and the whole choice on the frame, which has the
+    // focus when the dialog opens.
+    const QString spokenTimes = QStringLiteral("mal %1").arg(values.number);
+    ui_->fromTimesLabel->setAccessibleName(spokenTimes);
+    ui_->toTimesLabel->setAccessibleName(spokenTimes);
+    ui_->frame->setAccessibleName(
+        QStringLiteral("Einmaleins der Zahl %1, Zahlenbereich von %2 mal %1 bis %3 mal %1")
+            .arg(values.number)
+            .arg(values.from)
+            .arg(values.to));
 }
 
 } // namespace numerilo

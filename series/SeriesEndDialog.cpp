@@ -18,6 +18,20 @@ SeriesEndDialog::SeriesEndDialog(bool solutionSheet, QWidget* parent)
     fixSize();
 
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    // OK, which has the focus when the dialog opens, tells a screen reader the chosen way on.
+    const auto tellChoice = [this](QRadioButton* choice) {
+        ui_->okButton->setAccessibleDescription(
+            QStringLiteral("Gewählt: %1. Auswahl bestätigen (Eingabetaste)")
+                .arg(choice->accessibleName()));
+    };
+    for (QRadioButton* choice : {ui_->newTasksButton, ui_->printButton, ui_->endButton}) {
+        connect(choice, &QRadioButton::toggled, this, [tellChoice, choice](bool checked) {
+            if (checked)
+                tellChoice(choice);
+        });
+        if (choice->isChecked())
+            tellChoice(choice);
+    }
 
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);

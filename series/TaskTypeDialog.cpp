@@ -4,7 +4,9 @@
 
 #include "ui_TaskTypeDialog.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 namespace numerilo {
@@ -22,6 +24,8 @@ TaskTypeDialog::TaskTypeDialog(QWidget* parent)
     // The tree opens with its first group selected, not merely current, so the first arrow key
     // goes on from it instead of past it. Being a group, it is no choice yet.
     ui_->typeTree->setCurrentItem(ui_->typeTree->topLevelItem(0));
+
+    ui_->typeTree->installEventFilter(this);
 }
 
 TaskTypeDialog::~TaskTypeDialog() = default;
@@ -29,6 +33,33 @@ TaskTypeDialog::~TaskTypeDialog() = default;
 std::string TaskTypeDialog::run() {
     const bool confirmed = exec() == QDialog::Accepted;
     return choice_.result(confirmed);
+}
+
+// The tree tells a screen reader of its current node only when that moves; when the tree takes
+// the focus (the dialog opens) the node is told as well.
+bool TaskTypeDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->typeTree && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &TaskTypeDialog::tellCurrentNode);
+    return FixedDialog::eventFilter(watched, event);
+}
+
+void TaskTypeDialog::tellCurrentNode() {
+    QTreeWidget* tree = ui_->typeTree;
+    const QModelIndex current = tree->currentIndex();
+    if (!tree->hasFocus() || !current.isValid())
+        return;
+    // The accessible tree counts the shown rows from the top.
+    int row = 0;
+    for (QModelIndex index = tree->model()->index(0, 0); index.isValid() && index != current;
+         index = tree->indexBelow(index))
+        ++row;
+    QAccessibleInterface* treeInterface = QAccessible::queryAccessibleInterface(tree);
+    QAccessibleTableInterface* table = treeInterface ? treeInterface->tableInterface() : nullptr;
+    QAccessibleInterface* node = table ? table->cellAt(row, 0) : nullptr;
+    if (!node)
+        return;
+    QAccessibleEvent focus(node, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 // Enter, which the tree passes on, confirms a chosen task type as the OK button does, so the

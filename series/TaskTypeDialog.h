@@ -28,6 +28,7 @@ public:
     std::string run();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -35,6 +36,8 @@ private:
     void selectionMoved();
     // Confirms the choice when a task type (not a group) is chosen.
     void confirmChoice();
+    // Tells a screen reader the node the focused tree stands on.
+    void tellCurrentNode();
 
     std::unique_ptr<::Ui::TaskTypeDialog> ui_;
     TaskTypeChoice choice_;

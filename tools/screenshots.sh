@@ -133,7 +133,8 @@ def back_to_main():
     time.sleep(0.2)
 
 
-TASK = re.compile(r"^(\d+) ([+\-•:]) (\d+) =$")
+# The task label names the task in words for a screen reader: "7 mal 8 gleich".
+TASK = re.compile(r"^(\d+) (plus|minus|mal|geteilt durch) (\d+) gleich$")
 
 
 def task():
@@ -141,7 +142,8 @@ def task():
     name = n.get_name()
     a, sign, b = TASK.match(name).groups()
     a, b = int(a), int(b)
-    return name, {"+": a + b, "-": a - b, "•": a * b, ":": a // b if b else 0}[sign]
+    return name, {"plus": a + b, "minus": a - b, "mal": a * b,
+                  "geteilt durch": a // b if b else 0}[sign]
 
 
 def entry():
@@ -169,6 +171,12 @@ def task_changed(previous):
         time.sleep(0.1)
 
 
+def solved():
+    """After a right answer " Weiter" has the focus and tells the task with its result."""
+    return find(lambda n: matches(n, role=Atspi.Role.PUSH_BUTTON) and
+                (n.get_name() or "").startswith("Richtig!"), "' Weiter' after a right answer")
+
+
 def next_task(previous):
     """Enter after a right answer brings the next task."""
     key("Return")
@@ -184,7 +192,7 @@ def series():
     # A right answer: the ant.
     text, result = task()
     answer(result)
-    named(Atspi.Role.PUSH_BUTTON, "Weiter")
+    solved()
     shot("BKS Numerilo (F)", "richtig")
     next_task(text)
 
@@ -234,11 +242,11 @@ def series():
             task_changed(text)
         elif i < 39:
             answer(result)
-            named(Atspi.Role.PUSH_BUTTON, "Weiter")
+            solved()
             next_task(text)
         else:
             answer(result)
-            named(Atspi.Role.PUSH_BUTTON, "Weiter")
+            solved()
             key("Return")
 
     # The end of the series, then the worksheet.

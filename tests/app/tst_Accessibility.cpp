@@ -84,7 +84,7 @@ class TestAccessibility : public QObject {
 private slots:
     void controls_data();
     void controls();
-    void labelTextIsTheName();
+    void focusCarriesWhatIsSaid();
     void pictureTellsRightOrNot();
     void gridTellsTheCursorCell();
     void nameBoxIsNamed();
@@ -110,14 +110,13 @@ void TestAccessibility::controls_data() {
         const char* description;
     };
     const Row rows[] = {
-        {"main", "optionsButton", button, "Einstellungen", "Programm-Einstellungen"},
-        {"main", "infoButton", button, "Programminfo", "Programminfo anzeigen"},
+        {"main", "optionsButton", button, "Einstellungen", "Programm-Einstellungen (Taste F4)"},
+        {"main", "infoButton", button, "Programminfo", "Programminfo anzeigen (Taste F1)"},
         {"main", "closeButton", button, "Programm beenden", "(Taste F10)"},
         {"main", "taskTypeButton", button, "Aufgabenart auswählen", "(Taste F2)"},
         {"main", "titleLabel", label, "BKS Numerilo", ""},
         {"main", "taskTypeLabel", label, "Kleines Einmaleins", "Aufgabenart"},
         {"main", "pictureLabel", QAccessible::Graphic, "Fragezeichen", "Ameise"},
-        {"main", "taskLabel", label, "*", "Aufgabe"},
         {"main", "resultEdit", QAccessible::EditableText, "Ergebnis", "Eingabetaste"},
         {"main", "resultLabel", label, "*", "Richtiges Ergebnis"},
         {"main", "helpButton", button, "Hilfe", "(Taste F3)"},
@@ -126,8 +125,8 @@ void TestAccessibility::controls_data() {
         {"main", "nextButton", button, "Weiter", "zur nächsten Aufgabe"},
         {"error", "titleLabel", label, "Eingabe 3 x falsch!", ""},
         {"error", "learnLabel", label, "Lerne jetzt:", ""},
-        {"error", "taskLabel", label, "7 \u2022 8 = 56", "Aufgabe mit Ergebnis"},
-        {"error", "timeLabel", label, "(Du hast 15 Sekunden Zeit)", ""},
+        {"error", "taskLabel", label, "7 mal 8 gleich 56", "Aufgabe mit Ergebnis"},
+        {"error", "timeLabel", label, "Du hast 15 Sekunden Zeit", ""},
         {"error", "okButton", button, "Weiter", "beliebige Taste"},
         {"result", "summaryLabel", label, "Du hast 40 Aufgaben bearbeitet\r\nund 39 davon gelöst.",
          "Zusammenfassung"},
@@ -135,7 +134,8 @@ void TestAccessibility::controls_data() {
         {"result", "newTasksButton", QAccessible::RadioButton, "Neue Aufgaben", "neue Reihe"},
         {"result", "printButton", QAccessible::RadioButton, "Aufgabenblatt ausdrucken", "drucken"},
         {"result", "endButton", QAccessible::RadioButton, "Programm beenden", ""},
-        {"result", "okButton", button, "OK", "Eingabetaste"},
+        {"result", "okButton", button, "OK",
+         "Gewählt: Neue Aufgaben. Auswahl bestätigen (Eingabetaste)"},
         {"auswahl", "titleLabel", label, "Aufgabenart auswählen", ""},
         {"auswahl", "typeTree", QAccessible::Tree, "Aufgabenarten", "Pfeiltasten"},
         {"auswahl", "okButton", button, "OK", "Eingabetaste"},
@@ -143,8 +143,8 @@ void TestAccessibility::controls_data() {
         {"zahlen", "numberSpin", QAccessible::SpinBox, "Einmaleins der Zahl", "Pfeiltasten"},
         {"zahlen", "fromSpin", QAccessible::SpinBox, "Zahlenbereich von", "Kleinste Malzahl"},
         {"zahlen", "toSpin", QAccessible::SpinBox, "Zahlenbereich bis", "Größte Malzahl"},
-        {"zahlen", "fromTimesLabel", label, "\u2022 9", "mal die gewählte Zahl"},
-        {"zahlen", "toTimesLabel", label, "\u2022 9", "mal die gewählte Zahl"},
+        {"zahlen", "fromTimesLabel", label, "mal 9", "mal die gewählte Zahl"},
+        {"zahlen", "toTimesLabel", label, "mal 9", "mal die gewählte Zahl"},
         {"zahlen", "okButton", button, "Weiter", "Eingabetaste"},
         {"add", "gridView", QAccessible::Table, "Rechenkästchen", "Alt+Z"},
         {"add", "backButton", button, "Zurück", "(Alt+Z)"},
@@ -205,28 +205,82 @@ void TestAccessibility::controls() {
         QVERIFY(!actualName.trimmed().isEmpty());
 }
 
-// The task, the entry's right answer and the message are read from their text: as soon as the
-// program sets a new text, the screen reader's name is that text.
-void TestAccessibility::labelTextIsTheName() {
+// What a screen reader says follows the keyboard focus. The task labels the entry field in
+// words and the field takes the focus for every new task; a wrong answer's message and the
+// right answer with "Weiter" take the focus in turn. The right result is in no name before the
+// task is solved, and the keys keep their rules: the next digit goes into the entry field.
+void TestAccessibility::focusCarriesWhatIsSaid() {
     Windows windows;
     MainWindow mainWindow(windows.taskSet, windows.dialogs, [](Sound) {});
     mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     auto* taskLabel = mainWindow.findChild<QLabel*>("taskLabel");
     auto* messageLabel = mainWindow.findChild<QLabel*>("messageLabel");
-    const Task& task = windows.taskSet.tasks.back();
-    QCOMPARE(accessible(taskLabel)->text(QAccessible::Name),
-             QString::fromStdString(std::to_string(task.operand1) + " " + task.sign + " " +
-                                    std::to_string(task.operand2) + " ="));
-    QTest::keyClicks(mainWindow.findChild<QLineEdit*>("resultEdit"),
-                     QString::number(task.result + 1));
-    QTest::keyClick(mainWindow.findChild<QLineEdit*>("resultEdit"), Qt::Key_Return);
-    QCOMPARE(accessible(messageLabel)->text(QAccessible::Name),
-             QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
-    // The entry field is labelled by the task, so the task is read with the field.
-    const auto relations =
-        accessible(mainWindow.findChild<QLineEdit*>("resultEdit"))->relations(QAccessible::Label);
+    auto* resultLabel = mainWindow.findChild<QLabel*>("resultLabel");
+    auto* resultEdit = mainWindow.findChild<QLineEdit*>("resultEdit");
+    auto* nextButton = mainWindow.findChild<QWidget*>("nextButton");
+    const auto nameOf = [](QObject* object) { return accessible(object)->text(QAccessible::Name); };
+    const auto words = [](const Task& task) {
+        const char* sign = task.sign == "+" ? "plus" : task.sign == "-" ? "minus" : "mal";
+        return QString("%1 %2 %3 gleich").arg(task.operand1).arg(sign).arg(task.operand2);
+    };
+    const auto noResultAnywhere = [&](const Task& task) {
+        for (QWidget* widget : mainWindow.findChildren<QWidget*>()) {
+            const QString name = nameOf(widget);
+            QVERIFY2(!name.contains(words(task) + " " + QString::number(task.result)) &&
+                         name != QString::number(task.result),
+                     qPrintable(widget->objectName() + ": " + name));
+        }
+    };
+
+    QCOMPARE(accessible(&mainWindow)->role(), QAccessible::Window);
+    Task task = windows.taskSet.tasks.back();
+    QCOMPARE(taskLabel->text(), QString("%1 %2 %3 =")
+                                    .arg(task.operand1)
+                                    .arg(QString::fromStdString(task.sign))
+                                    .arg(task.operand2));
+    QCOMPARE(nameOf(taskLabel), words(task));
+    const auto relations = accessible(resultEdit)->relations(QAccessible::Label);
     QCOMPARE(relations.size(), 1);
     QCOMPARE(relations.first().first->object(), taskLabel);
+    QVERIFY(resultEdit->hasFocus());
+    noResultAnywhere(task);
+
+    QTest::keyClicks(resultEdit, QString::number(task.result + 1));
+    QTest::keyClick(resultEdit, Qt::Key_Return);
+    QVERIFY(messageLabel->hasFocus());
+    QCOMPARE(nameOf(messageLabel), QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
+    noResultAnywhere(task);
+    // Enter while the message has the focus is Enter in the empty entry field: a wrong try.
+    QTest::keyClick(messageLabel, Qt::Key_Return);
+    QCOMPARE(windows.taskSet.wrongTries, 2);
+    QVERIFY(messageLabel->hasFocus());
+    QCOMPARE(nameOf(messageLabel), QString("Eingabe wieder falsch!   -  Letzte Chance!"));
+    // Typing goes on in the entry field: a letter is still thrown away, digits go in.
+    QTest::keyClicks(messageLabel, "a1");
+    QVERIFY(resultEdit->hasFocus());
+    QCOMPARE(resultEdit->text(), QString("1"));
+    QCOMPARE(nameOf(messageLabel), QString());
+    QTest::keyClick(resultEdit, Qt::Key_Backspace);
+
+    QTest::keyClicks(resultEdit, QString::number(task.result));
+    QTest::keyClick(resultEdit, Qt::Key_Return);
+    QVERIFY(nextButton->hasFocus());
+    QCOMPARE(nameOf(nextButton),
+             QString("Richtig! %1 %2. Weiter").arg(words(task)).arg(task.result));
+    QCOMPARE(nameOf(resultLabel), QString::number(task.result));
+    // Digits do nothing while the task is solved; Enter goes on to the next task.
+    QTest::keyClick(nextButton, Qt::Key_5);
+    QCOMPARE(windows.taskSet.tasks.size(), std::size_t(1));
+    QTest::keyClick(nextButton, Qt::Key_Return);
+    QCOMPARE(windows.taskSet.tasks.size(), std::size_t(2));
+    task = windows.taskSet.tasks.back();
+    QVERIFY(resultEdit->hasFocus());
+    QCOMPARE(nameOf(taskLabel), words(task));
+    QCOMPARE(nameOf(nextButton), QString("Weiter"));
+    QCOMPARE(nameOf(resultLabel), QString());
+    QCOMPARE(resultEdit->text(), QString());
+    noResultAnywhere(task);
 }
 
 void TestAccessibility::pictureTellsRightOrNot() {
@@ -276,8 +330,8 @@ void TestAccessibility::gridTellsTheCursorCell() {
     QVERIFY2(place.match(before).hasMatch(), qPrintable(before));
     QVERIFY2(place.match(after).hasMatch(), qPrintable(after));
     QVERIFY(before != after);
-    QVERIFY(before.startsWith(editorBefore + ": "));
-    QVERIFY(after.startsWith(editorAfter + ": "));
+    QCOMPARE(editorBefore, before);
+    QCOMPARE(editorAfter, after);
     QVERIFY2(typed.isEmpty() || typed.endsWith(": 7"), qPrintable(typed));
 }
 
@@ -299,7 +353,8 @@ void TestAccessibility::nameBoxIsNamed() {
     QCOMPARE(window, QString("Bitte Namen eingeben"));
 }
 
-// F2, F3 and F10 press the task-type, Hilfe and close buttons; F3 only while Hilfe is shown.
+// F2, F3, F10, F1 and F4 press the task-type, Hilfe, close, information and settings buttons;
+// F3 only while Hilfe is shown.
 void TestAccessibility::functionKeysPressPictureButtons() {
     Windows windows;
     MainWindow mainWindow(windows.taskSet, windows.dialogs, [](Sound) {});
@@ -312,6 +367,13 @@ void TestAccessibility::functionKeysPressPictureButtons() {
     QCOMPARE(windows.dialogs.taskTypeAsked, 1);
     QTest::keyClick(resultEdit, Qt::Key_F10);
     QCOMPARE(windows.dialogs.seriesEndShown, 1);
+    int infoOpened = 0, optionsOpened = 0;
+    mainWindow.onInfo = [&] { ++infoOpened; };
+    mainWindow.onOptions = [&] { ++optionsOpened; };
+    QTest::keyClick(resultEdit, Qt::Key_F1);
+    QTest::keyClick(resultEdit, Qt::Key_F4);
+    QCOMPARE(infoOpened, 1);
+    QCOMPARE(optionsOpened, 1);
     // The keys type nothing into the entry field.
     QCOMPARE(resultEdit->text(), QString());
 

@@ -6,6 +6,7 @@
 
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
@@ -73,7 +74,10 @@ void TestLearnNowDialog::keysWaitForTheTimer() {
         QTest::keyClick(shown, Qt::Key_Shift); // no character: still open
         QTest::keyClick(shown, Qt::Key_F2);
         QVERIFY(shown->isVisible());
-        QTest::keyClick(shown, Qt::Key_X); // the first typed key closes it
+        // "Weiter" has the focus, so a screen reader says it; a key it does not take goes on to
+        // the dialog, and the first typed key closes it.
+        QCOMPARE(QApplication::focusWidget(), shown->findChild<QToolButton*>("okButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
     });
     QVERIFY(dialog.run());
     QCOMPARE(dialog.task(), QString::fromUtf8("7 \u2022 8 = 56"));

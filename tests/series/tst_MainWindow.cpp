@@ -194,8 +194,10 @@ void TestMainWindow::layout() {
     }
     QTEST(control->toolTip(), "hint");
     QTEST(control->cursor().shape() == Qt::PointingHandCursor, "hand");
+    // Picture buttons take no focus; " Weiter" takes it from the keyboard after a right answer,
+    // so that a screen reader says the answer was right.
     if (auto* button = qobject_cast<QToolButton*>(control))
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->focusPolicy(), name == "nextButton" ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TestMainWindow::fontsAreMetricCompatible() {

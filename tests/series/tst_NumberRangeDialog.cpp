@@ -133,6 +133,11 @@ void TestNumberRangeDialog::labelsFollowNumber() {
         QTest::keyClick(Field(shown, "numberSpin"), Qt::Key_Up);
         QCOMPARE(labelText(shown, "fromTimesLabel"), kBullet + "8");
         QCOMPARE(labelText(shown, "toTimesLabel"), kBullet + "8");
+        // For a screen reader the dot is a word, and the focused panel names the whole choice.
+        QCOMPARE(shown->findChild<QLabel*>("toTimesLabel")->accessibleName(), QString("mal 8"));
+        Field(shown, "toSpin")->setValue(12);
+        QCOMPARE(shown->findChild<QWidget*>("frame")->accessibleName(),
+                 QString("Einmaleins der Zahl 8, Zahlenbereich von 1 mal 8 bis 12 mal 8"));
     });
     dialog.run();
     QCOMPARE(dialog.values().number, 8);

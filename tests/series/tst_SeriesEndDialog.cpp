@@ -63,9 +63,13 @@ void TestSeriesEndDialog::outcomes() {
     QFETCH(SeriesEndChoice, outcome);
     SeriesEndDialog dialog(false);
     whenShown([&](QDialog* shown) {
-        QTest::mouseClick(shown->findChild<QRadioButton*>(radio), Qt::LeftButton, {},
-                          QPoint(8, 16));
-        QTest::mouseClick(shown->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        auto* choice = shown->findChild<QRadioButton*>(radio);
+        auto* ok = shown->findChild<QPushButton*>("okButton");
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, 16));
+        // OK, which has the focus, tells a screen reader the chosen way on.
+        QVERIFY2(ok->accessibleDescription().startsWith("Gewählt: " + choice->accessibleName()),
+                 qPrintable(ok->accessibleDescription()));
+        QTest::mouseClick(ok, Qt::LeftButton);
     });
     QCOMPARE(dialog.run(), outcome);
 }

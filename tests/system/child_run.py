@@ -186,13 +186,33 @@ def solve(task):
     return a // b
 
 
+WORDS = {"•": "mal", ":": "geteilt durch", "+": "plus", "-": "minus"}
+
+
+def spoken(task):
+    """The task as a screen reader is told it: '7 • 8 =' is '7 mal 8 gleich'."""
+    a, sign, b, _ = task.split(" ")
+    return f"{a} {WORDS[sign]} {b} gleich"
+
+
+def shown_task(words):
+    """The task as the screen shows it, from its words: '7 mal 8 gleich' is '7 • 8 ='."""
+    m = re.fullmatch(r"(\d+) (mal|geteilt durch|plus|minus) (\d+) gleich", words or "")
+    if not m:
+        return None
+    sign = {word: s for s, word in WORDS.items()}[m.group(2)]
+    return f"{m.group(1)} {sign} {m.group(3)} ="
+
+
 def read_task(program, number, since):
     """Waits for task number; it must have been announced since event index since."""
     def ready():
-        task = program.label("Aufgabe")
+        # The label names the task in words; the screen shows it with signs.
+        words = program.label("Aufgabe")
+        task = shown_task(words)
         count = program.label("Anzahl der Aufgaben bisher", visible=False)
         # The first task is set before the program joins the bus; every later one is announced.
-        heard = since is None or program.announced(since, "Aufgabe", task)
+        heard = since is None or program.announced(since, "Aufgabe", words)
         if task and count == str(number) and heard:
             return task
         return None
@@ -225,10 +245,15 @@ def answer_right(program, number, task):
     expect(f"task {number}: result shown", shown, str(result))
     expect(f"task {number}: picture", program.get("the picture", role=Atspi.Role.IMAGE)
            .get_name(), "Ameise: richtig!")
-    program.get("the ' Weiter' button", role=Atspi.Role.PUSH_BUTTON, name="Weiter")
+    weiter = program.get("the ' Weiter' button", role=Atspi.Role.PUSH_BUTTON,
+                         description="zur nächsten Aufgabe (Eingabetaste)")
+    expect(f"task {number}: ' Weiter' tells the right answer", weiter.get_name(),
+           f"Richtig! {spoken(task)} {result}. Weiter")
+    if not has_state(weiter, Atspi.StateType.FOCUSED):
+        raise Mismatch(f"task {number}: ' Weiter' does not have the focus after a right answer")
     if program.find("the Enter button", role=Atspi.Role.PUSH_BUTTON, name="Enter"):
         raise Mismatch(f"task {number}: the Enter button is still shown after a right answer")
-    expect(f"task {number}: task still shown", program.label("Aufgabe"), task)
+    expect(f"task {number}: task still shown", shown_task(program.label("Aufgabe")), task)
 
 
 def answer_wrong_three_times(program, number, task, shots_wanted):
@@ -258,8 +283,8 @@ def answer_wrong_three_times(program, number, task, shots_wanted):
     program.focus("Lerne jetzt")
     expect("learn-now: task with result", program.get(
         "the task with its result", role=Atspi.Role.LABEL,
-        description="Aufgabe mit Ergebnis").get_name(), f"{task} {result}")
-    for text in ("Eingabe 3 x falsch!", "Lerne jetzt:", "(Du hast 15 Sekunden Zeit)"):
+        description="Aufgabe mit Ergebnis").get_name(), f"{spoken(task)} {result}")
+    for text in ("Eingabe 3 x falsch!", "Lerne jetzt:", "Du hast 15 Sekunden Zeit"):
         program.get(f"the learn-now text {text!r}", role=Atspi.Role.LABEL, name=text)
     if program.find("the learn-now 'Weiter' button", role=Atspi.Role.PUSH_BUTTON, name="Weiter"):
         raise Mismatch("learn-now: 'Weiter' is shown before the time is up")
@@ -278,7 +303,7 @@ def answer_wrong_three_times(program, number, task, shots_wanted):
     if waited < LEARN_NOW_MS / 1000 - 1.5:
         raise Mismatch(f"learn-now: 'Weiter' appeared after {waited:.1f} s, before 15 s")
     if program.find("the line '(Du hast 15 Sekunden Zeit)'", role=Atspi.Role.LABEL,
-                    name="(Du hast 15 Sekunden Zeit)"):
+                    name="Du hast 15 Sekunden Zeit"):
         raise Mismatch("learn-now: the time line is still shown with 'Weiter'")
     program.shot("learn-now-ready")
     program.key("space")
