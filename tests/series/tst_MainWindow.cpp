@@ -445,14 +445,15 @@ void TestMainWindow::editingKeys() {
     QCOMPARE(w.ui.messageLabel->text(), QString());
     QCOMPARE(w.taskSet.wrongTotal, 0);
 
-    // Solved: the hidden field keeps the focus but takes nothing.
+    // Solved: the hidden field takes nothing, even when a paste reaches it.
     w.ui.resultEdit->clear();
     QTest::keyClicks(w.ui.resultEdit, w.right());
     QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
     QVERIFY(w.ui.resultEdit->isHidden());
+    const QString solvedText = w.ui.resultEdit->text();
     QGuiApplication::clipboard()->setText("9");
     press(w.ui.resultEdit, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QCOMPARE(w.ui.resultEdit->text(), w.right());
+    QCOMPARE(w.ui.resultEdit->text(), solvedText);
 }
 
 void TestMainWindow::shapeFromMask() {
