@@ -4,7 +4,8 @@
 # Instructions executed by one start up to the first frame, counted by callgrind: unlike times,
 # the count hardly changes with the machine's load, so small steps show. Starts numerilo and
 # the bare window of the benchmark (NUMERILO_BENCH=1) under Xvfb, each with a fresh home, takes
-# the count up to the first return from the window's first paint and ends the program. Prints
+# the count up to the report of the first frame (widgets/FirstFrameMarker, which reports once
+# the whole frame is painted and flushed) and ends the program. Prints
 # key=value lines: {numerilo,bare}_instructions and their ratio; the profiles stay in the folder
 # named by the third argument when one is given (callgrind_annotate reads them).
 #   bench/callgrind.sh [numerilo] [bare_window] [profile folder]
@@ -30,7 +31,7 @@ count() {
     chmod 700 "$work/$name-run"
     HOME="$work/$name-home" XDG_RUNTIME_DIR="$work/$name-run" NUMERILO_BENCH=1 \
         valgrind --tool=callgrind --callgrind-out-file="$work/$name.%p.out" \
-        --dump-after='*FirstFrameMarker::painted*' "$program" 2>"$work/$name.err" &
+        --dump-after='*<numerilo::FirstFrameMarker::painted*' "$program" 2>"$work/$name.err" &
     local pid=$! waited=0
     until grep -q 'numerilo-bench: first task on screen' "$work/$name.err"; do
         sleep 0.1
@@ -39,7 +40,7 @@ count() {
     done
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    # The first dump ends with the first paint.
+    # The first dump ends with the report of the first frame.
     local first
     first=$(ls "$work/$name".*.out.1 | head -1)
     [ -z "$keep" ] || { mkdir -p "$keep"; cp "$first" "$keep/$name.callgrind"; }
