@@ -63,9 +63,10 @@ void quitOnTerminate(QCoreApplication& app) {
 }
 
 // Sets the program icon once the window's first frame is on the screen: the frame is painted
-// and flushed within one turn of the event loop, so the icon follows at the next turn. A timer
-// started when the window is shown would run before the window is first exposed. A window
-// that is not exposed (another desktop) gets its icon after a second all the same.
+// and flushed within one turn of the event loop, so the icon follows at the next turn, after
+// what the window's painting itself queued for it (the benchmark's report of the frame). A
+// timer started when the window is shown would run before the window is first exposed. A
+// window that is not exposed (another desktop) gets its icon after a second all the same.
 class IconAfterFirstFrame : public QObject {
 public:
     explicit IconAfterFirstFrame(QWidget& window) : QObject(&window) {
@@ -77,7 +78,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { setIcon(); });
+            // The filter sees the event before the window paints: queued from the next turn,
+            // the icon follows whatever the painting queues.
+            QTimer::singleShot(0, this,
+                               [this] { QTimer::singleShot(0, this, [this] { setIcon(); }); });
         }
         return false;
     }

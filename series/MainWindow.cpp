@@ -90,11 +90,28 @@ bool isEditingKey(const QKeyEvent& key) {
     return false;
 }
 
-// Fonts in the form give their height in pixels through the widget property "pixelSize".
+// Fonts in the form give their height in pixels through the widget property "pixelSize". The
+// face and the size are set in one go.
 void applyPixelSize(QWidget* widget) {
     const QVariant px = widget->property("pixelSize");
-    if (px.isValid())
-        setFontPixelSize(widget, px.toInt());
+    if (!px.isValid())
+        return;
+    QFont font = withInstalledFace(widget->font());
+    font.setPixelSize(px.toInt());
+    widget->setFont(font);
+}
+
+// The window's font, which the controls without one of their own take over.
+QFont windowFont() {
+    QFont font(linuxFace());
+    font.setPixelSize(11);
+    return font;
+}
+
+// A button's glyph, 24 logical pixels square.
+QIcon glyphOf(const char* name, qreal ratio) {
+    const QString file = QLatin1String(name);
+    return QIcon(QPixmap::fromImage(pictureFor(file, file, QSize(24, 24), ratio)));
 }
 
 QString toQ(const std::string& text) {
@@ -122,16 +139,22 @@ MainWindow::MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::P
     }();
     Q_UNUSED(factoryInstalled);
     installFontSubstitutions();
+    // Every control's font is set once, to its final size: a font costs a lookup wherever text
+    // is laid out with it, and the entry field lays out its text as soon as it is made and on
+    // every change of font. The window's font comes first, so that the entry field is made with
+    // it; the field has none in the form and gets its size with the task's in setDisplaySize.
+    setFont(windowFont());
     ui_->setupUi(this);
-    // Each control gets its own pixel size before the window does, so that the window's font
-    // reaches no control that sets its own: a changed font costs a font lookup wherever text
-    // is laid out at once (the entry field does so on every change). The display controls
-    // take the display size from the course's start below; the form's size would be replaced at
-    // once.
+    // The display controls take the display size from the course's start below. The message
+    // is empty until a wrong entry: its font is set with its first text.
     for (auto* child : findChildren<QWidget*>()) {
-        if (child != ui_->taskLabel && child != ui_->resultEdit && child != ui_->resultLabel)
+        if (child != ui_->taskLabel && child != ui_->resultEdit && child != ui_->resultLabel &&
+            child != ui_->messageLabel)
             applyPixelSize(child);
     }
+    messageFont_ = withInstalledFace(ui_->messageLabel->font());
+    messageFont_.setPixelSize(ui_->messageLabel->property("pixelSize").toInt());
+    ui_->messageLabel->setFont(QFont());
     setFixedSize(640, 480);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -166,9 +189,6 @@ MainWindow::MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::P
         move(screen->availableGeometry().center() - rect().center());
 
     course_.start();
-    // The window's own font last: every control has its own size now, so only the picture
-    // takes it over.
-    applyPixelSize(this);
 }
 
 MainWindow::~MainWindow() {
@@ -218,24 +238,34 @@ void MainWindow::loadPictures(qreal ratio) {
     else
         applyDeviceShape();
 
-    const QSize pictureSize = ui_->pictureLabel->size();
-    const auto picture = [&](const char* name) {
-        const QString file = QLatin1String(name);
-        return QPixmap::fromImage(pictureFor(file, file, pictureSize, ratio));
-    };
-    // In the order of Picture: the question mark, the ant.
-    pictures_ = {picture("question"), picture("ant")};
-    const auto glyph = [ratio](const char* name) {
-        const QString file = QLatin1String(name);
-        return QIcon(QPixmap::fromImage(pictureFor(file, file, QSize(24, 24), ratio)));
-    };
+    // What the start does not show (the ant, Weiter's glyph) is decoded when first shown, or
+    // again here once it has been.
+    const bool antDecoded = !pictures_[static_cast<std::size_t>(Picture::Ant)].isNull();
+    pictures_ = {};
+    pictureOf(Picture::Question);
+    if (antDecoded)
+        pictureOf(Picture::Ant);
+    const auto glyph = [ratio](const char* name) { return glyphOf(name, ratio); };
     ui_->optionsButton->setIcon(glyph("glyph-options"));
     ui_->infoButton->setIcon(glyph("glyph-info"));
     ui_->closeButton->setIcon(glyph("glyph-close"));
     ui_->taskTypeButton->setIcon(glyph("glyph-tasktype"));
     ui_->helpButton->setIcon(glyph("glyph-help"));
     ui_->enterButton->setIcon(glyph("glyph-enter"));
-    ui_->nextButton->setIcon(glyph("glyph-next"));
+    if (!ui_->nextButton->icon().isNull())
+        ui_->nextButton->setIcon(glyph("glyph-next"));
+}
+
+const QPixmap& MainWindow::pictureOf(Picture picture) {
+    // In the order of Picture: the question mark, the ant.
+    static const char* const files[] = {"question", "ant"};
+    QPixmap& pixmap = pictures_[static_cast<std::size_t>(picture)];
+    if (pixmap.isNull()) {
+        const QString file = QLatin1String(files[static_cast<std::size_t>(picture)]);
+        pixmap = QPixmap::fromImage(
+            pictureFor(file, file, ui_->pictureLabel->size(), board_.devicePixelRatio()));
+    }
+    return pixmap;
 }
 
 void MainWindow::applyDeviceShape() {
@@ -274,6 +304,8 @@ void MainWindow::fitLabel(QLabel* label) {
 }
 
 void MainWindow::setLabelText(QLabel* label, const std::string& text, bool announce) {
+    if (label == ui_->messageLabel && !text.empty() && label->font() != messageFont_)
+        label->setFont(messageFont_);
     const bool same = label->text() == toQ(text);
     label->setText(toQ(text));
     fitLabel(label);
@@ -315,6 +347,8 @@ void MainWindow::showTask(const std::string& task) {
 
 void MainWindow::showSolved(const std::string& result) {
     setLabelText(ui_->resultLabel, result);
+    if (ui_->nextButton->icon().isNull())
+        ui_->nextButton->setIcon(glyphOf("glyph-next", board_.devicePixelRatio()));
     ui_->nextButton->setVisible(true);
     ui_->enterButton->setVisible(false);
     ui_->resultLabel->setVisible(true);
@@ -363,7 +397,8 @@ void MainWindow::setDisplaySize(int points, int resultDigits) {
     entryLimit_ = std::max(SeriesCourse::kResultMaxLength, resultDigits);
     ui_->resultEdit->setMaxLength(
         std::max(entryLimit_, static_cast<int>(ui_->resultEdit->text().size())));
-    QFont font = ui_->resultEdit->font();
+    // The task's face (the entry field has none in the form).
+    QFont font = withInstalledFace(ui_->taskLabel->font());
     font.setPixelSize(pixelsOfPoints(points));
     ui_->taskLabel->setFont(font);
     // The field keeps the height of the display size, so nothing below it moves; its digits
@@ -406,7 +441,7 @@ void MainWindow::showPicture(Picture picture) {
 void MainWindow::drawPicture(std::optional<Picture> picture) {
     shownPicture_ = picture;
     if (picture)
-        ui_->pictureLabel->setPixmap(pictures_[static_cast<std::size_t>(*picture)]);
+        ui_->pictureLabel->setPixmap(pictureOf(*picture));
     else
         ui_->pictureLabel->clear();
     // What the picture shows, for a screen reader.

@@ -18,6 +18,7 @@
 #include "widgets/FirstFrameMarker.h"
 
 #include <QAccessible>
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 #include <QRegion>
@@ -100,6 +101,8 @@ private:
     // where it was. announce: a screen reader hears the text again when it did not change.
     void setLabelText(QLabel* label, const std::string& text, bool announce = false);
     void fitLabel(QLabel* label);
+    // A task picture in the board's pixel ratio, decoded when first asked for.
+    const QPixmap& pictureOf(Picture picture);
     // Picture 0 (question mark) or 1 (ant) in the round opening.
     void drawPicture(std::optional<Picture> picture);
     // The entry field and Enter while a task waits for its result.
@@ -109,6 +112,7 @@ private:
     SeriesCourse course_;
     QPixmap board_;
     std::array<QPixmap, 2> pictures_;
+    QFont messageFont_; // set on the message label with its first text
     std::optional<Picture> shownPicture_;
     QRegion deviceShape_;  // the board's outline in device pixels (ratio above 1)
     QRegion appliedShape_; // the outline the native window got

@@ -169,7 +169,8 @@ void TestMainWindow::layout_data() {
                                   << "Hilfsmitteln anzeigen" << true;
     QTest::newRow("enterButton x")
         << "enterButton" << QRect(408, -1, 145, 41) << 19 << true << "Ergebnis prüfen" << true;
-    QTest::newRow("messageLabel") << "messageLabel" << QRect(80, 360, -1, -1) << 19 << false << ""
+    // The message's font comes with its first text (wrongEntryByKeyboard).
+    QTest::newRow("messageLabel") << "messageLabel" << QRect(80, 360, -1, -1) << -1 << false << ""
                                   << false;
 }
 
@@ -274,10 +275,17 @@ void TestMainWindow::enterFollowsText() {
 void TestMainWindow::rightThenEnterKeyGoesOn() {
     Window w;
     const QString task = w.ui.taskLabel->text();
+    const QImage question = w.ui.pictureLabel->pixmap().toImage();
     QTest::keyClicks(w.ui.resultEdit, w.right());
     QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
     QVERIFY(w.ui.resultEdit->isHidden());
     QVERIFY(!w.ui.nextButton->isHidden());
+    // The ant and Weiter's glyph, which the start does not show, are there when they show.
+    const QImage ant = w.ui.pictureLabel->pixmap().toImage();
+    QVERIFY(!ant.isNull());
+    QCOMPARE(ant.size(), question.size());
+    QVERIFY(ant != question);
+    QVERIFY(!w.ui.nextButton->icon().pixmap(24, 24).isNull());
     QVERIFY(w.ui.enterButton->isHidden());
     QCOMPARE(w.ui.resultLabel->text(), w.right());
     QCOMPARE(w.taskSet.solvedCount, 1);
@@ -300,12 +308,17 @@ void TestMainWindow::wrongEntryByKeyboard() {
     QCOMPARE(w.taskSet.wrongTotal, 1);
     QCOMPARE(w.ui.messageLabel->text(),
              QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
+    const QFont messageFont = w.ui.messageLabel->font();
+    QCOMPARE(messageFont.pixelSize(), 19);
+    QVERIFY(!messageFont.bold());
+    QCOMPARE(QFontInfo(messageFont).family(), QString("Liberation Sans"));
     // Any key clears the message line, a discarded one too.
     QTest::keyClick(w.ui.resultEdit, Qt::Key_A);
     QCOMPARE(w.ui.messageLabel->text(), QString());
     QTest::keyClicks(w.ui.resultEdit, QString::number(w.taskSet.result + 1));
     QTest::mouseClick(w.ui.enterButton, Qt::LeftButton);
     QCOMPARE(w.ui.messageLabel->text(), QString("Eingabe wieder falsch!   -  Letzte Chance!"));
+    QCOMPARE(w.ui.messageLabel->font(), messageFont);
     QCOMPARE(w.ui.resultEdit->text(), QString());
     QVERIFY(!w.ui.enterButton->isEnabled());
     QTest::keyClick(w.ui.resultEdit, Qt::Key_Enter); // the keypad's Enter
