@@ -144,7 +144,15 @@ MainWindow::MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::P
     // every change of font. The window's font comes first, so that the entry field is made with
     // it; the field has none in the form and gets its size with the task's in setDisplaySize.
     setFont(windowFont());
-    ui_->setupUi(this);
+    {
+        // The entry field lays out its empty text in the application's font while it is made,
+        // before it takes over the window's: with the window's font as the application's for
+        // that moment, no font is looked up that the window never shows.
+        const QFont applicationFont = QApplication::font();
+        QApplication::setFont(windowFont());
+        ui_->setupUi(this);
+        QApplication::setFont(applicationFont);
+    }
     // The display controls take the display size from the course's start below. The message
     // is empty until a wrong entry: its font is set with its first text.
     for (auto* child : findChildren<QWidget*>()) {
