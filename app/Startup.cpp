@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
@@ -91,7 +93,13 @@ private:
         if (done_)
             return;
         done_ = true;
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/numerilo.svg")));
+        // Rendered from the SVG at build time, in the sizes a window manager is given for a
+        // scalable icon.
+        QIcon icon;
+        for (const int size : {16, 32, 64, 128})
+            icon.addPixmap(
+                QPixmap::fromImage(QImage(QStringLiteral(":/program-icon/%1.png").arg(size))));
+        QApplication::setWindowIcon(icon);
     }
 
     bool done_ = false;
@@ -186,8 +194,8 @@ int runNumerilo(int argc, char** argv, const StartupParts& parts) {
     if (window->windowTitle().isEmpty())
         window->setWindowTitle(applicationTitle());
     guard.setMainWindow(window.get());
-    // The icon is drawn from its SVG source (loading the SVG library); the frameless window
-    // does not show it, only the taskbar does, so it follows the first frame.
+    // The frameless window does not show the icon, only the taskbar does, so it follows the
+    // first frame.
     setIconAfterFirstFrame(*window);
     window->show();
     return QApplication::exec();
