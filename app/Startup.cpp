@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QImage>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -94,11 +94,14 @@ private:
             return;
         done_ = true;
         // Rendered from the SVG at build time, in the sizes a window manager is given for a
-        // scalable icon.
+        // scalable icon. The format is known: the reader neither guesses it nor loads every
+        // image plugin to ask them.
         QIcon icon;
-        for (const int size : {16, 32, 64, 128})
-            icon.addPixmap(
-                QPixmap::fromImage(QImage(QStringLiteral(":/program-icon/%1.png").arg(size))));
+        for (const int size : {16, 32, 64, 128}) {
+            QImageReader reader(QStringLiteral(":/program-icon/%1.png").arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
         QApplication::setWindowIcon(icon);
     }
 

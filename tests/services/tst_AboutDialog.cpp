@@ -41,7 +41,7 @@ Qt::CursorShape appCursor() {
 class TestAboutDialog : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setWindowIcon(QIcon(":/assets/numerilo.svg")); }
+    void initTestCase() { QApplication::setWindowIcon(QIcon(":/program-icon/32.png")); }
 
     void title_data() {
         QTest::addColumn<QString>("given");
