@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/ClassSheets.h"
 
+#include "services/FileWrite.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
@@ -28,48 +30,6 @@ std::string quoted(const std::string& fileName) {
 }
 
 } // namespace
-
-bool isValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        // Length and the smallest code point of the sequence; the second byte's range rules out
-        // overlong forms, surrogates and code points above U+10FFFF.
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + k]);
-            const bool second = k == 1;
-            if (byte < (second ? low : 0x80) || byte > (second ? high : 0xBF))
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
 
 NameList parseNameList(std::string_view contents, const std::string& fileName) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

@@ -28,10 +28,6 @@ struct NameList {
     std::string error; // a message for the user; empty when the list is good
 };
 
-// True when text is well-formed UTF-8 (no overlong forms, surrogates or code points above
-// U+10FFFF).
-bool isValidUtf8(std::string_view text);
-
 // The names in the contents of a names file: one per line, in order; blank lines and the blanks
 // around a name are ignored, and a byte-order mark at the start is skipped. An error when a line
 // is not valid UTF-8, when there is no name, or more than 100. fileName only goes into the

@@ -57,8 +57,8 @@ def run_orca(log_path):
     import importlib.util
 
     loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-    spec = importlib.util.spec_from_loader("orca_launcher", loader)
-    launcher = importlib.util.module_from_spec(spec)
+    module_info = importlib.util.spec_from_loader("orca_launcher", loader)
+    launcher = importlib.util.module_from_spec(module_info)
     loader.exec_module(launcher)
     launcher.otherOrcas = lambda: []
     real_set_name = launcher.setProcessName

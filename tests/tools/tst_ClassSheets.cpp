@@ -3,6 +3,7 @@
 // Class sets: reading names files (good and bad), the seeds of the pages, and the pages drawn on
 // a recording canvas with the worksheet layout.
 
+#include "services/FileWrite.h"
 #include "tools/ClassSheets.h"
 
 #include <QFile>
