@@ -6,11 +6,11 @@
 #include "services/PasswordDialog.h"
 #include "services/ProgramInfo.h"
 #include "services/SingleInstance.h"
+#include "widgets/PreparedPicture.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -93,15 +93,12 @@ private:
         if (done_)
             return;
         done_ = true;
-        // Rendered from the SVG at build time, in the sizes a window manager is given for a
-        // scalable icon. The format is known: the reader neither guesses it nor loads every
-        // image plugin to ask them.
+        // Rendered from the SVG and prepared at build time, in the sizes a window manager is
+        // given for a scalable icon.
         QIcon icon;
-        for (const int size : {16, 32, 64, 128}) {
-            QImageReader reader(QStringLiteral(":/program-icon/%1.png").arg(size), "png");
-            reader.setAutoDetectImageFormat(false);
-            icon.addPixmap(QPixmap::fromImage(reader.read()));
-        }
+        for (const int size : {16, 32, 64, 128})
+            icon.addPixmap(
+                QPixmap::fromImage(preparedPicture(QStringLiteral("program-icon-%1").arg(size))));
         QApplication::setWindowIcon(icon);
     }
 

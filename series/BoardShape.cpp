@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series/BoardShape.h"
 
+#include "widgets/PreparedPicture.h"
+
 #include <QImageReader>
 #include <QList>
-#include <QResource>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace numerilo {
@@ -116,20 +115,6 @@ QRegion logicalCover(const QRegion& deviceShape, qreal ratio, QSize logical) {
     return shapeOf(cover);
 }
 
-constexpr char kPixelsMagic[4] = {'N', 'B', 'R', 'D'};
-constexpr char kOutlineMagic[4] = {'N', 'R', 'G', 'N'};
-constexpr qsizetype kHeaderSize = 12;
-
-void appendInt(QByteArray& data, std::int32_t value) {
-    data.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-std::int32_t intAt(const uchar* data, qsizetype offset) {
-    std::int32_t value = 0;
-    std::memcpy(&value, data + offset, sizeof value);
-    return value;
-}
-
 // The board and outline prepared at build time for the logical size; nullopt when they are
 // missing or made for another size.
 struct PreparedBoard {
@@ -138,69 +123,19 @@ struct PreparedBoard {
 };
 
 std::optional<PreparedBoard> preparedBoard(QSize logical) {
-    const QResource pixels(QStringLiteral(":/prepared/board.pixels"));
-    const QResource rects(QStringLiteral(":/prepared/board.outline"));
-    if (!pixels.isValid() || !rects.isValid() ||
-        pixels.compressionAlgorithm() != QResource::NoCompression ||
-        rects.compressionAlgorithm() != QResource::NoCompression || pixels.size() < kHeaderSize ||
-        rects.size() < 8)
+    QImage board = preparedPicture(QStringLiteral("mask"));
+    std::optional<QRegion> outline = preparedOutline(QStringLiteral("board"));
+    if (board.size() != logical || board.format() != QImage::Format_RGB32 || !outline)
         return std::nullopt;
-    const uchar* data = pixels.data();
-    const int width = intAt(data, 4);
-    const int height = intAt(data, 8);
-    if (std::memcmp(data, kPixelsMagic, 4) != 0 || QSize(width, height) != logical ||
-        pixels.size() != kHeaderSize + qsizetype(width) * height * 4)
-        return std::nullopt;
-    const uchar* outline = rects.data();
-    const qsizetype count = intAt(outline, 4);
-    if (std::memcmp(outline, kOutlineMagic, 4) != 0 || count < 0 || rects.size() != 8 + count * 16)
-        return std::nullopt;
-
-    PreparedBoard prepared;
-    // The pixels are used in place where they are aligned as QImage needs them.
-    const uchar* first = data + kHeaderSize;
-    prepared.board = QImage(first, width, height, width * 4, QImage::Format_RGB32);
-    if (reinterpret_cast<quintptr>(first) % alignof(std::uint32_t) != 0)
-        prepared.board = prepared.board.copy();
-    QList<QRect> list;
-    list.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype at = 8 + i * 16;
-        list.append(QRect(intAt(outline, at), intAt(outline, at + 4), intAt(outline, at + 8),
-                          intAt(outline, at + 12)));
-    }
-    prepared.outline.setRects(list.constData(), int(list.size()));
-    return prepared;
+    return PreparedBoard{std::move(board), std::move(*outline)};
 }
 
 } // namespace
 
-QByteArray preparedBoardPixels(const QImage& boardRgb32) {
-    const QImage board = boardRgb32.convertToFormat(QImage::Format_RGB32);
-    QByteArray data(kPixelsMagic, 4);
-    appendInt(data, board.width());
-    appendInt(data, board.height());
-    for (int y = 0; y < board.height(); ++y)
-        data.append(reinterpret_cast<const char*>(board.constScanLine(y)), board.width() * 4);
-    return data;
-}
-
-QByteArray preparedOutline(const QRegion& outline) {
-    QByteArray data(kOutlineMagic, 4);
-    appendInt(data, std::int32_t(outline.rectCount()));
-    for (const QRect& r : outline) {
-        appendInt(data, r.x());
-        appendInt(data, r.y());
-        appendInt(data, r.width());
-        appendInt(data, r.height());
-    }
-    return data;
-}
-
 QImage pictureFor(const QString& png, const QString& svg, QSize logical, qreal ratio) {
     QImage image;
     if (ratio <= 1.0 || isRatio(ratio, 1.0)) {
-        image = readPng(png);
+        image = preparedPicture(png);
         ratio = 1.0;
     } else if (isRatio(ratio, 2.0)) {
         image = readPng(png + QStringLiteral("@2x"));
@@ -209,7 +144,7 @@ QImage pictureFor(const QString& png, const QString& svg, QSize logical, qreal r
         image = renderSvg(svg, (QSizeF(logical) * ratio).toSize());
         if (image.isNull()) {
             // No SVG image plugin: the usual picture, scaled by Qt as it is painted.
-            image = readPng(png);
+            image = preparedPicture(png);
             ratio = 1.0;
         }
     }

@@ -18,18 +18,10 @@
 
 namespace numerilo {
 
-// A picture of `logical` size for a screen of the given device pixel ratio: the PNG made for
-// 1x or 2x (NAME.png, NAME@2x.png from assets/render.sh), or the SVG source rendered at the
-// exact size for other ratios.
+// A picture of `logical` size for a screen of the given device pixel ratio: the picture made
+// for 1x (NAME.png from assets/render.sh, prepared at build time) or 2x (NAME@2x.png), or the SVG
+// source rendered at the exact size for other ratios.
 QImage pictureFor(const QString& png, const QString& svg, QSize logical, qreal ratio);
-
-// The board at 1x and its outline, prepared at build time (series/board_prepare.cpp) and carried
-// uncompressed in the resources, so that a start neither decodes the picture nor traces its
-// outline. Pixels: "NBRD", width and height (32-bit integers), then the RGB32 pixels row by row;
-// outline: "NRGN", the count, then x, y, width and height of each rectangle. All integers in
-// the byte order of the machine that built the program; a file that does not fit is not used.
-QByteArray preparedBoardPixels(const QImage& boardRgb32);
-QByteArray preparedOutline(const QRegion& outline);
 
 class BoardShape {
 public:

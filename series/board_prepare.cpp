@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // numerilo-board-prepare: a build step. Reads the board picture at 1x (assets/mask.png) and
-// writes what the main window would otherwise work out at every start: the board's raw pixels
-// and the window's outline as rectangles (the format is described in BoardShape.h).
+// writes what the main window would otherwise work out at every start: the window's outline as
+// rectangles (the format is described in widgets/PreparedPicture.h).
 //
-//   numerilo-board-prepare MASK.png BOARD-PIXELS OUTLINE
+//   numerilo-board-prepare MASK.png OUTLINE
 
 #include "series/BoardShape.h"
+#include "widgets/PreparedPicture.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -29,8 +30,8 @@ bool writeFile(const char* path, const QByteArray& data) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: numerilo-board-prepare MASK.png BOARD-PIXELS OUTLINE\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: numerilo-board-prepare MASK.png OUTLINE\n");
         return 2;
     }
     QImageReader reader(QString::fromLocal8Bit(argv[1]), "png");
@@ -39,8 +40,5 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "numerilo-board-prepare: cannot read %s\n", argv[1]);
         return 1;
     }
-    return writeFile(argv[2], preparedBoardPixels(board)) &&
-                   writeFile(argv[3], preparedOutline(BoardShape::outlineOf(board)))
-               ? 0
-               : 1;
+    return writeFile(argv[2], preparedOutlineData(BoardShape::outlineOf(board))) ? 0 : 1;
 }

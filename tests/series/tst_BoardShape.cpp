@@ -33,7 +33,7 @@ struct Window {
 };
 
 QImage asset(const QString& name) {
-    QImageReader reader(QStringLiteral(":/assets/") + name, "png");
+    QImageReader reader(QStringLiteral(NUMERILO_ASSETS_DIR "/") + name, "png");
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -482,7 +482,7 @@ void TestMainWindow::shapeFromMask() {
     QVERIFY(!shape.contains(QPoint(4, 100)));   // above the grip
     QVERIFY(!shape.contains(QPoint(637, 477)));
     // Exactly the pixels of the picture that are not yellow.
-    const QPixmap picture(":/assets/mask.png");
+    const QPixmap picture(QStringLiteral(NUMERILO_ASSETS_DIR "/mask.png"));
     const QRegion expected(picture.createMaskFromColor(QColor(255, 255, 0), Qt::MaskInColor));
     QVERIFY((shape ^ expected).isEmpty());
     QVERIFY(!shape.contains(QPoint(0, 0)));

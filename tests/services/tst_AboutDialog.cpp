@@ -6,6 +6,7 @@
 #include "services/AboutDialog.h"
 #include "services/MakerInfo.h"
 #include "support/ModalDriver.h"
+#include "widgets/PreparedPicture.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,7 +42,10 @@ Qt::CursorShape appCursor() {
 class TestAboutDialog : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setWindowIcon(QIcon(":/program-icon/32.png")); }
+    void initTestCase() {
+        QApplication::setWindowIcon(
+            QIcon(QPixmap::fromImage(preparedPicture(QStringLiteral("program-icon-32")))));
+    }
 
     void title_data() {
         QTest::addColumn<QString>("given");
