@@ -108,6 +108,15 @@ QFont windowFont() {
     return font;
 }
 
+// The title's font, as the form gives it: bold (and underlined, which needs no font of its
+// own) at 16 pixels.
+QFont titleFont() {
+    QFont font(linuxFace());
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
 // A button's glyph, 24 logical pixels square.
 QIcon glyphOf(const char* name, qreal ratio) {
     const QString file = QLatin1String(name);
@@ -140,16 +149,14 @@ MainWindow::MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::P
     Q_UNUSED(factoryInstalled);
     installFontSubstitutions();
     // Every control's font is set once, to its final size: a font costs a lookup wherever text
-    // is laid out with it, and the entry field lays out its text as soon as it is made and on
-    // every change of font. The window's font comes first, so that the entry field is made with
-    // it; the field has none in the form and gets its size with the task's in setDisplaySize.
+    // is laid out with it. The window's font comes first; it shows no text at the start. The
+    // entry field has none in the form and gets its size with the task's in setDisplaySize;
+    // while it is made, it lays out its empty text in the application's font (EntryField),
+    // which for that moment is the title's, a font of the first frame.
     setFont(windowFont());
     {
-        // The entry field lays out its empty text in the application's font while it is made,
-        // before it takes over the window's: with the window's font as the application's for
-        // that moment, no font is looked up that the window never shows.
         const QFont applicationFont = QApplication::font();
-        QApplication::setFont(windowFont());
+        QApplication::setFont(titleFont());
         ui_->setupUi(this);
         QApplication::setFont(applicationFont);
     }
@@ -303,6 +310,14 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::fitLabel(QLabel* label) {
+    // The task number is counted but never shown, and an empty label shows nothing: neither is
+    // laid out, which would cost a font of its own at the start. An empty label takes no room.
+    if (label == ui_->taskNumberLabel)
+        return;
+    if (label->text().isEmpty()) {
+        label->resize(0, label->height());
+        return;
+    }
     label->adjustSize();
     if (label == ui_->taskLabel) {
         QRect r = label->geometry();

@@ -13,6 +13,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -114,12 +116,50 @@ struct Window {
     }
 };
 
+// The fonts asked of the font database while it lives, as "family/weight/pixels", from Qt's
+// own log of its font matching. A font once found is kept, so only the first ask is seen.
+class FontRequests {
+public:
+    FontRequests() {
+        seen = &requests_;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
+        previous_ = qInstallMessageHandler(&FontRequests::note);
+    }
+    ~FontRequests() {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+        seen = nullptr;
+    }
+    const QStringList& requests() const { return requests_; }
+
+private:
+    static void note(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        static const QRegularExpression request(
+            QStringLiteral("request:\\s+family: (.*) \\[.*weight: (\\d+).*pixelSize: (\\d+)"),
+            QRegularExpression::DotMatchesEverythingOption);
+        if (!seen || qstrcmp(context.category, "qt.text.font.match") != 0)
+            return;
+        if (const auto match = request.match(message); match.hasMatch())
+            seen->append(match.captured(1) + '/' + match.captured(2) + '/' + match.captured(3));
+    }
+
+    static inline QStringList* seen = nullptr;
+    QStringList requests_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+QString fontKey(const QFont& font) {
+    return font.family() + '/' + QString::number(font.weight()) + '/' +
+           QString::number(font.pixelSize());
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void fontsOfTheStartAreShown(); // first: before any test has asked for a font
     void layout_data();
     void layout();
     void fontsAreMetricCompatible();
@@ -143,6 +183,28 @@ private slots:
     void infoAndOptionsSounds();
     void typeLabelChoosesType();
 };
+
+// Every font the window asks for until its first frame is drawn in that frame: the look-up of a
+// font costs as much as a quarter of an empty window's start, whether it is shown or not.
+void TestMainWindow::fontsOfTheStartAreShown() {
+    FontRequests fonts;
+    Window w;
+    QStringList shown;
+    for (const QWidget* child : w.window.findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(&w.window))
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(child);
+        const auto* button = qobject_cast<const QToolButton*>(child);
+        if ((label && !label->text().isEmpty()) ||
+            (button && !button->text().isEmpty() &&
+             button->toolButtonStyle() != Qt::ToolButtonIconOnly) ||
+            child == w.ui.resultEdit)
+            shown.append(fontKey(child->font()));
+    }
+    QVERIFY(!fonts.requests().isEmpty());
+    for (const QString& request : fonts.requests())
+        QVERIFY2(shown.contains(request), qPrintable(request + " not among " + shown.join(", ")));
+}
 
 void TestMainWindow::layout_data() {
     QTest::addColumn<QString>("name");
