@@ -16,19 +16,24 @@
 
 int main(int argc, char* argv[]) {
     using namespace numerilo;
-    setSoundOn(true);
-    TaskSet taskSet;
-    DialogPort dialogs(showPreviewFromModule, playSound);
+    int status = 0;
+    {
+        setSoundOn(true);
+        TaskSet taskSet;
+        DialogPort dialogs(showPreviewFromModule, playSound);
 
-    return runNumerilo(argc, argv, [&]() -> QWidget* {
-        prepareSoundAtFirstInput();
-        auto* mainWindow = new MainWindow(taskSet, dialogs, playSound);
-        dialogs.setMainWindow(mainWindow);
-        mainWindow->onInfo = [] { showProgramInfo(); };
-        mainWindow->onOptions = [mainWindow] {
-            OptionsDialog options(soundOn, setSoundOn, mainWindow);
-            options.run();
-        };
-        return mainWindow;
-    });
+        status = runNumerilo(argc, argv, [&]() -> QWidget* {
+            prepareSoundAtFirstInput();
+            auto* mainWindow = new MainWindow(taskSet, dialogs, playSound);
+            dialogs.setMainWindow(mainWindow);
+            mainWindow->onInfo = [] { showProgramInfo(); };
+            mainWindow->onOptions = [mainWindow] {
+                OptionsDialog options(soundOn, setSoundOn, mainWindow);
+                options.run();
+            };
+            return mainWindow;
+        });
+    }
+    // Everything of the program is gone here, the application object included.
+    return endAfterSound(status);
 }

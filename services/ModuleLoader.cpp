@@ -73,8 +73,11 @@ QFunctionPointer moduleEntry(const QString& name, const char* entry, QString* er
             *error = name + QStringLiteral(".so not found");
         return nullptr;
     }
-    // Never unloaded: the module's objects live until the program ends.
+    // Never unloaded, not even by Qt's clean-up of its library list at the process's end: the
+    // module's objects and the libraries it brings along (Qt Multimedia and its audio server
+    // connection) live until the process ends.
     QLibrary library(path);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
     const QFunctionPointer function = library.resolve(entry);
     if (!function && error)
         *error = library.errorString();

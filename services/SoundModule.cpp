@@ -113,18 +113,30 @@ void WavePlayer::stop() {
     QAudioSink* sink = std::exchange(sink_, nullptr);
     sink->stop();
     // Deleted later: destroying a sink may run the event loop, which must not happen inside a
-    // caller's event handler.
+    // caller's event handler. A sink still waiting for that goes with the player at the latest.
     sink->deleteLater();
 }
 
 QPointer<WavePlayer> sharedPlayer;
+bool outputClosed = false; // the program is ending: no more sounds
 
-// The player lives from the first sound until the application object goes; it is destroyed
-// while the application still exists, because destroying a sink needs it.
+// Stops the sound that plays and deletes the player with every sink it made, so that no stream
+// of ours is left at the audio server.
+void closeOutput() {
+    outputClosed = true;
+    delete sharedPlayer.data();
+}
+
+// The player lives from the first sound until the program leaves its event loop: it goes while
+// the application and its event loop still exist, which destroying a sink needs, and long
+// before Qt Multimedia's own objects are torn down at the process's end. A program that never
+// runs the event loop (a test, a tool) loses it with its application object.
 WavePlayer* player() {
-    if (!sharedPlayer) {
+    if (!sharedPlayer && !outputClosed) {
         sharedPlayer = new WavePlayer;
-        qAddPostRoutine([] { delete sharedPlayer.data(); });
+        if (auto* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, sharedPlayer, &closeOutput);
+        qAddPostRoutine(&closeOutput);
     }
     return sharedPlayer;
 }
@@ -145,12 +157,16 @@ public:
     }
 
     void openOutput() override {
-        player();
+        if (!player())
+            return;
         // The first query connects to the audio server.
         QMediaDevices::defaultAudioOutput();
     }
 
-    void play(const Wave& wave) override { player()->play(wave); }
+    void play(const Wave& wave) override {
+        if (WavePlayer* output = player())
+            output->play(wave);
+    }
 
     bool playing() const override { return sharedPlayer && sharedPlayer->playing(); }
 

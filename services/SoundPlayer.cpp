@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace numerilo {
@@ -23,6 +24,7 @@ WaveOutput waveOutput;
 std::once_flag loadOnce;
 std::atomic<SoundDevice*> loadedDevice{nullptr};
 QThread* preparation = nullptr; // the background load of prepareSound, until the program ends
+bool outputUsed = false;        // the module's audio output was opened (GUI thread)
 
 // The sound module's device, loaded and its sounds decoded at the first call; a caller that comes
 // while another thread loads it waits for that load. nullptr without the module: silence.
@@ -84,8 +86,10 @@ void prepareSound() {
     preparation->setObjectName(QStringLiteral("numerilo sound preparation"));
     // Back on the GUI thread, the audio output is opened, so that the first sound starts at once.
     QObject::connect(preparation, &QThread::finished, QCoreApplication::instance(), [] {
-        if (SoundDevice* loaded = loadedDevice)
+        if (SoundDevice* loaded = loadedDevice) {
+            outputUsed = true;
             loaded->openOutput();
+        }
     });
     // The thread may still be loading when the program ends: wait for it.
     qAddPostRoutine([] {
@@ -110,10 +114,12 @@ void playWave(std::string_view name) {
     const Wave* wave = sound->wave(name);
     if (!wave)
         return;
-    if (waveOutput)
+    if (waveOutput) {
         waveOutput(*wave);
-    else
+    } else {
+        outputUsed = true;
         sound->play(*wave);
+    }
 }
 
 void playSound(Sound sound) {
@@ -123,6 +129,13 @@ void playSound(Sound sound) {
 bool wavePlaying() {
     const SoundDevice* sound = loadedDevice;
     return sound && sound->playing();
+}
+
+int endAfterSound(int status) {
+    if (!outputUsed)
+        return status;
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 void setWaveOutput(WaveOutput output) {

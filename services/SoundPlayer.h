@@ -43,6 +43,16 @@ void playSound(Sound sound);
 // stopped by a newer one that has played out in turn).
 bool wavePlaying();
 
+// The end of a program that may have played sounds: call from main with its exit status once
+// the application object is gone and everything of the program is done. While the audio output
+// has never been opened it returns the status, for main to return. Once it was opened, the
+// process ends here with that status (the standard streams flushed) and without the static
+// clean-up of the libraries: Qt Multimedia 6.4 closes its connections to the PulseAudio server
+// in that clean-up without holding the lock of their main loops, while those loops' threads
+// still run, and PulseAudio's main loop then aborts the process now and then (an assertion on
+// its I/O events). The sound's own objects are gone long before, when the event loop ended.
+int endAfterSound(int status);
+
 // Where playWave hands the decoded sound. Empty (the default) means the program's player on the
 // audio device; a test puts a recorder here to see what would be heard.
 using WaveOutput = std::function<void(const Wave&)>;

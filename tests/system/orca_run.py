@@ -390,9 +390,9 @@ def steps(session):
         status = session.proc.wait(timeout=20)
     except subprocess.TimeoutExpired:
         raise Mismatch("the program still runs after 'Programm beenden' and Enter") from None
-    # The exit status is the sound library's at times (an assertion of PulseAudio's main loop
-    # while it shuts down); what counts here is that the program ends.
-    log(f"the program ended with status {status}")
+    if status != 0:
+        raise Mismatch(f"the program ended with status {status}")
+    log("the program ended with status 0")
 
 
 def main():

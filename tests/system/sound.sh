@@ -12,6 +12,8 @@
 #   - the very first sound of a fresh start of numerilo (under Xvfb) begins soon after the Enter
 #     key and is heard whole: once after an answer typed at a child's pace, once for Enter as
 #     the very first key (the sound module then loads at the sound itself),
+#   - numerilo, ended after a sound by the close button or by SIGTERM, exits with status 0, and
+#     no connection to the audio server is left for the libraries' clean-up at the process's end,
 #   - without the sound module a program plays nothing and does not crash,
 #   - the unit test of the sounds passes with this server as its audio device.
 # Every wait is bounded; the server and all helpers are ended on exit.
@@ -46,8 +48,95 @@ if [ "${1:-}" = fresh-start ]; then
     exit 0
 fi
 
+# Ends of numerilo after a sound, inside an X server of its own (this script calls itself there
+# with "ends <work folder>"). Each start types a wrong answer, whose sound Enter plays, and ends
+# the program soon after, while that sound still plays or just after, alternately as a child
+# does (the close button by its key F10, which plays a sound too, then " Programm beenden" and
+# OK in the end-of-series dialog) and as the session does (SIGTERM). Writes "<way> <exit status>"
+# per start to <work>/ends.txt. The last start, ended by the close button, runs under gdb, which
+# writes each closing of a connection to the audio server, with its call stack, to
+# <work>/ends-gdb.txt.
+if [ "${1:-}" = ends ]; then
+    work=$2
+    : >"$work/ends.txt"
+    start() { # the program, or "gdb" and the program under gdb
+        if [ "$1" = gdb ]; then
+            NUMERILO_BENCH=1 gdb -q -batch -x "$work/ends.gdb" "$build/numerilo" \
+                >"$work/ends-gdb.txt" 2>"$work/numerilo.err" &
+        else
+            NUMERILO_BENCH=1 "$build/numerilo" 2>"$work/numerilo.err" &
+        fi
+        runner=$!
+        for _ in $(seq 300); do
+            grep -q 'first task on screen' "$work/numerilo.err" && break
+            sleep 0.05
+        done
+        if [ "$1" = gdb ]; then
+            pid=$(pgrep -P "$runner" -x numerilo || true)
+        else
+            pid=$runner
+        fi
+        id=$(xdotool search --onlyvisible --pid "${pid:-0}" --name '^BKS Numerilo \(F\)$' |
+            tail -1 || true)
+        [ -n "$id" ] || { echo "no main window"; cat "$work/numerilo.err"; kill "$runner"; exit 1; }
+        xdotool windowfocus --sync "$id"
+        xdotool type --delay 50 99999
+        xdotool key Return
+    }
+    close_button() {
+        xdotool key F10
+        local dialog=""
+        for _ in $(seq 100); do
+            dialog=$(xdotool search --onlyvisible --pid "$pid" --name '^Ergebnis$' | tail -1 || true)
+            [ -n "$dialog" ] && break
+            sleep 0.05
+        done
+        [ -n "$dialog" ] || { echo "no end-of-series dialog"; kill "$runner"; exit 1; }
+        xdotool windowfocus --sync "$dialog"
+        xdotool key Tab Down Down Tab Return
+    }
+    finish() { # waits at most 10 s for the program's end; writes the way and the exit status
+        local status=0
+        for _ in $(seq 200); do
+            kill -0 "$runner" 2>/dev/null || break
+            sleep 0.05
+        done
+        if kill -0 "$runner" 2>/dev/null; then
+            echo "$1 still-running" >>"$work/ends.txt"
+            kill -KILL "$runner"
+        fi
+        wait "$runner" || status=$?
+        echo "$1 $status" >>"$work/ends.txt"
+    }
+    for pause in 0 0.3 0.6; do
+        start program
+        sleep "$pause"
+        close_button
+        finish close-button
+        start program
+        sleep "$pause"
+        kill -TERM "$pid"
+        finish SIGTERM
+    done
+    cat >"$work/ends.gdb" <<'GDB'
+set pagination off
+set breakpoint pending on
+break pa_context_disconnect
+commands
+bt
+continue
+end
+run
+GDB
+    start gdb
+    sleep 0.3
+    close_button
+    finish close-button-under-gdb
+    exit 0
+fi
+
 soundcheck=$build/numerilo-soundcheck
-for tool in pulseaudio pactl pacat parec sox awk xvfb-run xdotool; do
+for tool in pulseaudio pactl pacat parec sox awk xvfb-run xdotool gdb pgrep; do
     command -v "$tool" >/dev/null || { echo "sound.sh: $tool is missing"; exit 1; }
 done
 [ -x "$soundcheck" ] || { echo "sound.sh: $soundcheck is not built"; exit 1; }
@@ -232,6 +321,29 @@ for keys in 999999 ""; do
     check "$energy > $ref_energy * 0.8 && $energy < $ref_energy * 1.25" \
         "energy $energy against $ref_energy in the file"
 done
+
+# The program ends cleanly after its sounds, however it is ended: every exit status is 0. Under
+# gdb, no connection to the audio server may be closed by the exit handlers of the process, once
+# main has returned: Qt Multimedia closes them there without the lock of their main loop, while
+# the loop's thread still runs, which aborts the process now and then (an assertion in
+# PulseAudio's main loop); the program ends without that clean-up of the libraries.
+timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" ends "$work" >"$work/ends.out" 2>&1 ||
+    true
+echo "program ends after a sound: $(tr '\n' ' ' <"$work/ends.txt")"
+if grep -q . "$work/ends.out"; then
+    sed 's/^/  /' "$work/ends.out"
+fi
+ends=$(grep -c . "$work/ends.txt" || true)
+check "$ends == 7" "the program was ended 7 times ($ends)"
+clean=$(awk '$2 == "0"' "$work/ends.txt" | grep -c . || true)
+check "$clean == $ends" "exit status 0 at each end ($clean of $ends)"
+gdb_end=$(grep -o 'Inferior 1 (process [0-9]*) [a-z].*' "$work/ends-gdb.txt" | tail -1 || true)
+echo "  under gdb: ${gdb_end:-no end seen}"
+check "$(grep -c 'exited normally' <<<"$gdb_end" || true) == 1" "under gdb, too, it exits normally"
+at_exit=$(awk '/hit Breakpoint/ { n += exiting; exiting = 0; hit = 1 }
+               /__run_exit_handlers/ && hit { exiting = 1 }
+               END { print n + exiting }' "$work/ends-gdb.txt")
+check "$at_exit == 0" "no connection to the audio server is closed by the exit handlers ($at_exit)"
 
 # Without the sound module (the player alone in a folder of its own) nothing plays and nothing
 # crashes: the player reports that the sound did not start and ends normally.
