@@ -156,18 +156,18 @@ BoardShape::BoardShape(QSize logical, qreal ratio) {
     // At 1x the board and its outline were prepared at build time.
     if (ratio <= 1.0 || isRatio(ratio, 1.0)) {
         if (auto prepared = preparedBoard(logical)) {
-            board_ = QPixmap::fromImage(prepared->board);
+            board_ = prepared->board;
             mask_ = prepared->outline;
             return;
         }
     }
     // Shape and background: the same picture, yellow is outside.
-    // Converted once: both the pixmap and the shape need plain RGB pixels, and the pixmap would
-    // otherwise convert the palette picture more slowly on its own.
+    // Converted once: both the painting and the shape need plain RGB pixels, and painting would
+    // otherwise convert the palette picture each time.
     const QImage board = boardOnMaskColour(pictureFor(QStringLiteral("mask"),
                                                       QStringLiteral("board"), logical, ratio))
                              .convertToFormat(QImage::Format_RGB32);
-    board_ = QPixmap::fromImage(board);
+    board_ = board;
     if (board.devicePixelRatio() == 1.0) {
         // Device pixels are logical pixels: Qt's mask is exact.
         mask_ = shapeOf(board);

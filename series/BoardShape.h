@@ -11,7 +11,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QPixmap>
 #include <QRegion>
 #include <QSize>
 #include <QString>
@@ -27,8 +26,9 @@ class BoardShape {
 public:
     BoardShape(QSize logical, qreal ratio);
 
-    // The board to paint, at the ratio it was made for.
-    const QPixmap& board() const { return board_; }
+    // The board to paint, at the ratio it was made for. An image, not a pixmap: the board
+    // prepared at build time is painted straight from the program's resources, not copied.
+    const QImage& board() const { return board_; }
     // The shape for Qt's mask, in logical pixels.
     const QRegion& mask() const { return mask_; }
     // The exact outline in device pixels; empty where device pixels are logical pixels.
@@ -38,7 +38,7 @@ public:
     static QRegion outlineOf(const QImage& picture);
 
 private:
-    QPixmap board_;
+    QImage board_;
     QRegion mask_;
     QRegion deviceShape_;
 };

@@ -588,7 +588,7 @@ bool MainWindow::startWindowSystemMove() {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, board_);
+    painter.drawImage(0, 0, board_);
     firstFrame_.painted(this);
 }
 

@@ -110,7 +110,7 @@ private:
 
     std::unique_ptr<::Ui::MainWindow> ui_;
     SeriesCourse course_;
-    QPixmap board_;
+    QImage board_;
     std::array<QPixmap, 2> pictures_;
     QFont messageFont_; // set on the message label with its first text
     std::optional<Picture> shownPicture_;
