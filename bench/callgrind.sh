@@ -18,7 +18,10 @@ keep=${3:-}
 
 if [ "${NUMERILO_BENCH_INSIDE:-}" != 1 ]; then
     export NUMERILO_BENCH_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$numerilo" "$bare" "$keep"
+    # With a session bus, as on a desktop (see startup.sh).
+    bus=()
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || bus=(dbus-run-session --)
+    exec "${bus[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$numerilo" "$bare" "$keep"
 fi
 
 work=$(mktemp -d)

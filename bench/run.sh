@@ -38,6 +38,14 @@ app_cpu=$(value numerilo_cpu_ms)
 bare_ms=$(value bare_startup_ms)
 bare_kb=$(value bare_peak_rss_kib)
 bare_cpu=$(value bare_cpu_ms)
+app_user=$(value numerilo_user_cpu_ms)
+bare_user=$(value bare_user_cpu_ms)
+app_system=$(value numerilo_system_cpu_ms)
+bare_system=$(value bare_system_cpu_ms)
+app_whole=$(value numerilo_whole_cpu_ms)
+bare_whole=$(value bare_whole_cpu_ms)
+app_faults=$(value numerilo_minor_faults)
+bare_faults=$(value bare_minor_faults)
 app_idle=$(value numerilo_idle_cpu_ms)
 bare_idle=$(value bare_idle_cpu_ms)
 right_med=$(value feedback_right_median_ms)
@@ -52,9 +60,11 @@ solution_tool=$(value tool_solution_median_ms)
 class_tool=$(value tool_class30_median_ms)
 
 number='/^[0-9]+(\.[0-9]+)?$/'
+# The ratio of the measure $1 (startup_ms, cpu_ms, ...) as the median of the rounds' own ratios.
 ratio() {
-    awk -v a="$1" -v b="$2" "BEGIN { if (a ~ $number && b ~ $number && b > 0)
-        printf \"%.2f ×\", a / b; else print \"–\" }"
+    local r
+    r=$(value "paired_ratio_$1")
+    awk -v r="$r" "BEGIN { if (r ~ $number) printf \"%.2f ×\", r; else print \"–\" }"
 }
 mib() { awk -v k="$1" "BEGIN { if (k ~ $number) printf \"%.1f MiB\", k / 1024; else print \"?\" }"; }
 
@@ -63,12 +73,18 @@ qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo "?")
 echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores, $(awk '/MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo) RAM,"
 echo "  $(uname -sr), Qt $qt, Xvfb 1280x1024; load average $load_before before, $load_after after"
+echo "Ratios: the median over the rounds of numerilo's figure divided by the bare window's in the"
+echo "same round (the two are started one after the other in every round)."
 echo
 echo "| Measure | Numerilo | Bare Qt window | Ratio |"
 echo "|---|---:|---:|---:|"
-echo "| Start-up to first task on screen (median of $starts starts) | $app_ms ms | $bare_ms ms | $(ratio "$app_ms" "$bare_ms") |"
-echo "| CPU time of a start | $app_cpu ms | $bare_cpu ms | $(ratio "$app_cpu" "$bare_cpu") |"
-echo "| Peak memory (maximum resident set) | $(mib "$app_kb") | $(mib "$bare_kb") | $(ratio "$app_kb" "$bare_kb") |"
+echo "| Start-up to first task on screen (median of $starts starts) | $app_ms ms | $bare_ms ms | $(ratio startup_ms) |"
+echo "| CPU time of a start, to 0.3 s after the first frame | $app_cpu ms | $bare_cpu ms | $(ratio cpu_ms) |"
+echo "| … of it in the program (user) | $app_user ms | $bare_user ms | $(ratio user_cpu_ms) |"
+echo "| … of it in the kernel (system) | $app_system ms | $bare_system ms | $(ratio system_cpu_ms) |"
+echo "| Pages mapped in (minor page faults) | $app_faults | $bare_faults | $(ratio minor_faults) |"
+echo "| CPU time of the whole run, ended by SIGTERM (numerilo ends cleanly, the bare window is killed) | $app_whole ms | $bare_whole ms | $(ratio whole_cpu_ms) |"
+echo "| Peak memory (maximum resident set) | $(mib "$app_kb") | $(mib "$bare_kb") | $(ratio peak_rss_kib) |"
 echo "| CPU time while idle, 5 s from 1 s after the first frame | $app_idle ms | $bare_idle ms | |"
 echo "| Enter to feedback drawn, right entry (median / 95th percentile) | $right_med / $right_p95 ms | | |"
 echo "| Enter to feedback drawn, wrong entry (median / 95th percentile) | $wrong_med / $wrong_p95 ms | | |"

@@ -9,8 +9,10 @@
 # ended (build/bench/run_measured). Idle CPU is the CPU time a started program takes while
 # nobody touches it, over 5 seconds from 1 second after its first frame. Prints figures only, as
 # key=value lines:
-#   starts, {numerilo,bare}_{startup_ms,peak_rss_kib,cpu_ms} (medians), {numerilo,bare}_runs
-#   (every start as "ms KiB cpu-ms;..."), {numerilo,bare}_idle_cpu_ms, load_average,
+#   starts, {numerilo,bare}_{startup_ms,peak_rss_kib,cpu_ms,user_cpu_ms,system_cpu_ms,
+#   minor_faults,whole_cpu_ms} (medians), {numerilo,bare}_runs (every start as "ms KiB cpu-ms
+#   user-ms system-ms faults whole-cpu-ms;..."), paired_ratio_<measure> (the median over the
+#   rounds of numerilo's figure divided by the bare window's of the same round), {numerilo,bare}_idle_cpu_ms, load_average,
 #   feedback_{right,wrong}_{n,median_ms,p95_ms,max_ms}.
 #   bench/startup.sh [rounds]     (default 9; run after building into build/ or $NUMERILO_BUILD)
 set -euo pipefail
@@ -20,7 +22,12 @@ build=${NUMERILO_BUILD:-build}
 
 if [ "${NUMERILO_BENCH_INSIDE:-}" != 1 ]; then
     export NUMERILO_BENCH_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$rounds"
+    # A desktop session has a D-Bus session bus. Without one, Qt's accessibility bridge has
+    # dbus-launch started from the program being measured, and that process's cost would be
+    # counted as the program's: a private bus for the run, as a desktop would have.
+    bus=()
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || bus=(dbus-run-session --)
+    exec "${bus[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$rounds"
 fi
 
 work=$(mktemp -d)
@@ -31,7 +38,10 @@ cpu_ns() {
     cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'
 }
 
-# One start: prints "<milliseconds to first paint> <peak RSS in KiB> <CPU milliseconds>".
+# One start: prints "<milliseconds to first paint> <peak RSS in KiB> <CPU milliseconds> <user
+# CPU milliseconds> <system CPU milliseconds> <minor page faults> <CPU milliseconds of the whole
+# run>": the start's cost up to 0.3 s after the first frame, as the program reports it, and
+# the whole run's as the kernel counts it when the program has ended.
 # With idle=1 it prints "<CPU milliseconds while idle>" instead: the CPU time the program takes
 # over 5 s from 1 s after its first frame.
 measure() {
@@ -60,18 +70,30 @@ measure() {
         awk -v a="$after" -v b="$before" 'BEGIN { printf "%.1f\n", (a - b) / 1e6 }'
         return 0
     fi
-    # Let it settle briefly so the peak includes what the first frame needs, then end it.
-    sleep 0.3
+    # The start's cost, which the program reports 0.3 s after its first frame; then end it.
+    until grep -q 'numerilo-bench: start cost' "$err"; do
+        sleep 0.02
+        waited=$((waited + 1))
+        [ "$waited" -lt 1000 ] || { echo "no start cost from $program" >&2; kill "$pid"; return 1; }
+    done
     for child in $(ps -o pid= --ppid "$pid"); do kill -TERM "$child" 2>/dev/null || true; done
     wait "$pid" 2>/dev/null || true
     local shown
     shown=$(sed -n 's/.*first task on screen \([0-9]*\).*/\1/p' "$err" | head -1)
     local rss
     rss=$(sed -n 's/^peak_rss_kib=//p' "$mem")
-    # CPU time (user + system, all threads) until the end, which includes the 0.3 s idle wait.
-    local cpu
-    cpu=$(awk -F= '/^cpu_us=/ { printf "%.1f", $2 / 1000 }' "$mem")
-    echo "$(((shown - start) / 1000000)) $rss $cpu"
+    # CPU time (user + system, all threads) of the start, up to 0.3 s after the first frame.
+    local cost cpu user system faults whole
+    cost=$(grep -m1 'numerilo-bench: start cost' "$err")
+    field() { sed -n "s/.* $1=\([0-9]*\).*/\1/p" <<<"$cost"; }
+    cpu=$(awk -v v="$(field cpu_us)" 'BEGIN { printf "%.1f", v / 1000 }')
+    user=$(awk -v v="$(field user_us)" 'BEGIN { printf "%.1f", v / 1000 }')
+    system=$(awk -v v="$(field system_us)" 'BEGIN { printf "%.1f", v / 1000 }')
+    faults=$(field minor_faults)
+    # CPU time of the whole run, ended by SIGTERM: numerilo then ends cleanly, which the bare
+    # window, killed by the signal, does not.
+    whole=$(awk -F= '/^cpu_us=/ { printf "%.1f", $2 / 1000 }' "$mem")
+    echo "$(((shown - start) / 1000000)) $rss $cpu $user $system $faults $whole"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -87,11 +109,26 @@ done
 
 # The median of column $1 of the starts of program $2.
 column() { cut -d' ' -f"$1" "$work/$2" | median; }
+# The median of the ratios numerilo / bare window of column $1 over the rounds: each round starts
+# both programs one after the other, so a ratio within a round is not swayed by the machine's
+# load drifting over the run, as a ratio of two medians is.
+paired() {
+    paste -d' ' <(cut -d' ' -f"$1" "$work/numerilo") <(cut -d' ' -f"$1" "$work/bare") |
+        awk '$2 > 0 { printf "%.4f\n", $1 / $2 }' | median
+}
 echo "starts=$rounds"
+for key in startup_ms:1 peak_rss_kib:2 cpu_ms:3 user_cpu_ms:4 system_cpu_ms:5 minor_faults:6 \
+    whole_cpu_ms:7; do
+    echo "paired_ratio_${key%%:*}=$(paired "${key##*:}")"
+done
 for who in numerilo bare; do
     echo "${who}_startup_ms=$(column 1 $who)"
     echo "${who}_peak_rss_kib=$(column 2 $who)"
     echo "${who}_cpu_ms=$(column 3 $who)"
+    echo "${who}_user_cpu_ms=$(column 4 $who)"
+    echo "${who}_system_cpu_ms=$(column 5 $who)"
+    echo "${who}_minor_faults=$(column 6 $who)"
+    echo "${who}_whole_cpu_ms=$(column 7 $who)"
     echo "${who}_runs=$(tr '\n' ';' <"$work/$who")"
 done
 echo "numerilo_idle_cpu_ms=$(measure "$build/numerilo" 1)"

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace numerilo {
 
 FirstFrameMarker::FirstFrameMarker()
@@ -24,6 +26,17 @@ void FirstFrameMarker::painted(QObject* window) {
                             .count();
         std::fprintf(stderr, "numerilo-bench: first task on screen %lld\n",
                      static_cast<long long>(ns));
+    });
+    QTimer::singleShot(300, window, [] {
+        rusage usage{};
+        if (getrusage(RUSAGE_SELF, &usage) != 0)
+            return;
+        const long long user = usage.ru_utime.tv_sec * 1000000LL + usage.ru_utime.tv_usec;
+        const long long system = usage.ru_stime.tv_sec * 1000000LL + usage.ru_stime.tv_usec;
+        std::fprintf(stderr,
+                     "numerilo-bench: start cost cpu_us=%lld user_us=%lld system_us=%lld "
+                     "minor_faults=%ld\n",
+                     user + system, user, system, usage.ru_minflt);
     });
 }
 

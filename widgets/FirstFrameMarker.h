@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the start-up benchmark (bench/startup.sh): with NUMERILO_BENCH=1 in the environment, a
-// window reports on standard error the moment its first paint has reached the screen. The main
-// window and the bare window of the benchmark report through the same code.
+// window reports on standard error the moment its first paint has reached the screen, and 0.3 s
+// later what the start has cost the process so far (CPU time of all its threads, user and
+// system, and minor page faults). The main window and the bare window of the benchmark report
+// through the same code.
 
 class QObject;
 
