@@ -127,15 +127,15 @@ void closeOutput() {
     delete sharedPlayer.data();
 }
 
-// The player lives from the first sound until the program leaves its event loop: it goes while
-// the application and its event loop still exist, which destroying a sink needs, and long
-// before Qt Multimedia's own objects are torn down at the process's end. A program that never
-// runs the event loop (a test, a tool) loses it with its application object.
+// The player lives from the first sound until the application object goes. It is deleted in
+// the application's clean-up, while the application still exists, which destroying a sink
+// needs, and after the end of the event loop has deleted the sinks already stopped (their
+// deleteLater): a sink destroyed straight after it was stopped can still be in use by the audio
+// server connection's own thread. Qt Multimedia's own objects are torn down only at the
+// process's end (see endAfterSound).
 WavePlayer* player() {
     if (!sharedPlayer && !outputClosed) {
         sharedPlayer = new WavePlayer;
-        if (auto* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, sharedPlayer, &closeOutput);
         qAddPostRoutine(&closeOutput);
     }
     return sharedPlayer;

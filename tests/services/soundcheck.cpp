@@ -28,9 +28,7 @@ double now() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+int run(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QStringList args = QApplication::arguments().mid(1);
     int gapMs = 0;
@@ -81,4 +79,11 @@ int main(int argc, char* argv[]) {
     poll.start(10);
     QApplication::exec();
     return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Ends as the program does once sound was played (see endAfterSound).
+    return numerilo::endAfterSound(run(argc, argv));
 }

@@ -126,10 +126,13 @@ if setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
     chmod 755 "$shared"
     mkdir -m 1777 "$shared/tmp"
     as_nobody() {
-        env XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" TMPDIR="$shared/tmp" HOME="$shared/tmp" \
+        local run=()
+        [ -z "${exec_as_nobody:-}" ] || run=(exec)
+        "${run[@]}" env XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" TMPDIR="$shared/tmp" HOME="$shared/tmp" \
             QT_QPA_PLATFORM=offscreen setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
     }
-    as_nobody "$probe" >"$shared/tmp/foreign.log" 2>&1 &
+    # Started with exec, so that $! is the program itself and the kill below ends it.
+    (exec_as_nobody=1 as_nobody "$probe") >"$shared/tmp/foreign.log" 2>&1 &
     foreign=$!
     pids+=($foreign)
     wait_for "$shared/tmp/foreign.log" '^running ' || { cat "$shared/tmp/foreign.log"; fail "no start in another user's runtime folder"; }
@@ -139,6 +142,7 @@ if setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
     [ "$(stat -c '%U %a' "$shared/tmp/numerilo-$(id -u nobody)")" = "nobody 700" ] ||
         fail "private folder: $(ls -la "$shared/tmp")"
     kill "$foreign"
+    wait "$foreign" 2>/dev/null || true
     rm -rf "$shared"
 else
     echo "SKIP: another user's runtime folder (setpriv cannot act as nobody)"
