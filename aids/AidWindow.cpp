@@ -3,6 +3,7 @@
 #include "aids/AidWindow.h"
 
 #include "aids/AidGridView.h"
+#include "tasks/SpokenText.h"
 #include "ui_AidWindow.h"
 
 #include <QAbstractButton>
@@ -82,6 +83,8 @@ AidWindow::AidWindow(Aid aid, std::int32_t operand1, std::int32_t operand2, cons
 
     ui_->titleLabel->setText(QString::fromStdString(grid_->title()));
     ui_->taskLabel->setText(QString::fromStdString(grid_->taskText()));
+    // A screen reader reads the task in words, not its signs.
+    ui_->taskLabel->setAccessibleName(QString::fromStdString(spokenTask(grid_->taskText())));
     ui_->gridView->setModel(grid_.get());
     ui_->faceLabel->hide();
 }

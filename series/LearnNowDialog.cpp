@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series/LearnNowDialog.h"
 
-#include "series/SpokenText.h"
+#include "tasks/SpokenText.h"
 
 #include "ui_LearnNowDialog.h"
 

@@ -3,7 +3,7 @@
 #include "series/MainWindow.h"
 
 #include "series/BoardShape.h"
-#include "series/SpokenText.h"
+#include "tasks/SpokenText.h"
 #include "widgets/Fonts.h"
 
 #include "ui_MainWindow.h"

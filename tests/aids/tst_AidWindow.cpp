@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -200,7 +201,13 @@ private slots:
         bool faceAfter = false;
         const std::optional<int> result = run(&window, [&](AidWindow* w) {
             QCOMPARE(w->findChild<QLabel*>("titleLabel")->text(), title);
-            QCOMPARE(w->findChild<QLabel*>("taskLabel")->text(), task);
+            const auto* taskLabel = w->findChild<QLabel*>("taskLabel");
+            QCOMPARE(taskLabel->text(), task);
+            // Read in words: no sign of the task reaches the screen reader.
+            const QString said = taskLabel->accessibleName();
+            QVERIFY2(said.startsWith(QLatin1String("Aufgabe: ")) &&
+                         !said.mid(9).contains(QRegularExpression(QStringLiteral("[\u2022:+=-]"))),
+                     qPrintable(said));
             QCOMPARE(w->size(), QSize(622, 436));
             QCOMPARE(grid(w)->geometry(), gridRect);
             QCOMPARE(grid(w)->editor()->font().family(), gridFont);

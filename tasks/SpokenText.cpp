@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "series/SpokenText.h"
+#include "tasks/SpokenText.h"
 
 #include "tasks/TaskSet.h"
 

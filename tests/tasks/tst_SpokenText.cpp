@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tasks as a screen reader says them: the signs become words, the numbers stay.
 
-#include "series/SpokenText.h"
+#include "tasks/SpokenText.h"
 #include "tasks/TaskSet.h"
 #include "tasks/TaskTypes.h"
 
