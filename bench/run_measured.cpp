@@ -6,9 +6,7 @@
 //
 //   run_measured OUTFILE PROGRAM [ARGUMENTS...]
 //
-// OUTFILE gets the lines "peak_rss_kib=N", "cpu_us=N" (user and system time), "user_us=N",
-// "system_us=N" and "minor_faults=N" (pages the kernel mapped in). The exit status is the
-// program's.
+// OUTFILE gets the lines "peak_rss_kib=N" and "cpu_us=N". The exit status is the program's.
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -36,13 +34,10 @@ int main(int argc, char* argv[]) {
         std::perror("run_measured: wait");
         return 2;
     }
-    const long long user = usage.ru_utime.tv_sec * 1000000LL + usage.ru_utime.tv_usec;
-    const long long system = usage.ru_stime.tv_sec * 1000000LL + usage.ru_stime.tv_usec;
+    const long long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
+                          usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     FILE* out = std::fopen(argv[1], "w");
-    if (!out ||
-        std::fprintf(
-            out, "peak_rss_kib=%ld\ncpu_us=%lld\nuser_us=%lld\nsystem_us=%lld\nminor_faults=%ld\n",
-            usage.ru_maxrss, user + system, user, system, usage.ru_minflt) < 0 ||
+    if (!out || std::fprintf(out, "peak_rss_kib=%ld\ncpu_us=%lld\n", usage.ru_maxrss, cpu) < 0 ||
         std::fclose(out) != 0) {
         std::perror("run_measured: writing the figures");
         return 2;

@@ -12,7 +12,8 @@
 #   starts, {numerilo,bare}_{startup_ms,peak_rss_kib,cpu_ms,user_cpu_ms,system_cpu_ms,
 #   minor_faults,whole_cpu_ms} (medians), {numerilo,bare}_runs (every start as "ms KiB cpu-ms
 #   user-ms system-ms faults whole-cpu-ms;..."), paired_ratio_<measure> (the median over the
-#   rounds of numerilo's figure divided by the bare window's of the same round), {numerilo,bare}_idle_cpu_ms, load_average,
+#   rounds of numerilo's figure divided by the bare window's of the same round),
+#   {numerilo,bare}_idle_cpu_ms, load_average,
 #   feedback_{right,wrong}_{n,median_ms,p95_ms,max_ms}.
 #   bench/startup.sh [rounds]     (default 9; run after building into build/ or $NUMERILO_BUILD)
 set -euo pipefail
@@ -85,11 +86,8 @@ measure() {
     # CPU time (user + system, all threads) of the start, up to 0.3 s after the first frame.
     local cost cpu user system faults whole
     cost=$(grep -m1 'numerilo-bench: start cost' "$err")
-    field() { sed -n "s/.* $1=\([0-9]*\).*/\1/p" <<<"$cost"; }
-    cpu=$(awk -v v="$(field cpu_us)" 'BEGIN { printf "%.1f", v / 1000 }')
-    user=$(awk -v v="$(field user_us)" 'BEGIN { printf "%.1f", v / 1000 }')
-    system=$(awk -v v="$(field system_us)" 'BEGIN { printf "%.1f", v / 1000 }')
-    faults=$(field minor_faults)
+    read -r cpu user system faults < <(sed 's/[^ ]*=//g; s/.*start cost //' <<<"$cost" |
+        awk '{ printf "%.1f %.1f %.1f %d\n", $1 / 1000, $2 / 1000, $3 / 1000, $4 }')
     # CPU time of the whole run, ended by SIGTERM: numerilo then ends cleanly, which the bare
     # window, killed by the signal, does not.
     whole=$(awk -F= '/^cpu_us=/ { printf "%.1f", $2 / 1000 }' "$mem")
@@ -117,18 +115,15 @@ paired() {
         awk '$2 > 0 { printf "%.4f\n", $1 / $2 }' | median
 }
 echo "starts=$rounds"
-for key in startup_ms:1 peak_rss_kib:2 cpu_ms:3 user_cpu_ms:4 system_cpu_ms:5 minor_faults:6 \
-    whole_cpu_ms:7; do
-    echo "paired_ratio_${key%%:*}=$(paired "${key##*:}")"
+# The measures in the order of the columns that measure prints.
+measures=(startup_ms peak_rss_kib cpu_ms user_cpu_ms system_cpu_ms minor_faults whole_cpu_ms)
+for i in "${!measures[@]}"; do
+    echo "paired_ratio_${measures[i]}=$(paired $((i + 1)))"
+    for who in numerilo bare; do
+        echo "${who}_${measures[i]}=$(column $((i + 1)) $who)"
+    done
 done
 for who in numerilo bare; do
-    echo "${who}_startup_ms=$(column 1 $who)"
-    echo "${who}_peak_rss_kib=$(column 2 $who)"
-    echo "${who}_cpu_ms=$(column 3 $who)"
-    echo "${who}_user_cpu_ms=$(column 4 $who)"
-    echo "${who}_system_cpu_ms=$(column 5 $who)"
-    echo "${who}_minor_faults=$(column 6 $who)"
-    echo "${who}_whole_cpu_ms=$(column 7 $who)"
     echo "${who}_runs=$(tr '\n' ';' <"$work/$who")"
 done
 echo "numerilo_idle_cpu_ms=$(measure "$build/numerilo" 1)"

@@ -21,6 +21,15 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 
+# Waits, at most 30 s, until numerilo has reported its first frame in the file $1.
+wait_first_frame() {
+    for _ in $(seq 600); do
+        grep -q 'first task on screen' "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # A fresh start of numerilo inside an X server of its own (this script calls itself there with
 # "fresh-start <work folder> <keys>"): waits for the first frame, types the keys at a child's
 # pace, presses Enter, lets the sound play out and ends the program. Writes the wall-clock time
@@ -29,10 +38,7 @@ if [ "${1:-}" = fresh-start ]; then
     work=$2 keys=$3
     NUMERILO_BENCH=1 "$build/numerilo" 2>"$work/numerilo.err" &
     pid=$!
-    for _ in $(seq 300); do
-        grep -q 'first task on screen' "$work/numerilo.err" && break
-        sleep 0.1
-    done
+    wait_first_frame "$work/numerilo.err" || true
     id=$(xdotool search --onlyvisible --pid "$pid" --name '^BKS Numerilo \(F\)$' | tail -1)
     [ -n "$id" ] || { echo "no main window"; cat "$work/numerilo.err"; kill "$pid"; exit 1; }
     xdotool windowfocus --sync "$id"
@@ -67,10 +73,7 @@ if [ "${1:-}" = ends ]; then
             NUMERILO_BENCH=1 "$build/numerilo" 2>"$work/numerilo.err" &
         fi
         runner=$!
-        for _ in $(seq 300); do
-            grep -q 'first task on screen' "$work/numerilo.err" && break
-            sleep 0.05
-        done
+        wait_first_frame "$work/numerilo.err" || true
         if [ "$1" = gdb ]; then
             pid=$(pgrep -P "$runner" -x numerilo || true)
         else
