@@ -14,7 +14,7 @@
 // Coordinates are (column, row) from 0, as on the screen: column 0 is on the left, row 0 on top.
 
 #include "aids/Aid.h"
-#include "services/Sound.h"
+#include "common/Sound.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 // Opening an aid window for a task: the dialog port calls runAid.
 
 #include "aids/Aid.h"
-#include "services/Sound.h"
+#include "common/Sound.h"
 
 #include <functional>
 #include <optional>

@@ -12,7 +12,7 @@
 
 #include "aids/Aid.h"
 #include "aids/AidGrid.h"
-#include "services/Sound.h"
+#include "common/Sound.h"
 #include "widgets/FixedDialog.h"
 
 #include <cstdint>

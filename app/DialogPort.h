@@ -7,7 +7,7 @@
 
 #include "print/PrintJob.h"
 #include "series/SeriesPorts.h"
-#include "services/Sound.h"
+#include "common/Sound.h"
 
 #include <functional>
 #include <optional>

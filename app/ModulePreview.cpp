@@ -3,8 +3,8 @@
 #include "app/ModulePreview.h"
 
 #include "print/PrintModule.h"
-#include "services/ModuleLoader.h"
-#include "services/PlainMessage.h"
+#include "desktop/ModuleLoader.h"
+#include "widgets/PlainMessage.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -9,9 +9,9 @@
 #include "app/ModulePreview.h"
 #include "app/Startup.h"
 #include "series/MainWindow.h"
-#include "services/AboutDialog.h"
-#include "services/OptionsDialog.h"
-#include "services/SoundPlayer.h"
+#include "app/AboutDialog.h"
+#include "app/OptionsDialog.h"
+#include "sound/SoundPlayer.h"
 #include "tasks/TaskSet.h"
 
 int main(int argc, char* argv[]) {

@@ -6,7 +6,7 @@
 
 #include "series/MainWindow.h"
 #include "tasks/TaskSet.h"
-#include "tests/support/QuietFakes.h"
+#include "support/QuietFakes.h"
 
 #include <QApplication>
 #include <QLineEdit>

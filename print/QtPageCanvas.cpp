@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/QtPageCanvas.h"
 
-#include "services/FileWrite.h"
+#include "desktop/FileWrite.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/WorksheetLayout.h"
 
-#include "services/MakerInfo.h"
-#include "services/PluralText.h"
+#include "common/MakerInfo.h"
+#include "common/PluralText.h"
 #include "tasks/TaskSet.h"
 
 #include <ctime>

@@ -5,7 +5,7 @@
 // its timer has fired does "Weiter" appear; from then on any typed key or the button closes it.
 
 #include "series/DialogRules.h"
-#include "services/Sound.h"
+#include "common/Sound.h"
 #include "widgets/FixedDialog.h"
 
 #include <QPoint>

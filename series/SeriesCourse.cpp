@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series/SeriesCourse.h"
 
-#include "services/PluralText.h"
+#include "common/PluralText.h"
 #include "tasks/TaskSet.h"
 
 #include <charconv>

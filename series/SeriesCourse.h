@@ -12,7 +12,7 @@
 // the Qt window (MainWindow) just forwards its events here, and tests drive it with fakes.
 
 #include "series/SeriesPorts.h"
-#include "services/Sound.h"
+#include "common/Sound.h"
 
 #include <functional>
 #include <string>

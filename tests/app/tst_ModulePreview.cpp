@@ -5,7 +5,7 @@
 // the main window, which is gone again when the call returns.
 
 #include "app/ModulePreview.h"
-#include "services/ModuleLoader.h"
+#include "desktop/ModuleLoader.h"
 #include "tasks/TaskSet.h"
 
 #include "support/ModalDriver.h"

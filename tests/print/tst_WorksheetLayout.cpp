@@ -5,7 +5,7 @@
 #include "print/PrintRuns.h"
 #include "print/RecordingCanvas.h"
 #include "print/WorksheetLayout.h"
-#include "services/MakerInfo.h"
+#include "common/MakerInfo.h"
 #include "tasks/TaskSet.h"
 
 #include <QTest>

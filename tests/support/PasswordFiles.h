@@ -4,8 +4,8 @@
 // Setting files of a program password for the password tests: a file with given content, and
 // the hash line of a password as an administrator makes it.
 
-#include "services/Password.h"
-#include "services/PasswordRules.h"
+#include "password/Password.h"
+#include "password/PasswordRules.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -21,7 +21,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from numerilo_atspi import (  # noqa: E402
     STEP_TIMEOUT, Atspi, GLib, Mismatch, find_all, find_app, has_state, pump, showing, text_of,
     wait_for, walk)

@@ -26,7 +26,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 
 LEARN_NOW_S = 15.0
 SPEECH_TIMEOUT = 30.0  # seconds for Orca to say what follows a key (it is slow to start)

@@ -366,7 +366,7 @@ fi
 # The unit test of the sounds, this time with an audio device: the real player under a burst of
 # calls, and a sound counting as playing for its whole length.
 echo "tst_SoundPlayer against the server:"
-if QT_QPA_PLATFORM=offscreen timeout 120 "$build/tests/services/tst_SoundPlayer" >"$work/tst.txt" 2>&1 &&
+if QT_QPA_PLATFORM=offscreen timeout 120 "$build/tests/sound/tst_SoundPlayer" >"$work/tst.txt" 2>&1 &&
     ! grep -q '^SKIP' "$work/tst.txt"; then
     echo "  ok: $(grep '^Totals' "$work/tst.txt")"
 else

@@ -1,0 +1,193 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CommandLine.h"
+
+#include "desktop/FileWrite.h"
+#include "tasks/TaskSet.h"
+#include "cli/TimesNumbers.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace numerilo::tools {
+
+void addTaskOptions(QCommandLineParser& parser) {
+    parser.addOption({"type", "Aufgabenart (genau wie im Katalog, siehe --list).", "AUFGABENART",
+                      QString::fromUtf8(kCaptionKleinesEinmaleins.data(),
+                                        qsizetype(kCaptionKleinesEinmaleins.size()))});
+    parser.addOption({"zahl", "Einmaleins einer Zahl: die Zahl (1 bis 20).", "Z"});
+    parser.addOption({"zahlen",
+                      "Einmaleins mehrerer Zahlen, gemischt: die Zahlen mit Kommas getrennt, "
+                      "z. B. 3,4,7 (je 1 bis 20, höchstens 10).",
+                      "Z,Z,..."});
+    parser.addOption({"von", "Einmaleins einer Zahl: kleinster Faktor (1 bis 20).", "A"});
+    parser.addOption({"bis", "Einmaleins einer Zahl: größter Faktor (5 bis 30).", "B"});
+    parser.addOption({"seed", "Startwert des Zufallsgenerators (sonst zufällig).", "S"});
+    parser.addOption({"list", "Gibt den Katalog der Aufgabenarten aus."});
+}
+
+void loadGermanQtTexts() {
+    auto* app = QCoreApplication::instance();
+    auto* translator = new QTranslator(app);
+    if (translator->load(QLocale(QLocale::German), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (parser.isSet("help"))
+        parser.showHelp(0);
+    if (parser.isSet("version"))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        return fail(
+            QString("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first()));
+    if (parser.isSet("list")) {
+        for (const auto& group : catalogue()) {
+            std::printf("%.*s\n", int(group.caption.size()), group.caption.data());
+            for (auto type : group.types)
+                std::printf("  %.*s\n", int(type.size()), type.data());
+        }
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<long long> parseNumber(const QString& text, long long min, long long max) {
+    const QByteArray bytes = text.toUtf8();
+    long long value = 0;
+    const char* first = bytes.constData();
+    const char* last = first + bytes.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last || bytes.isEmpty() || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QString& error) {
+    TaskOptions options;
+    options.taskType = parser.value("type").toStdString();
+    const bool oneNumberType = options.taskType == kCaptionEinmaleinsEinerZahl;
+    const bool severalNumbers = parser.isSet("zahlen");
+    const bool rangeGiven =
+        parser.isSet("zahl") || severalNumbers || parser.isSet("von") || parser.isSet("bis");
+
+    if (!oneNumberType && !isCatalogueType(options.taskType) && !rangeGiven) {
+        error = QString("unbekannte Aufgabenart \"%1\" (siehe --list)").arg(parser.value("type"));
+        return std::nullopt;
+    }
+    if (severalNumbers && parser.isSet("zahl")) {
+        error = "--zahl und --zahlen schließen einander aus";
+        return std::nullopt;
+    }
+    if (rangeGiven && parser.isSet("type") && !oneNumberType) {
+        error = QString("--zahl, --zahlen, --von und --bis gehören zur Aufgabenart \"%1\"")
+                    .arg(QString::fromUtf8(kCaptionEinmaleinsEinerZahl.data(),
+                                           qsizetype(kCaptionEinmaleinsEinerZahl.size())));
+        return std::nullopt;
+    }
+    if (oneNumberType || rangeGiven) {
+        // The start values of the number-range dialog, where an option is not given.
+        struct Field {
+            const char* name;
+            long long min, max;
+            int fallback;
+            int* target;
+        };
+        const Field fields[] = {{"zahl", 1, 20, 9, &options.timesNumber},
+                                {"von", 1, 20, 1, &options.rangeFrom},
+                                {"bis", 5, 30, 10, &options.rangeTo}};
+        for (const Field& field : fields) {
+            *field.target = field.fallback;
+            if (!parser.isSet(field.name))
+                continue;
+            const auto value = parseNumber(parser.value(field.name), field.min, field.max);
+            if (!value) {
+                error = QString("--%1 erwartet eine ganze Zahl von %2 bis %3, nicht \"%4\"")
+                            .arg(field.name)
+                            .arg(field.min)
+                            .arg(field.max)
+                            .arg(parser.value(field.name));
+                return std::nullopt;
+            }
+            *field.target = int(*value);
+        }
+        if (options.rangeFrom >= options.rangeTo) {
+            error = "--von muss kleiner sein als --bis";
+            return std::nullopt;
+        }
+        options.taskType =
+            timesTableCaption(options.timesNumber, options.rangeFrom, options.rangeTo);
+        if (severalNumbers) {
+            const auto list = parseTimesNumbers(parser.value("zahlen").toStdString());
+            if (!list.error.empty()) {
+                error = QString::fromStdString(list.error);
+                return std::nullopt;
+            }
+            // One number is the times table of that number, as with --zahl.
+            options.timesNumber = list.numbers.front();
+            if (list.numbers.size() > 1)
+                options.timesNumbers = list.numbers;
+            options.taskType = timesTablesCaption(list.numbers, options.rangeFrom, options.rangeTo);
+        }
+    }
+    if (parser.isSet("seed")) {
+        const QByteArray bytes = parser.value("seed").toUtf8();
+        std::uint64_t seed = 0;
+        const auto [end, ec] =
+            std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), seed);
+        if (bytes.isEmpty() || ec != std::errc() || end != bytes.constData() + bytes.size()) {
+            error = QString("--seed erwartet eine nicht negative ganze Zahl, nicht \"%1\"")
+                        .arg(parser.value("seed"));
+            return std::nullopt;
+        }
+        options.seed = seed;
+    }
+    return options;
+}
+
+namespace {
+
+std::string toolName;
+
+void checkStandardOutput() {
+    const int error = flushStandardOutput();
+    if (error == 0)
+        return;
+    std::fprintf(stderr, "%s: kann die Standardausgabe nicht schreiben: %s\n", toolName.c_str(),
+                 writeErrorText(error).c_str());
+    std::fflush(stderr);
+    ::_exit(2);
+}
+
+} // namespace
+
+std::optional<int> startTool(int argc, char** argv) {
+    reportFileSizeLimitAsError();
+    toolName = QCoreApplication::applicationName().toStdString();
+    std::atexit(checkStandardOutput);
+    for (int i = 1; i < argc; ++i)
+        if (!isValidUtf8(argv[i]))
+            return fail(QString("das %1. Argument ist kein gültiger UTF-8-Text").arg(i));
+    return std::nullopt;
+}
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 message.toUtf8().constData());
+    return 2;
+}
+
+} // namespace numerilo::tools

@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// numerilo-aufgabenblatt: writes the worksheet (or solution sheet) of a freshly generated series
+// of 40 tasks as a PDF file, with the program's own page layout; with --namen one such page for
+// every child of a class, each with tasks of its own.
+
+#include "print/QtPageCanvas.h"
+#include "print/RecordingCanvas.h"
+#include "print/WorksheetLayout.h"
+#include "tasks/TaskSet.h"
+#include "cli/ClassSheets.h"
+#include "cli/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include <unistd.h>
+
+using namespace numerilo;
+
+namespace {
+
+// Sets of more pages than this show their progress on a terminal.
+constexpr int kQuietPages = 5;
+
+// Lays out one page per name of the names file and writes them as one PDF.
+int writeClassSet(const QCommandLineParser& parser, const tools::TaskOptions& options, int solved,
+                  const QString& output) {
+    const auto list = tools::readNameList(QFile::encodeName(parser.value("namen")).toStdString());
+    if (!list.error.empty())
+        return tools::fail(QString::fromStdString(list.error));
+
+    tools::ClassSheets sheets;
+    sheets.names = list.names;
+    if (options.seed) {
+        sheets.seed = *options.seed;
+    } else {
+        // A short seed, easy to type again for the matching solution pages.
+        sheets.seed = std::random_device{}() % 1000000;
+        std::fprintf(stderr,
+                     "%s: Startwert %llu (mit --seed %llu entstehen dieselben Blätter wieder, "
+                     "mit --loesung die passenden Lösungsblätter)\n",
+                     qPrintable(QCoreApplication::applicationName()),
+                     static_cast<unsigned long long>(sheets.seed),
+                     static_cast<unsigned long long>(sheets.seed));
+    }
+    sheets.taskType = options.taskType;
+    sheets.timesNumber = options.timesNumber;
+    sheets.rangeFrom = options.rangeFrom;
+    sheets.rangeTo = options.rangeTo;
+    sheets.timesNumbers = options.timesNumbers;
+    sheets.solvedCount = solved;
+    sheets.solutionSheet = parser.isSet("loesung");
+
+    // "Blatt 12 von 25", rewritten in place; only for a person watching a terminal.
+    const bool showProgress = int(sheets.names.size()) > kQuietPages && isatty(STDERR_FILENO);
+    auto progress = [showProgress](int done, int total) {
+        if (!showProgress)
+            return;
+        std::fprintf(stderr, "\rBlatt %d von %d", done, total);
+        if (done == total)
+            std::fputc('\n', stderr);
+        std::fflush(stderr);
+    };
+
+    RecordingCanvas document(qtTextMeasure());
+    tools::drawClassSheets(sheets, document, progress);
+    QString error;
+    if (!writeDocumentPdf(document, output, error))
+        return tools::fail(error);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Fonts need a GUI application, but no screen: paint offscreen unless told otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName("numerilo-aufgabenblatt");
+    QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
+    tools::loadGermanQtTexts();
+    if (const auto refused = tools::startTool(argc, argv))
+        return *refused;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Schreibt das Aufgabenblatt einer neuen Serie von 40 Aufgaben als PDF-Datei.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    tools::addTaskOptions(parser);
+    parser.addOption({"name", "Name des Kindes auf dem Blatt (sonst eine Schreiblinie).", "NAME"});
+    parser.addOption({"namen",
+                      "Ein Blatt je Kind einer Klasse, jedes mit eigenen Aufgaben: Textdatei "
+                      "(UTF-8) mit einem Namen je Zeile, höchstens 100.",
+                      "DATEI"});
+    parser.addOption({"loesung", "Lösungsblatt: alle Ergebnisse stehen auf dem Blatt."});
+    parser.addOption(
+        {"geloest", "Die ersten K Aufgaben gelten als am Computer gelöst (0 bis 40).", "K", "0"});
+    parser.addOption({{"o", "output"},
+                      "Die PDF-Datei, die geschrieben wird (Pflicht; - für die Standardausgabe).",
+                      "DATEI"});
+    if (const auto done = tools::parseArguments(parser, app.arguments()))
+        return *done;
+
+    QString error;
+    const auto options = tools::readTaskOptions(parser, error);
+    if (!options)
+        return tools::fail(error);
+    const QString output = parser.value("output");
+    if (output.isEmpty())
+        return tools::fail("die Ausgabedatei fehlt (-o DATEI.pdf)");
+    if (parser.isSet("name") && parser.isSet("namen"))
+        return tools::fail("--name und --namen schließen einander aus");
+
+    auto set =
+        options->seed ? std::make_unique<TaskSet>(*options->seed) : std::make_unique<TaskSet>();
+    set->taskType = options->taskType;
+    set->timesNumber = options->timesNumber;
+    set->rangeFrom = options->rangeFrom;
+    set->rangeTo = options->rangeTo;
+    set->timesNumbers = options->timesNumbers;
+    const auto solved = tools::parseNumber(parser.value("geloest"), 0, set->taskCount);
+    if (!solved)
+        return tools::fail(QString("--geloest erwartet eine ganze Zahl von 0 bis %1, nicht \"%2\"")
+                               .arg(set->taskCount)
+                               .arg(parser.value("geloest")));
+    if (parser.isSet("namen"))
+        return writeClassSet(parser, *options, int(*solved), output);
+
+    set->fillUp();
+    for (int i = 0; i < int(*solved); ++i)
+        set->tasks[std::size_t(i)].solved = true;
+    set->solvedCount = int(*solved);
+    set->solutionSheet = parser.isSet("loesung");
+
+    RecordingCanvas document(qtTextMeasure());
+    const std::string name = parser.value("name").toStdString();
+    WorksheetLayout sheet(*set, document, [&] { return name; });
+    sheet.renderDocument(std::string(kWorksheetDocument));
+    if (!writeDocumentPdf(document, output, error))
+        return tools::fail(error);
+    return 0;
+}

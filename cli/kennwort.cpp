@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// numerilo-kennwort: makes the setting for a program password. Reads the password from the
+// standard input (on a terminal without echo, twice) and prints the lines for the
+// administrator's configuration file /etc/xdg/numerilo/numerilo.conf with the password's
+// yescrypt hash; the password itself is stored nowhere.
+
+#include "password/PasswordRules.h"
+#include "cli/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace numerilo;
+
+namespace {
+
+// The terminal's settings while echo is off, to be put back on every way out.
+termios savedTerminal{};
+volatile std::sig_atomic_t echoOff = 0;
+
+void restoreEcho() {
+    if (echoOff != 0) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+        echoOff = 0;
+    }
+}
+
+// Ctrl-C and the other ending signals: echo back on, then end as the signal would.
+void restoreEchoAndEnd(int signal) {
+    restoreEcho();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void hideTyping() {
+    if (::tcgetattr(STDIN_FILENO, &savedTerminal) != 0)
+        return;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP})
+        std::signal(signal, restoreEchoAndEnd);
+    std::atexit(restoreEcho);
+    termios silent = savedTerminal;
+    silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    echoOff = 1;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+}
+
+// Reads one line from the standard input; nothing when it is longer than the longest password
+// (the rest is not read) or the input ends before anything was typed on a terminal.
+std::optional<std::string> readLine(bool& tooLong) {
+    std::string line;
+    int c = 0;
+    while ((c = std::getchar()) != EOF && c != '\n') {
+        if (line.size() > kMaxPasswordBytes) {
+            tooLong = true;
+            return std::nullopt;
+        }
+        line += static_cast<char>(c);
+    }
+    if (c == EOF && line.empty() && std::ferror(stdin) != 0)
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.size() > kMaxPasswordBytes) {
+        tooLong = true;
+        return std::nullopt;
+    }
+    return line;
+}
+
+// Asks on the terminal without echo; the prompt goes to standard error.
+std::optional<std::string> askHidden(const char* prompt, bool& tooLong) {
+    std::fputs(prompt, stderr);
+    std::fflush(stderr);
+    auto line = readLine(tooLong);
+    std::fputs("\n", stderr);
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("numerilo-kennwort");
+    QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
+    tools::loadGermanQtTexts();
+    if (const auto refused = tools::startTool(argc, argv))
+        return *refused;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Liest das Programmkennwort von der Standardeingabe (an einem Terminal zweimal, ohne\n"
+        "Anzeige) und gibt die Zeilen für /etc/xdg/numerilo/numerilo.conf aus. Ein leeres\n"
+        "Kennwort schaltet die Abfrage ab. Beispiel:\n"
+        "  numerilo-kennwort | sudo tee /etc/xdg/numerilo/numerilo.conf");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    if (!parser.parse(app.arguments()))
+        return tools::fail(parser.errorText());
+    if (parser.isSet("help"))
+        parser.showHelp(0);
+    if (parser.isSet("version"))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        return tools::fail(
+            QString("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first()));
+
+    bool tooLong = false;
+    std::optional<std::string> password;
+    if (::isatty(STDIN_FILENO) != 0) {
+        hideTyping();
+        password = askHidden("Programmkennwort: ", tooLong);
+        if (password && !tooLong) {
+            const auto again = askHidden("Kennwort wiederholen: ", tooLong);
+            if (again && *again != *password) {
+                restoreEcho();
+                return tools::fail("die beiden Eingaben stimmen nicht überein; nichts ausgegeben");
+            }
+            if (!again)
+                password.reset();
+        }
+        restoreEcho();
+    } else {
+        password = readLine(tooLong);
+    }
+    if (tooLong)
+        return tools::fail(QString("das Kennwort ist länger als %1 Bytes").arg(kMaxPasswordBytes));
+    if (!password)
+        return tools::fail("kein Kennwort gelesen");
+
+    if (password->size() > kMaxHashedPasswordBytes)
+        return tools::fail(QString("das System verschlüsselt Kennwörter bis %1 Bytes; dieses ist "
+                                   "länger")
+                               .arg(kMaxHashedPasswordBytes));
+    if (password->empty()) {
+        std::puts("[Programm]\nKennwort=");
+        return 0;
+    }
+    const std::string hash = hashPassword(*password);
+    if (hash.empty())
+        return tools::fail("das System kann das Kennwort nicht verschlüsseln");
+    std::printf("[Programm]\nKennwort=%s\n", hash.c_str());
+    return 0;
+}

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The password prompt of the start-up lock, and the lock itself on this desktop.
+
+#include "password/Password.h"
+#include "widgets/FixedDialog.h"
+
+#include <memory>
+
+namespace Ui {
+class PasswordDialog;
+}
+
+namespace numerilo {
+
+// A titled password field with OK. Escape does not close it; OK, Enter and the close box do.
+class PasswordDialog : public FixedDialog {
+    Q_OBJECT
+public:
+    explicit PasswordDialog(QWidget* parent = nullptr);
+    ~PasswordDialog() override;
+
+    void setTitle(const QString& title);
+    QString typedPassword() const;
+
+private:
+    std::unique_ptr<Ui::PasswordDialog> ui_;
+};
+
+// Shows the password dialog over the active window with the title; the text typed, however the
+// dialog was closed.
+QString askPassword(const QString& title);
+
+// The start-up lock: true when no password is configured in configPath or the right one was
+// typed into the dialog; false after the message for a wrong one.
+bool checkProgramPassword(const QString& configPath = kAdminConfigPath);
+
+} // namespace numerilo

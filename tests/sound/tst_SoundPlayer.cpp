@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: The Numerilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's sounds on the player: playWave finds them in any letter case, playSound plays the
+// sound of a right and of a wrong answer, and the switch, unknown names and a burst of calls are
+// harmless. That a sound
+// really reaches an audio server is shown by tests/system/sound.sh. The player is the program's
+// own: it loads the sound module from the build tree.
+
+#include "desktop/ModuleLoader.h"
+#include "sound/SoundPlayer.h"
+
+#include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QMediaDevices>
+#include <QTest>
+
+#include <vector>
+
+using namespace numerilo;
+
+Q_DECLARE_METATYPE(numerilo::Sound)
+
+class TestSoundPlayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void switchIsOnAtStart();
+    void preparedSoundPlays();
+    void playWaveHandsOverTheSound_data();
+    void playWaveHandsOverTheSound();
+    void playSoundNamesTheSound_data();
+    void playSoundNamesTheSound();
+    void switchOffIsSilent();
+    void realPlayerSurvivesABurst();
+    void realPlayerPlaysToTheEnd();
+    void programEndsWhileASoundPlays();
+    void cleanup();
+
+private:
+    std::vector<std::string> heard_;
+};
+
+void TestSoundPlayer::initTestCase() {
+    setModuleFolder(QStringLiteral(NUMERILO_MODULE_FOLDER));
+}
+
+void TestSoundPlayer::cleanup() {
+    setWaveOutput({});
+    setSoundOn(true);
+    heard_.clear();
+}
+
+void TestSoundPlayer::switchIsOnAtStart() {
+    QVERIFY(soundOn());
+}
+
+// The module loads in the background; a sound asked for meanwhile waits for it and is heard.
+void TestSoundPlayer::preparedSoundPlays() {
+    prepareSound();
+    prepareSound();
+    setWaveOutput([this](const Wave& wave) { heard_.push_back(wave.name); });
+    playWave("richtig");
+    QCOMPARE(heard_, std::vector<std::string>{"RICHTIG"});
+}
+
+void TestSoundPlayer::playWaveHandsOverTheSound_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("heard"); // empty: silence
+
+    QTest::newRow("lower") << "richtig"
+                           << "RICHTIG";
+    QTest::newRow("upper") << "FALSCH"
+                           << "FALSCH";
+    QTest::newRow("mixed") << "RiChTiG"
+                           << "RICHTIG";
+    QTest::newRow("unknown") << "applaus"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("extension") << "richtig.wav"
+                               << "";
+}
+
+void TestSoundPlayer::playWaveHandsOverTheSound() {
+    QFETCH(QString, name);
+    QFETCH(QString, heard);
+    setWaveOutput([this](const Wave& wave) {
+        QVERIFY(wave.frames() > 0);
+        heard_.push_back(wave.name);
+    });
+    playWave(name.toStdString());
+    QCOMPARE(heard_.size(), heard.isEmpty() ? 0u : 1u);
+    if (!heard.isEmpty())
+        QCOMPARE(QString::fromStdString(heard_.front()), heard);
+}
+
+void TestSoundPlayer::playSoundNamesTheSound_data() {
+    QTest::addColumn<Sound>("sound");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("right") << Sound::Right << "RICHTIG";
+    QTest::newRow("wrong") << Sound::Wrong << "FALSCH";
+}
+
+void TestSoundPlayer::playSoundNamesTheSound() {
+    QFETCH(Sound, sound);
+    QFETCH(QString, heard);
+    setWaveOutput([this](const Wave& wave) { heard_.push_back(wave.name); });
+    playSound(sound);
+    QCOMPARE(heard_, std::vector<std::string>{heard.toStdString()});
+}
+
+void TestSoundPlayer::switchOffIsSilent() {
+    setWaveOutput([this](const Wave& wave) { heard_.push_back(wave.name); });
+    setSoundOn(false);
+    playWave("richtig");
+    playWave("falsch");
+    QVERIFY(heard_.empty());
+    setSoundOn(true);
+    playWave("falsch");
+    QCOMPARE(heard_, (std::vector<std::string>{"FALSCH"}));
+
+    // The same on the real player: nothing starts while the switch is off.
+    setWaveOutput({});
+    setSoundOn(false);
+    playWave("richtig");
+    QVERIFY(!wavePlaying());
+}
+
+// Whether or not this machine has an audio device: many calls in a row, with and without the
+// event loop in between, neither crash nor leave a sound playing for ever.
+void TestSoundPlayer::realPlayerSurvivesABurst() {
+    for (int i = 0; i < 40; ++i) {
+        playWave(i % 2 ? "richtig" : "falsch");
+        playWave("unbekannt");
+        if (i % 4 == 0)
+            QTest::qWait(5);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!wavePlaying(), 10000);
+}
+
+// With an audio device (tests/system/sound.sh runs this test against a PulseAudio server), a
+// sound counts as playing from the call until at least its own length has passed, and the
+// newest sound takes over the time.
+void TestSoundPlayer::realPlayerPlaysToTheEnd() {
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        QSKIP("no audio device");
+    QElapsedTimer clock;
+    clock.start();
+    playWave("richtig");
+    QVERIFY(wavePlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!wavePlaying(), 10000);
+    QVERIFY2(clock.elapsed() >= 490, qPrintable(QString::number(clock.elapsed())));
+
+    clock.start();
+    playWave("richtig");
+    QTest::qWait(100);
+    playWave("falsch");
+    QVERIFY(wavePlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!wavePlaying(), 10000);
+    QVERIFY2(clock.elapsed() >= 100 + 840, qPrintable(QString::number(clock.elapsed())));
+}
+
+// The last test: the application object goes while "falsch" still plays. The player is torn
+// down with it, without a crash or a hang (the test program's exit status shows it).
+void TestSoundPlayer::programEndsWhileASoundPlays() {
+    playWave("falsch");
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        QVERIFY(wavePlaying());
+}
+
+QTEST_MAIN(TestSoundPlayer)
+#include "tst_SoundPlayer.moc"
