@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AboutDialog.h"
 
-#include "common/MakerInfo.h"
 #include "app/ProgramInfo.h"
+#include "common/MakerInfo.h"
 #include "widgets/Fonts.h"
 
 #include "ui_AboutDialog.h"

@@ -5,9 +5,9 @@
 // runs it modally and destroys it before returning. The four series dialogs, the three aids
 // and the print preview all open here.
 
+#include "common/Sound.h"
 #include "print/PrintJob.h"
 #include "series/SeriesPorts.h"
-#include "common/Sound.h"
 
 #include <functional>
 #include <optional>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ModulePreview.h"
 
-#include "print/PrintModule.h"
 #include "desktop/ModuleLoader.h"
+#include "print/PrintModule.h"
 #include "widgets/PlainMessage.h"
 
 #include <QApplication>

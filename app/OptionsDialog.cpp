@@ -11,10 +11,9 @@
 
 namespace numerilo {
 
-OptionsDialog::OptionsDialog(std::function<bool()> soundOn, std::function<void(bool)> setSoundOn,
-                             QWidget* parent)
+OptionsDialog::OptionsDialog(SoundSwitch& soundSwitch, QWidget* parent)
     : FixedDialog(parent, Frame::WindowSystem), ui_(std::make_unique<Ui::OptionsDialog>()),
-      soundOn_(std::move(soundOn)), setSoundOn_(std::move(setSoundOn)) {
+      soundSwitch_(soundSwitch) {
     ui_->setupUi(this);
     setFontPixelSize(this, 12);
     setFontPixelSize(ui_->titleLabel, 16);
@@ -27,10 +26,10 @@ OptionsDialog::OptionsDialog(std::function<bool()> soundOn, std::function<void(b
 OptionsDialog::~OptionsDialog() = default;
 
 bool OptionsDialog::run() {
-    ui_->soundCheckBox->setChecked(soundOn_());
+    ui_->soundCheckBox->setChecked(soundSwitch_.isOn());
     if (exec() != QDialog::Accepted)
         return false;
-    setSoundOn_(ui_->soundCheckBox->isChecked());
+    soundSwitch_.setOn(ui_->soundCheckBox->isChecked());
     return true;
 }
 

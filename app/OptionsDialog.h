@@ -5,9 +5,9 @@
 // the button that puts a shortcut to the program on the desktop at once.
 
 #include "desktop/DesktopShortcutQt.h"
+#include "sound/SoundSwitch.h"
 #include "widgets/FixedDialog.h"
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -19,9 +19,8 @@ namespace numerilo {
 class OptionsDialog : public FixedDialog {
     Q_OBJECT
 public:
-    // soundOn reads the program's sound switch, setSoundOn sets it.
-    OptionsDialog(std::function<bool()> soundOn, std::function<void(bool)> setSoundOn,
-                  QWidget* parent = nullptr);
+    // Shows and sets the program's sound switch, which must outlive the dialog.
+    explicit OptionsDialog(SoundSwitch& soundSwitch, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
     // Shows the dialog with the current switch; on OK takes over the check box and returns
@@ -36,8 +35,7 @@ private:
     void offerShortcut();
 
     std::unique_ptr<Ui::OptionsDialog> ui_;
-    std::function<bool()> soundOn_;
-    std::function<void(bool)> setSoundOn_;
+    SoundSwitch& soundSwitch_;
     DesktopFileSystem desktopFiles_;
     DesktopDialogs desktopDialogs_{this};
     ShortcutFileSystem* files_ = &desktopFiles_;

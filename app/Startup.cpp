@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
-#include "desktop/FileWrite.h"
-#include "password/PasswordDialog.h"
 #include "app/ProgramInfo.h"
+#include "desktop/FileWrite.h"
 #include "desktop/SingleInstance.h"
 #include "desktop/TerminationSignals.h"
+#include "password/PasswordDialog.h"
 #include "widgets/PlainMessage.h"
 #include "widgets/PreparedPicture.h"
 

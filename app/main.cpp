@@ -1,36 +1,43 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numerilo's start: the sound switch, the task set and the dialog port come first; the start-up
-// routine then checks the password, takes the single-instance guard and shows the main window
-// (see app/Startup.h). Sound and printing are modules, loaded when first needed: the preview
-// when it is asked for, the sound in the background at the child's first key or click.
+// Numerilo's start: the sound switch and player, the task set and the dialog port come first;
+// the start-up routine then checks the password, takes the single-instance guard and shows the
+// main window (see app/Startup.h). Sound and printing are modules, loaded when first needed: the
+// preview when it is asked for, the sound in the background at the child's first key or click.
 
+#include "app/AboutDialog.h"
 #include "app/DialogPort.h"
 #include "app/ModulePreview.h"
+#include "app/OptionsDialog.h"
 #include "app/Startup.h"
 #include "series/MainWindow.h"
-#include "app/AboutDialog.h"
-#include "app/OptionsDialog.h"
 #include "sound/SoundPlayer.h"
+#include "sound/SoundSwitch.h"
 #include "tasks/TaskSet.h"
+#include "widgets/FirstFrameMarker.h"
 
 int main(int argc, char* argv[]) {
     using namespace numerilo;
     int status = 0;
     {
-        setSoundOn(true);
+        SoundSwitch soundSwitch;
+        SoundPlayer sounds(soundSwitch);
+        const auto playSound = [&sounds](Sound sound) { sounds.play(sound); };
         TaskSet taskSet;
         DialogPort dialogs(showPreviewFromModule, playSound);
 
         status = runNumerilo(argc, argv, [&]() -> QWidget* {
-            prepareSoundAtFirstInput();
+            sounds.prepareAtFirstInput();
             auto* mainWindow = new MainWindow(taskSet, dialogs, playSound);
             dialogs.setMainWindow(mainWindow);
-            mainWindow->onInfo = [] { showProgramInfo(); };
-            mainWindow->onOptions = [mainWindow] {
-                OptionsDialog options(soundOn, setSoundOn, mainWindow);
-                options.run();
-            };
+            QObject::connect(mainWindow, &MainWindow::infoRequested, [] { showProgramInfo(); });
+            QObject::connect(mainWindow, &MainWindow::optionsRequested, mainWindow,
+                             [&soundSwitch, mainWindow] {
+                                 OptionsDialog options(soundSwitch, mainWindow);
+                                 options.run();
+                             });
+            // The start-up benchmark's report of the first frame (NUMERILO_BENCH=1).
+            FirstFrameMarker::watchWhenBenchmarked(*mainWindow);
             return mainWindow;
         });
     }

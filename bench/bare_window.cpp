@@ -9,30 +9,12 @@
 #include <QApplication>
 #include <QLabel>
 
-namespace {
-
-class BareWindow : public QLabel {
-public:
-    BareWindow() : QLabel(QStringLiteral("7 \u2022 8 =")) {
-        setAlignment(Qt::AlignCenter);
-        resize(640, 480);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        firstFrame_.painted(this);
-    }
-
-private:
-    numerilo::FirstFrameMarker firstFrame_;
-};
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    BareWindow window;
+    QLabel window(QStringLiteral("7 \u2022 8 ="));
+    window.setAlignment(Qt::AlignCenter);
+    window.resize(640, 480);
+    numerilo::FirstFrameMarker::watchWhenBenchmarked(window);
     window.show();
     return QApplication::exec();
 }

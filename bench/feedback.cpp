@@ -5,8 +5,8 @@
 // to the display. Prints the figures for right and wrong entries; judges nothing.
 
 #include "series/MainWindow.h"
-#include "tasks/TaskSet.h"
 #include "support/QuietFakes.h"
+#include "tasks/TaskSet.h"
 
 #include <QApplication>
 #include <QLineEdit>

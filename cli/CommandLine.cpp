@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "cli/TimesNumbers.h"
 #include "desktop/FileWrite.h"
 #include "tasks/TaskSet.h"
-#include "cli/TimesNumbers.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // numerilo-aufgaben: prints generated tasks, one task text per line, e.g. "7 • 8 = 56".
 
-#include "tasks/TaskSet.h"
 #include "cli/CommandLine.h"
+#include "tasks/TaskSet.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -4,12 +4,12 @@
 // of 40 tasks as a PDF file, with the program's own page layout; with --namen one such page for
 // every child of a class, each with tasks of its own.
 
+#include "cli/ClassSheets.h"
+#include "cli/CommandLine.h"
 #include "print/QtPageCanvas.h"
 #include "print/RecordingCanvas.h"
 #include "print/WorksheetLayout.h"
 #include "tasks/TaskSet.h"
-#include "cli/ClassSheets.h"
-#include "cli/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QFile>

@@ -5,8 +5,8 @@
 // administrator's configuration file /etc/xdg/numerilo/numerilo.conf with the password's
 // yescrypt hash; the password itself is stored nowhere.
 
-#include "password/PasswordRules.h"
 #include "cli/CommandLine.h"
+#include "password/PasswordRules.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "password/PasswordDialog.h"
 
-#include "widgets/PlainMessage.h"
 #include "widgets/Fonts.h"
+#include "widgets/PlainMessage.h"
 
 #include "ui_PasswordDialog.h"
 

@@ -4,8 +4,8 @@
 // Learn-now dialog: after the third wrong entry it shows the task with its result. Only when
 // its timer has fired does "Weiter" appear; from then on any typed key or the button closes it.
 
-#include "series/DialogRules.h"
 #include "common/Sound.h"
+#include "series/DialogRules.h"
 #include "widgets/FixedDialog.h"
 
 #include <QPoint>

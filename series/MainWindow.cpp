@@ -482,13 +482,11 @@ void MainWindow::beep() {
 }
 
 void MainWindow::openInfo() {
-    if (onInfo)
-        onInfo();
+    emit infoRequested();
 }
 
 void MainWindow::openOptions() {
-    if (onOptions)
-        onOptions();
+    emit optionsRequested();
 }
 
 void MainWindow::close() {
@@ -589,7 +587,6 @@ bool MainWindow::startWindowSystemMove() {
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, board_);
-    firstFrame_.painted(this);
 }
 
 } // namespace numerilo

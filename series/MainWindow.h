@@ -15,7 +15,6 @@
 
 #include "series/SeriesCourse.h"
 #include "series/SeriesPorts.h"
-#include "widgets/FirstFrameMarker.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -25,7 +24,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,11 +44,6 @@ public:
     MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::PlaySound playSound,
                QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    // Opened after the information button's sound; set by the program's start-up.
-    std::function<void()> onInfo;
-    // Opened after the settings button's sound; set by the program's start-up.
-    std::function<void()> onOptions;
 
     SeriesCourse& course() { return course_; }
 
@@ -76,6 +69,12 @@ public:
     void openInfo() override;
     void openOptions() override;
     void close() override;
+
+signals:
+    // The information window is asked for, after the information button's sound.
+    void infoRequested();
+    // The settings window is asked for, after the settings button's sound.
+    void optionsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,7 +119,6 @@ private:
     int taskRight_ = 0;                               // right edge of the task label
     int resultTop_ = 0;                               // top of the result label at the display size
     int entryLimit_ = SeriesCourse::kResultMaxLength; // digits the entry field takes by typing
-    FirstFrameMarker firstFrame_; // NUMERILO_BENCH=1: report the first paint on stderr
     // Moving the window by its background: armed by the press, then by the window manager or,
     // where it will not, by the window itself (Own).
     enum class Drag { None, Armed, Own };

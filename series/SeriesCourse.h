@@ -11,8 +11,8 @@
 // the screen what to show through SeriesScreen and opens dialogs through SeriesDialogs, so
 // the Qt window (MainWindow) just forwards its events here, and tests drive it with fakes.
 
-#include "series/SeriesPorts.h"
 #include "common/Sound.h"
+#include "series/SeriesPorts.h"
 
 #include <functional>
 #include <string>

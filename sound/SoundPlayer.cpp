@@ -18,13 +18,13 @@ namespace numerilo {
 
 namespace {
 
-bool soundEnabled = true;
 WaveOutput waveOutput;
 
 std::once_flag loadOnce;
 std::atomic<SoundDevice*> loadedDevice{nullptr};
-QThread* preparation = nullptr; // the background load of prepareSound, until the program ends
-bool outputUsed = false;        // the module's audio output was opened (GUI thread)
+QThread* preparation =
+    nullptr;             // the background load of SoundPlayer::prepare, until the program ends
+bool outputUsed = false; // the module's audio output was opened (GUI thread)
 
 // The sound module's device, loaded and its sounds decoded at the first call; a caller that comes
 // while another thread loads it waits for that load. nullptr without the module: silence.
@@ -53,7 +53,7 @@ bool onGuiThread() {
 // Watches the application's events until the first key or mouse button is pressed.
 class FirstInputWatcher : public QObject {
 public:
-    explicit FirstInputWatcher(QCoreApplication& app) : QObject(&app) {
+    FirstInputWatcher(QCoreApplication& app, SoundPlayer& player) : QObject(&app), player_(player) {
         app.installEventFilter(this);
     }
 
@@ -62,25 +62,20 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
             type == QEvent::ShortcutOverride) {
-            prepareSound();
+            player_.prepare();
             deleteLater();
         }
         return false;
     }
+
+private:
+    SoundPlayer& player_;
 };
 
 } // namespace
 
-bool soundOn() {
-    return soundEnabled;
-}
-
-void setSoundOn(bool on) {
-    soundEnabled = on;
-}
-
-void prepareSound() {
-    if (!soundEnabled || preparation || loadedDevice || !onGuiThread())
+void SoundPlayer::prepare() {
+    if (!switch_.isOn() || preparation || loadedDevice || !onGuiThread())
         return;
     preparation = QThread::create([] { device(); });
     preparation->setObjectName(QStringLiteral("numerilo sound preparation"));
@@ -100,13 +95,13 @@ void prepareSound() {
     preparation->start(QThread::LowPriority);
 }
 
-void prepareSoundAtFirstInput() {
+void SoundPlayer::prepareAtFirstInput() {
     if (auto* app = QCoreApplication::instance(); app && onGuiThread())
-        new FirstInputWatcher(*app);
+        new FirstInputWatcher(*app, *this);
 }
 
-void playWave(std::string_view name) {
-    if (!soundEnabled || !onGuiThread())
+void SoundPlayer::playWave(std::string_view name) const {
+    if (!switch_.isOn() || !onGuiThread())
         return;
     SoundDevice* sound = device();
     if (!sound)
@@ -122,7 +117,7 @@ void playWave(std::string_view name) {
     }
 }
 
-void playSound(Sound sound) {
+void SoundPlayer::play(Sound sound) const {
     playWave(soundName(sound));
 }
 

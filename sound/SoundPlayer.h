@@ -1,19 +1,20 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's two sounds, "richtig" and "falsch", and the switch that silences them.
+// The program's two sounds, "richtig" and "falsch", silenced by the sound switch.
 //
-// playWave finds a sound by name in any letter case (see WaveDecoder), decodes it once and plays
-// it through Qt Multimedia on the default audio output. Playback is asynchronous and the newest
-// sound wins: starting one stops the one still playing; otherwise every sound plays to its end.
-// Nothing here ever reports a failure: no audio device, an unknown name, the switch off or a
+// SoundPlayer::playWave finds a sound by name in any letter case (see WaveDecoder), decodes it once
+// and plays it through Qt Multimedia on the default audio output. Playback is asynchronous and the
+// newest sound wins: starting one stops the one still playing; otherwise every sound plays to its
+// end. Nothing here ever reports a failure: no audio device, an unknown name, the switch off or a
 // missing sound module are all silence. Call only on the GUI thread, while a QCoreApplication
 // exists.
 //
-// Decoder and player live in the sound module (see SoundDevice), loaded at the first sound or,
-// earlier and in the background, by prepareSound.
+// Decoder and audio output live in the sound module (see SoundDevice), loaded once per process at
+// the first sound or, earlier and in the background, by SoundPlayer::prepare.
 
 #include "common/Sound.h"
+#include "sound/SoundSwitch.h"
 #include "sound/WaveDecoder.h"
 
 #include <functional>
@@ -21,23 +22,29 @@
 
 namespace numerilo {
 
-// The sound switch: on at every start; the options dialog changes it.
-bool soundOn();
-void setSoundOn(bool on);
+class SoundPlayer {
+public:
+    // Plays while soundSwitch is on; soundSwitch must outlive the player.
+    explicit SoundPlayer(const SoundSwitch& soundSwitch) : switch_(soundSwitch) {}
 
-// Loads the sound module and decodes the sounds in the background, then opens the audio output,
-// so that the first sound starts at once. Does nothing while the switch is off or once done.
-void prepareSound();
-// Calls prepareSound at the first key or mouse button pressed anywhere in the application: a
-// sound follows only what a user does, so until then nothing of it is loaded.
-void prepareSoundAtFirstInput();
+    // Loads the sound module and decodes the sounds in the background, then opens the audio
+    // output, so that the first sound starts at once. Does nothing while the switch is off or
+    // once done.
+    void prepare();
+    // Calls prepare at the first key or mouse button pressed anywhere in the application: a
+    // sound follows only what a user does, so until then nothing of it is loaded. The player
+    // must outlive the application object.
+    void prepareAtFirstInput();
 
-// Plays the sound resource `name` ("richtig", "falsch") once and returns at once. Silent while
-// the switch is off, for a name without a resource and without an audio device.
-void playWave(std::string_view name);
+    // Plays the sound resource `name` ("richtig", "falsch") once and returns at once. Silent
+    // while the switch is off, for a name without a resource and without an audio device.
+    void playWave(std::string_view name) const;
+    // Plays one of the program's two sounds, as playWave(soundName(sound)) does.
+    void play(Sound sound) const;
 
-// Plays one of the program's two sounds, as playWave(soundName(sound)) does.
-void playSound(Sound sound);
+private:
+    const SoundSwitch& switch_;
+};
 
 // True from a playWave that reached the audio device until that sound has played out (or was
 // stopped by a newer one that has played out in turn).

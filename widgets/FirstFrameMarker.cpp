@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/FirstFrameMarker.h"
 
-#include <QObject>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
 #include <QtGlobal>
 
 #include <chrono>
@@ -13,13 +15,28 @@
 
 namespace numerilo {
 
-FirstFrameMarker::FirstFrameMarker()
-    : armed_(qEnvironmentVariable("NUMERILO_BENCH") == QLatin1String("1")) {}
+void FirstFrameMarker::watchWhenBenchmarked(QWidget& window) {
+    if (qEnvironmentVariable("NUMERILO_BENCH") == QLatin1String("1"))
+        new FirstFrameMarker(window);
+}
+
+FirstFrameMarker::FirstFrameMarker(QWidget& window) : QObject(&window) {
+    window.installEventFilter(this);
+}
+
+bool FirstFrameMarker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Paint)
+        return false;
+    // The window paints first, within this very paint, and the mark follows it; the filter then
+    // has done its work.
+    watched->removeEventFilter(this);
+    QCoreApplication::sendEvent(watched, event);
+    painted(watched);
+    deleteLater();
+    return true;
+}
 
 void FirstFrameMarker::painted(QObject* window) {
-    if (!armed_)
-        return;
-    armed_ = false;
     QTimer::singleShot(0, window, [] {
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                             std::chrono::system_clock::now().time_since_epoch())

@@ -6,8 +6,8 @@
 // 32-bit, in the byte order of the machine that built the program; data that does not fit is
 // not used.
 //
-// A prepared picture (assets/prepare/picture_prepare.cpp) is "NPIX", its width, its height and QImage's
-// number of its format, then its rows of 32-bit pixels as they lie in memory: RGB32 for an
+// A prepared picture (assets/prepare/picture_prepare.cpp) is "NPIX", its width, its height and
+// QImage's number of its format, then its rows of 32-bit pixels as they lie in memory: RGB32 for an
 // opaque picture, premultiplied ARGB32 otherwise. A prepared outline is "NRGN", the count of its
 // rectangles, then x, y, width and height of each.
 

@@ -368,8 +368,8 @@ void TestAccessibility::functionKeysPressPictureButtons() {
     QTest::keyClick(resultEdit, Qt::Key_F10);
     QCOMPARE(windows.dialogs.seriesEndShown, 1);
     int infoOpened = 0, optionsOpened = 0;
-    mainWindow.onInfo = [&] { ++infoOpened; };
-    mainWindow.onOptions = [&] { ++optionsOpened; };
+    QObject::connect(&mainWindow, &MainWindow::infoRequested, [&] { ++infoOpened; });
+    QObject::connect(&mainWindow, &MainWindow::optionsRequested, [&] { ++optionsOpened; });
     QTest::keyClick(resultEdit, Qt::Key_F1);
     QTest::keyClick(resultEdit, Qt::Key_F4);
     QCOMPARE(infoOpened, 1);

@@ -3,10 +3,10 @@
 // The options dialog: the sound switch taken over only with OK, and the shortcut button with its
 // real message boxes against a temporary home folder.
 
-#include "app/Startup.h"
 #include "app/OptionsDialog.h"
-#include "widgets/PlainMessage.h"
+#include "app/Startup.h"
 #include "support/ModalDriver.h"
+#include "widgets/PlainMessage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -60,13 +60,9 @@ private slots:
         QFETCH(QString, closeWith);
         QFETCH(bool, after);
         QFETCH(bool, result);
-        bool sound = before;
-        int sets = 0;
-        OptionsDialog dialog([&] { return sound; },
-                             [&](bool on) {
-                                 sound = on;
-                                 ++sets;
-                             });
+        SoundSwitch sound;
+        sound.setOn(before);
+        OptionsDialog dialog(sound);
         bool shownTicked = !before;
         bool escClosed = true;
         QTimer::singleShot(0, &dialog, [&] {
@@ -84,12 +80,12 @@ private slots:
         QCOMPARE(dialog.run(), result);
         QCOMPARE(shownTicked, before);
         QVERIFY(!escClosed);
-        QCOMPARE(sound, after);
-        QCOMPARE(sets, result ? 1 : 0);
+        QCOMPARE(sound.isOn(), after);
     }
 
     void layout() {
-        OptionsDialog dialog([] { return true; }, [](bool) {});
+        SoundSwitch sound;
+        OptionsDialog dialog(sound);
         QCOMPARE(dialog.windowTitle(), "Numerilo");
         QCOMPARE(dialog.size(), QSize(382, 218));
         QCOMPARE(soundCheckBox(dialog)->text(), " Sound einschalten");
@@ -111,7 +107,8 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
         setApplicationTitle("BKS Numerilo (F)");
 
-        OptionsDialog dialog([] { return true; }, [](bool) {});
+        SoundSwitch sound;
+        OptionsDialog dialog(sound);
         QString question;
         QString questionCaption;
         QString success;
@@ -148,7 +145,7 @@ private slots:
         QVERIFY(driver.steps.empty());
 
         QVERIFY(QFile::remove(home.filePath("Desktop/BKS Numerilo.desktop")));
-        OptionsDialog again([] { return true; }, [](bool) {});
+        OptionsDialog again(sound);
         ModalDriver no({
             [&](QWidget*) { QTest::mouseClick(shortcutButtonOf(again), Qt::LeftButton); },
             [&](QWidget* box) {

@@ -6,6 +6,7 @@
 #include "aids/AidWindow.h"
 #include "app/Startup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -64,6 +65,18 @@ private slots:
         QVERIFY(aidOpen);
         QVERIFY(!asked);
         QCOMPARE(desktopFileName, "de.numerilo.Numerilo");
+    }
+
+    // Qt's own texts (the buttons of message boxes, the print dialog) are German.
+    void germanQtTexts() {
+        int argc = 1;
+        char name[] = "tst_Startup";
+        char* argv[] = {name, nullptr};
+        QApplication app(argc, argv);
+        QVERIFY(loadQtTranslations(app));
+        QMessageBox box(QMessageBox::Question, "t", "x", QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), "&Ja");
+        QCOMPARE(box.button(QMessageBox::No)->text(), "&Nein");
     }
 };
 

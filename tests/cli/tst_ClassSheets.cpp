@@ -3,8 +3,8 @@
 // Class sets: reading names files (good and bad), the seeds of the pages, and the pages drawn on
 // a recording canvas with the worksheet layout.
 
-#include "desktop/FileWrite.h"
 #include "cli/ClassSheets.h"
+#include "desktop/FileWrite.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,11 +4,10 @@
 // with its dialog and message, a setting made by numerilo-kennwort, and Qt's German texts of the
 // message boxes.
 
-#include "app/Startup.h"
 #include "password/PasswordDialog.h"
-#include "widgets/PlainMessage.h"
 #include "support/ModalDriver.h"
 #include "support/PasswordFiles.h"
+#include "widgets/PlainMessage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -117,13 +116,6 @@ private slots:
         QCOMPARE(int(readPasswordSetting(path).state), int(PasswordSetting::State::Hash));
         ModalDriver driver({typePassword("Mein Kennwort", true)});
         QVERIFY(checkProgramPassword(path));
-    }
-
-    void germanQtTexts() {
-        QVERIFY(loadQtTranslations(*QCoreApplication::instance()));
-        QMessageBox box(QMessageBox::Question, "t", "x", QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(box.button(QMessageBox::Yes)->text(), "&Ja");
-        QCOMPARE(box.button(QMessageBox::No)->text(), "&Nein");
     }
 };
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet layout drawn on a recording canvas: positions, fonts, pens and texts of the page.
 
+#include "common/MakerInfo.h"
 #include "print/PrintRuns.h"
 #include "print/RecordingCanvas.h"
 #include "print/WorksheetLayout.h"
-#include "common/MakerInfo.h"
 #include "tasks/TaskSet.h"
 
 #include <QTest>

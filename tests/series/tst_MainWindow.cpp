@@ -587,8 +587,10 @@ void TestMainWindow::dragBackgroundMovesWindow() {
 void TestMainWindow::infoAndOptionsSounds() {
     Window w;
     QStringList order;
-    w.window.onInfo = [&] { order << "info after " + w.sounds.join(','); };
-    w.window.onOptions = [&] { order << "options after " + w.sounds.join(','); };
+    QObject::connect(&w.window, &MainWindow::infoRequested,
+                     [&] { order << "info after " + w.sounds.join(','); });
+    QObject::connect(&w.window, &MainWindow::optionsRequested,
+                     [&] { order << "options after " + w.sounds.join(','); });
     QTest::mouseClick(w.ui.infoButton, Qt::LeftButton);
     QTest::mouseClick(w.ui.optionsButton, Qt::LeftButton);
     QCOMPARE(order, (QStringList{"info after falsch", "options after falsch,richtig"}));

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// numerilo-soundcheck: plays the program's sounds through playWave, as the program does, for the
-// check that records the audio server (tests/system/sound.sh).
+// numerilo-soundcheck: plays the program's sounds through the sound player, as the program does,
+// for the check that records the audio server (tests/system/sound.sh).
 //
 //   numerilo-soundcheck [--gap MS] NAME...
 //
@@ -46,13 +46,15 @@ int run(int argc, char* argv[]) {
         return 2;
     }
 
+    const numerilo::SoundSwitch soundSwitch;
+    const numerilo::SoundPlayer player(soundSwitch);
     int status = 0;
     QElapsedTimer clock;
     clock.start();
     for (qsizetype i = 0; i < args.size(); ++i) {
         QTimer::singleShot(int(i) * gapMs, &app, [&, name = args[i].toStdString()] {
             const double called = now();
-            numerilo::playWave(name);
+            player.playWave(name);
             std::printf("call %s %.6f returned after %.1f ms\n", name.c_str(), called,
                         (now() - called) * 1000.0);
             std::fflush(stdout);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's sounds on the player: playWave finds them in any letter case, playSound plays the
+// The program's sounds on the player: playWave finds them in any letter case, play plays the
 // sound of a right and of a wrong answer, and the switch, unknown names and a burst of calls are
 // harmless. That a sound
 // really reaches an audio server is shown by tests/system/sound.sh. The player is the program's
@@ -39,6 +39,8 @@ private slots:
 
 private:
     std::vector<std::string> heard_;
+    SoundSwitch switch_;
+    SoundPlayer player_{switch_};
 };
 
 void TestSoundPlayer::initTestCase() {
@@ -47,20 +49,20 @@ void TestSoundPlayer::initTestCase() {
 
 void TestSoundPlayer::cleanup() {
     setWaveOutput({});
-    setSoundOn(true);
+    switch_.setOn(true);
     heard_.clear();
 }
 
 void TestSoundPlayer::switchIsOnAtStart() {
-    QVERIFY(soundOn());
+    QVERIFY(switch_.isOn());
 }
 
 // The module loads in the background; a sound asked for meanwhile waits for it and is heard.
 void TestSoundPlayer::preparedSoundPlays() {
-    prepareSound();
-    prepareSound();
+    player_.prepare();
+    player_.prepare();
     setWaveOutput([this](const Wave& wave) { heard_.push_back(wave.name); });
-    playWave("richtig");
+    player_.playWave("richtig");
     QCOMPARE(heard_, std::vector<std::string>{"RICHTIG"});
 }
 
@@ -89,7 +91,7 @@ void TestSoundPlayer::playWaveHandsOverTheSound() {
         QVERIFY(wave.frames() > 0);
         heard_.push_back(wave.name);
     });
-    playWave(name.toStdString());
+    player_.playWave(name.toStdString());
     QCOMPARE(heard_.size(), heard.isEmpty() ? 0u : 1u);
     if (!heard.isEmpty())
         QCOMPARE(QString::fromStdString(heard_.front()), heard);
@@ -106,24 +108,24 @@ void TestSoundPlayer::playSoundNamesTheSound() {
     QFETCH(Sound, sound);
     QFETCH(QString, heard);
     setWaveOutput([this](const Wave& wave) { heard_.push_back(wave.name); });
-    playSound(sound);
+    player_.play(sound);
     QCOMPARE(heard_, std::vector<std::string>{heard.toStdString()});
 }
 
 void TestSoundPlayer::switchOffIsSilent() {
     setWaveOutput([this](const Wave& wave) { heard_.push_back(wave.name); });
-    setSoundOn(false);
-    playWave("richtig");
-    playWave("falsch");
+    switch_.setOn(false);
+    player_.playWave("richtig");
+    player_.playWave("falsch");
     QVERIFY(heard_.empty());
-    setSoundOn(true);
-    playWave("falsch");
+    switch_.setOn(true);
+    player_.playWave("falsch");
     QCOMPARE(heard_, (std::vector<std::string>{"FALSCH"}));
 
     // The same on the real player: nothing starts while the switch is off.
     setWaveOutput({});
-    setSoundOn(false);
-    playWave("richtig");
+    switch_.setOn(false);
+    player_.playWave("richtig");
     QVERIFY(!wavePlaying());
 }
 
@@ -131,8 +133,8 @@ void TestSoundPlayer::switchOffIsSilent() {
 // event loop in between, neither crash nor leave a sound playing for ever.
 void TestSoundPlayer::realPlayerSurvivesABurst() {
     for (int i = 0; i < 40; ++i) {
-        playWave(i % 2 ? "richtig" : "falsch");
-        playWave("unbekannt");
+        player_.playWave(i % 2 ? "richtig" : "falsch");
+        player_.playWave("unbekannt");
         if (i % 4 == 0)
             QTest::qWait(5);
     }
@@ -147,15 +149,15 @@ void TestSoundPlayer::realPlayerPlaysToTheEnd() {
         QSKIP("no audio device");
     QElapsedTimer clock;
     clock.start();
-    playWave("richtig");
+    player_.playWave("richtig");
     QVERIFY(wavePlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!wavePlaying(), 10000);
     QVERIFY2(clock.elapsed() >= 490, qPrintable(QString::number(clock.elapsed())));
 
     clock.start();
-    playWave("richtig");
+    player_.playWave("richtig");
     QTest::qWait(100);
-    playWave("falsch");
+    player_.playWave("falsch");
     QVERIFY(wavePlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!wavePlaying(), 10000);
     QVERIFY2(clock.elapsed() >= 100 + 840, qPrintable(QString::number(clock.elapsed())));
@@ -164,7 +166,7 @@ void TestSoundPlayer::realPlayerPlaysToTheEnd() {
 // The last test: the application object goes while "falsch" still plays. The player is torn
 // down with it, without a crash or a hang (the test program's exit status shows it).
 void TestSoundPlayer::programEndsWhileASoundPlays() {
-    playWave("falsch");
+    player_.playWave("falsch");
     if (!QMediaDevices::defaultAudioOutput().isNull())
         QVERIFY(wavePlaying());
 }
