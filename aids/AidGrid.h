@@ -14,6 +14,7 @@
 // Coordinates are (column, row) from 0, as on the screen: column 0 is on the left, row 0 on top.
 
 #include "aids/Aid.h"
+#include "common/Graphics.h"
 #include "common/Sound.h"
 
 #include <cstdint>
@@ -32,37 +33,6 @@ inline constexpr std::string_view kAidWarningText =
     "Warnung:\r\n\r\nDein Ergebnis k\u00f6nnte falsch sein!\r\n\r\nM\u00f6chtest du die Rechnung "
     "noch einmal pr\u00fcfen?";
 inline constexpr std::string_view kAidWarningCaption = "Numerilo";
-
-struct Rgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-inline constexpr Rgb kColorWhite{255, 255, 255};
-inline constexpr Rgb kColorYellow{255, 255, 0};
-inline constexpr Rgb kColorSilver{192, 192, 192};
-inline constexpr Rgb kColorBlue{0, 0, 255};
-inline constexpr Rgb kColorBlack{0, 0, 0};
-inline constexpr Rgb kColorNavy{0, 0, 128};
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
-
-// A rectangle in pixels; right and bottom lie just outside it.
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 enum class HAlign {
     Centre, // x = left + (width - text width) / 2

@@ -5,16 +5,11 @@
 // paper's top-left corner, x to the right and y downwards. The Qt canvas paints it on a printer,
 // a PDF writer or the preview's page; the recording canvas keeps the calls as a page document.
 
-#include <cstdint>
+#include "common/Graphics.h"
+
 #include <string>
 
 namespace numerilo {
-
-// Colour as 0xRRGGBB.
-using Color = std::uint32_t;
-inline constexpr Color kBlack = 0x000000;
-inline constexpr Color kGray = 0x808080;
-inline constexpr Color kWhite = 0xFFFFFF;
 
 enum class PaperSize { A4 };
 enum class Orientation { Portrait, Landscape };
@@ -32,7 +27,7 @@ struct Font {
     std::string name = "Arial";
     int size = 10; // points
     FontStyle style = FontStyle::Normal;
-    Color color = kBlack;
+    Rgb color = kColorBlack;
     bool operator==(const Font&) const = default;
 };
 
@@ -40,7 +35,7 @@ enum class PenStyle { Solid, Dot };
 
 struct Pen {
     int width = 1; // quarter points: 4 is one point
-    Color color = kBlack;
+    Rgb color = kColorBlack;
     PenStyle style = PenStyle::Solid;
     bool operator==(const Pen&) const = default;
 };
@@ -48,7 +43,7 @@ struct Pen {
 enum class BrushStyle { Solid, Clear };
 
 struct Brush {
-    Color color = kWhite;
+    Rgb color = kColorWhite;
     BrushStyle style = BrushStyle::Solid; // Clear: shapes are outlines only
     bool operator==(const Brush&) const = default;
 };

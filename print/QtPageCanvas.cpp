@@ -23,8 +23,8 @@ QString toQString(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QColor toQColor(Color color) {
-    return QColor::fromRgb(QRgb(0xFF000000u | color));
+QColor toQColor(const Rgb& color) {
+    return QColor(color.red, color.green, color.blue);
 }
 
 } // namespace

@@ -28,11 +28,11 @@ constexpr int kRowsPerGroup = 5;
 constexpr double kRowPitch = 0.9;
 
 Font arial(int points) {
-    return Font{"Arial", points, FontStyle::Normal, kBlack};
+    return Font{"Arial", points, FontStyle::Normal, kColorBlack};
 }
 
 Pen pen(int width) {
-    return Pen{width, kBlack, PenStyle::Solid};
+    return Pen{width, kColorBlack, PenStyle::Solid};
 }
 
 constexpr int kGridFontSize = 14;
@@ -177,7 +177,7 @@ void WorksheetLayout::drawWorksheet() {
 
     // Frames: header box and footer rule, outlines only.
     c.setPen(pen(kThickPen));
-    c.setBrush(Brush{kGray, BrushStyle::Clear});
+    c.setBrush(Brush{kColorGray, BrushStyle::Clear});
     c.drawRoundedRect(kLeft, kTop, kRight, kTop + 1.5, 0.4, 0.4);
     c.drawLine(kLeft, kBottom - 1, kRight, kBottom - 1);
 

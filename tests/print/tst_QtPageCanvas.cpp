@@ -112,7 +112,7 @@ void TestQtPageCanvas::clearBrushDrawsOutlinesOnly() {
         QPainter painter(&image);
         QtPageCanvas canvas(painter);
         canvas.setPen(Pen{4});
-        canvas.setBrush(Brush{kGray, BrushStyle::Clear});
+        canvas.setBrush(Brush{kColorGray, BrushStyle::Clear});
         canvas.drawRoundedRect(1, 1, 4, 4, 0.4, 0.4);
         canvas.drawRectangle(1.5, 1.5, 3.5, 3.5);
     }

@@ -84,7 +84,7 @@ bool hasShape(const std::vector<CanvasOp>& ops, CanvasOpKind kind, double x1, do
 }
 
 const Font arial(int size) {
-    return Font{"Arial", size, FontStyle::Normal, kBlack};
+    return Font{"Arial", size, FontStyle::Normal, kColorBlack};
 }
 
 const std::string kStatement12 =
