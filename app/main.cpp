@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numerilo's start: the sound switch, the task set and the dialog port come first; the start-up
+// Numerilo's start: the sound switch, the series and the dialog port come first; the start-up
 // routine then checks the password, takes the single-instance guard and shows the main window
 // (see app/Startup.h). Sound and printing are modules, loaded when first needed: the preview
 // when it is asked for, the sound in the background at the child's first key or click.
@@ -12,19 +12,19 @@
 #include "services/AboutDialog.h"
 #include "services/OptionsDialog.h"
 #include "services/SoundPlayer.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 int main(int argc, char* argv[]) {
     using namespace numerilo;
     int status = 0;
     {
         setSoundOn(true);
-        TaskSet taskSet;
+        Series series;
         DialogPort dialogs(showPreviewFromModule, playSound);
 
         status = runNumerilo(argc, argv, [&]() -> QWidget* {
             prepareSoundAtFirstInput();
-            auto* mainWindow = new MainWindow(taskSet, dialogs, playSound);
+            auto* mainWindow = new MainWindow(series, dialogs, playSound);
             dialogs.setMainWindow(mainWindow);
             mainWindow->onInfo = [] { showProgramInfo(); };
             mainWindow->onOptions = [mainWindow] {

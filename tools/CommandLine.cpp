@@ -3,7 +3,7 @@
 #include "tools/CommandLine.h"
 
 #include "services/FileWrite.h"
-#include "tasks/TaskSet.h"
+#include "tasks/TaskTypes.h"
 #include "tools/TimesNumbers.h"
 
 #include <QCoreApplication>
