@@ -44,9 +44,9 @@ std::optional<int> DialogPort::openAid(Aid aid, int operand1, int operand2,
     return runAid(aid, operand1, operand2, sign, mainWindow_, playSound_);
 }
 
-void DialogPort::showPreview(const std::string& documentName, TaskSet& taskSet) {
+void DialogPort::showPreview(const std::string& documentName, const Series& series) {
     if (showPreview_)
-        showPreview_(documentName, taskSet, mainWindow_);
+        showPreview_(documentName, series, mainWindow_);
 }
 
 } // namespace numerilo

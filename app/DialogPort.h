@@ -19,16 +19,16 @@ namespace numerilo {
 
 class DialogPort : public SeriesDialogs {
 public:
-    // Shows the preview of the named document of a task set over a window, modally.
+    // Shows the preview of the named document of a series over a window, modally.
     using ShowPreview =
-        std::function<void(const std::string& documentName, TaskSet& taskSet, QWidget* parent)>;
+        std::function<void(const std::string& documentName, const Series& series, QWidget* parent)>;
 
     // showPreview: the program's preview; playSound: the program's sounds (may be empty).
     DialogPort(ShowPreview showPreview, std::function<void(Sound)> playSound);
-    // The preview of printJob, which lays the document out from its own task set. Defined here,
+    // The preview of printJob, which lays the document out from its own series. Defined here,
     // so that only a program that uses it links the print job.
     DialogPort(PrintJob& printJob, std::function<void(Sound)> playSound)
-        : DialogPort([&printJob](const std::string& documentName, TaskSet&,
+        : DialogPort([&printJob](const std::string& documentName, const Series&,
                                  QWidget* parent) { printJob.showPreview(documentName, parent); },
                      std::move(playSound)) {}
     // The window the dialogs are centred on (the main window); may be null.
@@ -40,7 +40,7 @@ public:
     SeriesEnd showSeriesEnd(const std::string& summary, bool solutionSheet) override;
     std::optional<int> openAid(Aid aid, int operand1, int operand2,
                                const std::string& sign) override;
-    void showPreview(const std::string& documentName, TaskSet& taskSet) override;
+    void showPreview(const std::string& documentName, const Series& series) override;
 
 private:
     ShowPreview showPreview_;

@@ -13,14 +13,14 @@
 
 namespace numerilo {
 
-void showPreviewFromModule(const std::string& documentName, TaskSet& taskSet, QWidget* parent) {
+void showPreviewFromModule(const std::string& documentName, const Series& series, QWidget* parent) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
     const auto entry = reinterpret_cast<ShowPreviewEntry>(
         moduleEntry(QStringLiteral("numerilo-print"), kShowPreviewEntryName, &error));
     QApplication::restoreOverrideCursor();
     const PreviewOutcome outcome = entry
-                                       ? entry(kPrintModuleInterface, documentName, taskSet, parent)
+                                       ? entry(kPrintModuleInterface, documentName, series, parent)
                                        : PreviewOutcome::OtherVersion;
     if (outcome == PreviewOutcome::Shown)
         return;

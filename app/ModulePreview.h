@@ -10,10 +10,10 @@ class QWidget;
 
 namespace numerilo {
 
-class TaskSet;
+class Series;
 
-// Shows the preview of the named document of taskSet over parent and returns when it has
+// Shows the preview of the named document of series over parent and returns when it has
 // closed. Without a usable print module, a message over parent says so instead.
-void showPreviewFromModule(const std::string& documentName, TaskSet& taskSet, QWidget* parent);
+void showPreviewFromModule(const std::string& documentName, const Series& series, QWidget* parent);
 
 } // namespace numerilo

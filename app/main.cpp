@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numerilo's start: the sound switch and player, the task set and the dialog port come first;
+// Numerilo's start: the sound switch and player, the series and the dialog port come first;
 // the start-up routine then checks the password, takes the single-instance guard and shows the
 // main window (see app/Startup.h). Sound and printing are modules, loaded when first needed: the
 // preview when it is asked for, the sound in the background at the child's first key or click.
@@ -13,7 +13,7 @@
 #include "series/MainWindow.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SoundSwitch.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 #include "widgets/FirstFrameMarker.h"
 
 int main(int argc, char* argv[]) {
@@ -23,12 +23,12 @@ int main(int argc, char* argv[]) {
         SoundSwitch soundSwitch;
         SoundPlayer sounds(soundSwitch);
         const auto playSound = [&sounds](Sound sound) { sounds.play(sound); };
-        TaskSet taskSet;
+        Series series;
         DialogPort dialogs(showPreviewFromModule, playSound);
 
         status = runNumerilo(argc, argv, [&]() -> QWidget* {
             sounds.prepareAtFirstInput();
-            auto* mainWindow = new MainWindow(taskSet, dialogs, playSound);
+            auto* mainWindow = new MainWindow(series, dialogs, playSound);
             dialogs.setMainWindow(mainWindow);
             QObject::connect(mainWindow, &MainWindow::infoRequested, [] { showProgramInfo(); });
             QObject::connect(mainWindow, &MainWindow::optionsRequested, mainWindow,

@@ -6,7 +6,7 @@
 
 #include "series/MainWindow.h"
 #include "support/QuietFakes.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -49,10 +49,10 @@ double timeEnter(QLineEdit* field) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    TaskSet taskSet(2024);
+    Series series(2024);
     // Dialogs that answer at once; a new series starts when one ends.
     test::QuietDialogs dialogs;
-    MainWindow mainWindow(taskSet, dialogs, [](Sound) {});
+    MainWindow mainWindow(series, dialogs, [](Sound) {});
     mainWindow.show();
     if (!QTest::qWaitForWindowExposed(&mainWindow))
         return 1;
@@ -62,10 +62,10 @@ int main(int argc, char* argv[]) {
     std::vector<double> wrong;
     for (int round = 0; round < 200; ++round) {
         if (round % 2 == 1) {
-            QTest::keyClicks(field, QString::number(taskSet.result + 1));
+            QTest::keyClicks(field, QString::number(series.current()->result + 1));
             wrong.push_back(timeEnter(field));
         }
-        QTest::keyClicks(field, QString::number(taskSet.result));
+        QTest::keyClicks(field, QString::number(series.current()->result));
         right.push_back(timeEnter(field));
         // Enter again: the next task.
         QTest::keyClick(&mainWindow, Qt::Key_Return);

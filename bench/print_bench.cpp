@@ -12,7 +12,7 @@
 #include "print/QtPageCanvas.h"
 #include "print/RecordingCanvas.h"
 #include "print/WorksheetLayout.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,14 +28,19 @@ using namespace numerilo;
 
 namespace {
 
-TaskSet series() {
-    TaskSet set(1234);
+// A full series: 12 tasks solved at the computer, one given up, 5 wrong tries in all.
+Series series() {
+    Series set(1234);
+    for (int i = 0; i < 12; ++i) {
+        set.presentNext();
+        set.answeredRight();
+    }
+    for (int wrong : {3, 2}) {
+        set.presentNext();
+        for (int i = 0; i < wrong; ++i)
+            set.answeredWrong();
+    }
     set.fillUp();
-    for (int i = 0; i < 12; ++i)
-        set.tasks[std::size_t(i)].solved = true;
-    set.solvedCount = 12;
-    set.givenUpCount = 1;
-    set.wrongTotal = 5;
     return set;
 }
 
@@ -61,7 +66,7 @@ int main(int argc, char* argv[]) {
     if (!show && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TaskSet set = series();
+    const Series set = series();
 
     if (show) {
         showWorksheetPreview("Aufgabenblatt", set, nullptr);

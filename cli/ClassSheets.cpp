@@ -95,20 +95,22 @@ std::uint64_t classPageSeed(std::uint64_t seed, int page) {
     return z ^ (z >> 31);
 }
 
-TaskSet classPageTasks(const ClassSheets& sheets, int page) {
-    TaskSet set(classPageSeed(sheets.seed, page));
-    set.taskType = sheets.taskType;
-    set.timesNumber = sheets.timesNumber;
-    set.rangeFrom = sheets.rangeFrom;
-    set.rangeTo = sheets.rangeTo;
-    set.timesNumbers.assign(sheets.timesNumbers.begin(), sheets.timesNumbers.end());
-    set.fillUp();
-    const int solved = std::min(sheets.solvedCount, int(set.tasks.size()));
-    for (int i = 0; i < solved; ++i)
-        set.tasks[std::size_t(i)].solved = true;
-    set.solvedCount = solved;
-    set.solutionSheet = sheets.solutionSheet;
-    return set;
+Series classPageTasks(const ClassSheets& sheets, int page) {
+    Series series(classPageSeed(sheets.seed, page));
+    Generator& generator = series.generator();
+    generator.setTaskType(sheets.taskType);
+    generator.setTimesTable(sheets.timesNumber, sheets.rangeFrom, sheets.rangeTo);
+    generator.setTimesNumbers(sheets.timesNumbers);
+    // The first tasks were solved at the computer: presented and answered right. They are drawn
+    // first, so the page holds the same tasks however many of them count as solved.
+    const int solved = std::clamp(sheets.solvedCount, 0, int(Series::kTaskCount));
+    for (int i = 0; i < solved; ++i) {
+        series.presentNext();
+        series.answeredRight();
+    }
+    series.fillUp();
+    series.setSolutionSheet(sheets.solutionSheet);
+    return series;
 }
 
 void drawClassSheets(const ClassSheets& sheets, RecordingCanvas& document,
@@ -118,10 +120,10 @@ void drawClassSheets(const ClassSheets& sheets, RecordingCanvas& document,
     for (int page = 0; page < total; ++page) {
         if (page > 0)
             document.newPage();
-        const TaskSet set = classPageTasks(sheets, page);
+        const Series series = classPageTasks(sheets, page);
         const std::string& name = sheets.names[std::size_t(page)];
         WorksheetLayout sheet(
-            set, document, [&name] { return name; }, today);
+            series, document, [&name] { return name; }, today);
         sheet.renderDocument(std::string(kWorksheetDocument));
         if (progress)
             progress(page + 1, total);

@@ -8,7 +8,7 @@
 
 #include "print/RecordingCanvas.h"
 #include "print/WorksheetLayout.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -38,7 +38,7 @@ NameList parseNameList(std::string_view contents, const std::string& fileName);
 // a folder, unreadable or larger than 1 MiB.
 NameList readNameList(const std::filesystem::path& path);
 
-// The seed of the task set of page `page` (0-based) in the set of `seed`; different pages get
+// The seed of the series of page `page` (0-based) in the set of `seed`; different pages get
 // unrelated seeds.
 std::uint64_t classPageSeed(std::uint64_t seed, int page);
 
@@ -55,9 +55,9 @@ struct ClassSheets {
     bool solutionSheet = false;
 };
 
-// The task set of page `page`: a full series drawn from classPageSeed, with the settings,
-// solved marks and the solution switch of the set.
-TaskSet classPageTasks(const ClassSheets& sheets, int page);
+// The series of page `page`: a full series drawn from classPageSeed, with the settings, solved
+// marks and the solution switch of the set.
+Series classPageTasks(const ClassSheets& sheets, int page);
 
 // Draws one worksheet page per name on a fresh document, in the order of the names, with the
 // program's worksheet layout; each page carries its child's name. Calls progress(done, total)

@@ -4,7 +4,7 @@
 
 #include "cli/TimesNumbers.h"
 #include "desktop/FileWrite.h"
-#include "tasks/TaskSet.h"
+#include "tasks/TaskTypes.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

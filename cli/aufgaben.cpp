@@ -3,7 +3,7 @@
 // numerilo-aufgaben: prints generated tasks, one task text per line, e.g. "7 • 8 = 56".
 
 #include "cli/CommandLine.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Generator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,16 +40,12 @@ int main(int argc, char* argv[]) {
             QString("--count erwartet eine ganze Zahl von 0 bis 1000000, nicht \"%1\"")
                 .arg(parser.value("count")));
 
-    auto set =
-        options->seed ? std::make_unique<TaskSet>(*options->seed) : std::make_unique<TaskSet>();
-    set->taskType = options->taskType;
-    set->timesNumber = options->timesNumber;
-    set->rangeFrom = options->rangeFrom;
-    set->rangeTo = options->rangeTo;
-    set->timesNumbers = options->timesNumbers;
-    for (long long i = 0; i < *count; ++i) {
-        set->generateTask();
-        std::printf("%s\n", set->taskText.c_str());
-    }
+    auto generator =
+        options->seed ? std::make_unique<Generator>(*options->seed) : std::make_unique<Generator>();
+    generator->setTaskType(options->taskType);
+    generator->setTimesTable(options->timesNumber, options->rangeFrom, options->rangeTo);
+    generator->setTimesNumbers(options->timesNumbers);
+    for (long long i = 0; i < *count; ++i)
+        std::printf("%s\n", generator->next().text().c_str());
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "print/QtPageCanvas.h"
 #include "print/RecordingCanvas.h"
 #include "print/WorksheetLayout.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -119,30 +119,31 @@ int main(int argc, char* argv[]) {
     if (parser.isSet("name") && parser.isSet("namen"))
         return tools::fail("--name und --namen schließen einander aus");
 
-    auto set =
-        options->seed ? std::make_unique<TaskSet>(*options->seed) : std::make_unique<TaskSet>();
-    set->taskType = options->taskType;
-    set->timesNumber = options->timesNumber;
-    set->rangeFrom = options->rangeFrom;
-    set->rangeTo = options->rangeTo;
-    set->timesNumbers = options->timesNumbers;
-    const auto solved = tools::parseNumber(parser.value("geloest"), 0, set->taskCount);
+    auto series =
+        options->seed ? std::make_unique<Series>(*options->seed) : std::make_unique<Series>();
+    Generator& generator = series->generator();
+    generator.setTaskType(options->taskType);
+    generator.setTimesTable(options->timesNumber, options->rangeFrom, options->rangeTo);
+    generator.setTimesNumbers(options->timesNumbers);
+    const auto solved = tools::parseNumber(parser.value("geloest"), 0, Series::kTaskCount);
     if (!solved)
         return tools::fail(QString("--geloest erwartet eine ganze Zahl von 0 bis %1, nicht \"%2\"")
-                               .arg(set->taskCount)
+                               .arg(Series::kTaskCount)
                                .arg(parser.value("geloest")));
     if (parser.isSet("namen"))
         return writeClassSet(parser, *options, int(*solved), output);
 
-    set->fillUp();
-    for (int i = 0; i < int(*solved); ++i)
-        set->tasks[std::size_t(i)].solved = true;
-    set->solvedCount = int(*solved);
-    set->solutionSheet = parser.isSet("loesung");
+    // The first tasks count as solved at the computer: presented and answered right.
+    for (int i = 0; i < int(*solved); ++i) {
+        series->presentNext();
+        series->answeredRight();
+    }
+    series->fillUp();
+    series->setSolutionSheet(parser.isSet("loesung"));
 
     RecordingCanvas document(qtTextMeasure());
     const std::string name = parser.value("name").toStdString();
-    WorksheetLayout sheet(*set, document, [&] { return name; });
+    WorksheetLayout sheet(*series, document, [&] { return name; });
     sheet.renderDocument(std::string(kWorksheetDocument));
     if (!writeDocumentPdf(document, output, error))
         return tools::fail(error);

@@ -12,12 +12,12 @@
 
 namespace numerilo {
 
-PrintJob::PrintJob(TaskSet& taskSet)
-    : PrintJob(taskSet, [] { return askWorksheetName(QApplication::activeWindow()); }) {}
+PrintJob::PrintJob(const Series& series)
+    : PrintJob(series, [] { return askWorksheetName(QApplication::activeWindow()); }) {}
 
-PrintJob::PrintJob(TaskSet& taskSet, WorksheetLayout::NamePrompt askName,
+PrintJob::PrintJob(const Series& series, WorksheetLayout::NamePrompt askName,
                    WorksheetLayout::Clock today)
-    : taskSet_(taskSet), askName_(std::move(askName)), today_(std::move(today)) {}
+    : series_(series), askName_(std::move(askName)), today_(std::move(today)) {}
 
 void PrintJob::showPreview(const std::string& documentName, QWidget* parent) {
     // The window is released when this scope ends, also by an exception.
@@ -40,12 +40,12 @@ void PrintJob::attachPreview(PagePreview* preview) {
 void PrintJob::renderDocument(const std::string& documentName) {
     if (!canvas_)
         return;
-    WorksheetLayout sheet(taskSet_, *canvas_, askName_, today_);
+    WorksheetLayout sheet(series_, *canvas_, askName_, today_);
     sheet.renderDocument(documentName);
 }
 
-void showWorksheetPreview(const std::string& documentName, TaskSet& taskSet, QWidget* parent) {
-    PrintJob job(taskSet);
+void showWorksheetPreview(const std::string& documentName, const Series& series, QWidget* parent) {
+    PrintJob job(series);
     job.showPreview(documentName, parent);
 }
 

@@ -14,17 +14,17 @@ class QWidget;
 namespace numerilo {
 
 class PageCanvas;
-class TaskSet;
+class Series;
 class PagePreview;
 class PreviewWindow;
 
 class PrintJob {
 public:
-    // taskSet must outlive the print job. The name is asked with the German input box, the
+    // series must outlive the print job. The name is asked with the German input box, the
     // date read from the system clock.
-    explicit PrintJob(TaskSet& taskSet);
+    explicit PrintJob(const Series& series);
     // The same with the name prompt and the clock given (tests, tools).
-    PrintJob(TaskSet& taskSet, WorksheetLayout::NamePrompt askName,
+    PrintJob(const Series& series, WorksheetLayout::NamePrompt askName,
              WorksheetLayout::Clock today = {});
 
     // Shows the named document in a new preview window over parent and returns when the window
@@ -39,14 +39,14 @@ public:
     PreviewWindow* currentPreview() const { return currentPreview_; }
 
 private:
-    TaskSet& taskSet_;
+    const Series& series_;
     WorksheetLayout::NamePrompt askName_;
     WorksheetLayout::Clock today_;
     PageCanvas* canvas_ = nullptr;
     PreviewWindow* currentPreview_ = nullptr;
 };
 
-// Shows the worksheet preview of taskSet over parent, as the end of a series asks for it.
-void showWorksheetPreview(const std::string& documentName, TaskSet& taskSet, QWidget* parent);
+// Shows the worksheet preview of series over parent, as the end of a series asks for it.
+void showWorksheetPreview(const std::string& documentName, const Series& series, QWidget* parent);
 
 } // namespace numerilo

@@ -16,13 +16,13 @@ using numerilo::PreviewOutcome;
 
 extern "C" Q_DECL_EXPORT PreviewOutcome numeriloShowPreview(int interfaceVersion,
                                                             const std::string& documentName,
-                                                            numerilo::TaskSet& taskSet,
+                                                            const numerilo::Series& series,
                                                             QWidget* parent) {
     if (interfaceVersion != numerilo::kPrintModuleInterface)
         return PreviewOutcome::OtherVersion;
     // No exception may cross into the program, which was built apart from this module.
     try {
-        numerilo::showWorksheetPreview(documentName, taskSet, parent);
+        numerilo::showWorksheetPreview(documentName, series, parent);
         return PreviewOutcome::Shown;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "numerilo: preview failed: %s\n", e.what());

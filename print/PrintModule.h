@@ -11,7 +11,7 @@ class QWidget;
 
 namespace numerilo {
 
-class TaskSet;
+class Series;
 
 // How the module's preview went.
 enum class PreviewOutcome : int {
@@ -20,11 +20,12 @@ enum class PreviewOutcome : int {
     Failed,       // the preview could not be shown
 };
 
-// The module's entry point: shows the preview of the named document of taskSet over parent and
-// returns when it has closed.
-constexpr int kPrintModuleInterface = 1;
+// The module's entry point: shows the preview of the named document of series over parent and
+// returns when it has closed. The interface version changes with every change of what the entry
+// point takes (2: the series).
+constexpr int kPrintModuleInterface = 2;
 using ShowPreviewEntry = PreviewOutcome (*)(int interfaceVersion, const std::string& documentName,
-                                            TaskSet& taskSet, QWidget* parent);
+                                            const Series& series, QWidget* parent);
 constexpr char kShowPreviewEntryName[] = "numeriloShowPreview";
 
 } // namespace numerilo

@@ -4,7 +4,7 @@
 
 #include "common/MakerInfo.h"
 #include "common/PluralText.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include <ctime>
 #include <string_view>
@@ -126,10 +126,10 @@ Date systemToday() {
     return Date{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
 }
 
-WorksheetLayout::WorksheetLayout(const TaskSet& taskSet, PageCanvas& canvas, NamePrompt askName,
+WorksheetLayout::WorksheetLayout(const Series& series, PageCanvas& canvas, NamePrompt askName,
                                  Clock today)
-    : webAddress(kMakerWebAddress), taskSet_(taskSet), canvas_(canvas),
-      askName_(std::move(askName)), today_(today ? std::move(today) : Clock(systemToday)) {}
+    : webAddress(kMakerWebAddress), series_(series), canvas_(canvas), askName_(std::move(askName)),
+      today_(today ? std::move(today) : Clock(systemToday)) {}
 
 void WorksheetLayout::renderDocument(const std::string& documentName) {
     if (documentName == kWorksheetDocument)
@@ -157,8 +157,8 @@ void WorksheetLayout::drawWorksheet() {
     }
 
     // What the child has done already, and the statistics of the series.
-    const int solved = taskSet_.solvedCount;
-    const int count = taskSet_.taskCount;
+    const int solved = series_.solvedCount();
+    const int count = Series::kTaskCount;
     if (solved > 0 && solved < count) {
         c.setFont(arial(10));
         c.drawTextLeft(kLeft, kTop + 1.7,
@@ -166,9 +166,9 @@ void WorksheetLayout::drawWorksheet() {
                            " am Computer gelöst." +
                            " Bitte füll die restlichen Felder von Hand aus!");
         c.drawTextRight(kRight - 3, kBottom - 0.9,
-                        std::to_string(taskSet_.tasks.size()) + " (" + std::to_string(solved) +
-                            "/" + std::to_string(taskSet_.givenUpCount) + "/" +
-                            std::to_string(taskSet_.wrongTotal) + ")");
+                        std::to_string(series_.tasks().size()) + " (" + std::to_string(solved) +
+                            "/" + std::to_string(series_.givenUpCount()) + "/" +
+                            std::to_string(series_.wrongTotal()) + ")");
     } else if (solved > 0 && solved >= count) {
         c.setFont(arial(10));
         c.drawTextLeft(kLeft, kTop + 1.7,
@@ -183,7 +183,7 @@ void WorksheetLayout::drawWorksheet() {
 
     // Footer: task type and date; the program's name and address in the left margin.
     c.setFont(arial(12));
-    c.drawTextLeft(kLeft, kBottom - 0.9, taskSet_.taskType);
+    c.drawTextLeft(kLeft, kBottom - 0.9, series_.generator().taskType());
     c.drawTextRight(kRight, kBottom - 0.9, formatDate(today_()));
     c.setFont(arial(8));
     c.drawTextRotated(kLeft - 0.5, kBottom - 2.5, 90, "BKS Numerilo    " + webAddress);
@@ -193,8 +193,8 @@ void WorksheetLayout::drawWorksheet() {
     c.setPen(pen(kThinPen));
     double x0 = kLeft + 1.5;
     double y = kTop + 2.0;
-    for (std::size_t i = 0; i < taskSet_.tasks.size(); ++i) {
-        const Task& task = taskSet_.tasks[i];
+    for (std::size_t i = 0; i < series_.tasks().size(); ++i) {
+        const Task& task = series_.tasks()[i];
         if (i == kRowsPerColumn) {
             x0 = kLeft + 11.5;
             y = kTop + 2.0;
@@ -212,7 +212,7 @@ void WorksheetLayout::drawWorksheet() {
         drawGridNumber(c, x0 + 2.4, y, std::to_string(task.operand2),
                        x0 + 2.4 - signRight - kPadding);
         c.drawTextLeft(x0 + 2.6, y, "=");
-        if (task.solved || taskSet_.solutionSheet)
+        if (task.solved || series_.solutionSheet())
             drawGridNumber(c, x0 + 4.3, y, std::to_string(task.result),
                            x0 + 4.3 - equalsRight - kPadding);
         else
@@ -220,7 +220,7 @@ void WorksheetLayout::drawWorksheet() {
         y += kRowPitch;
     }
 
-    if (taskSet_.solutionSheet) {
+    if (series_.solutionSheet()) {
         c.setFont(arial(20));
         c.drawTextRotated(10.0, kBottom - 10, 90, "Lösungsblatt");
     }

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The worksheet of a series: one A4 page with the tasks of the task set in two columns of boxed
+// The worksheet of a series: one A4 page with the tasks of the series in two columns of boxed
 // groups of five, results of the tasks solved at the computer, empty answer boxes for the rest,
-// a header with title and name and a footer with task type, date and statistics. With the task
-// set's solutionSheet switch every result is printed and the page says "Lösungsblatt".
+// a header with title and name and a footer with task type, date and statistics. With the
+// series' solutionSheet switch every result is printed and the page says "Lösungsblatt".
 //
 // The layout asks for the child's name and reads today's date through the two functions it is
-// given, and draws on a page canvas; it changes nothing in the task set.
+// given, and draws on a page canvas; it changes nothing in the series.
 
 #include "print/PageCanvas.h"
 
@@ -17,7 +17,7 @@
 
 namespace numerilo {
 
-class TaskSet;
+class Series;
 
 // The one document the layout draws; also the job title of its page.
 inline constexpr std::string_view kWorksheetDocument = "Aufgabenblatt";
@@ -40,10 +40,9 @@ public:
     using NamePrompt = std::function<std::string()>;
     using Clock = std::function<Date()>;
 
-    // taskSet and canvas must outlive this object. Without a clock the system clock serves;
+    // series and canvas must outlive this object. Without a clock the system clock serves;
     // without a prompt no name is asked and the page gets the writing line.
-    WorksheetLayout(const TaskSet& taskSet, PageCanvas& canvas, NamePrompt askName,
-                    Clock today = {});
+    WorksheetLayout(const Series& series, PageCanvas& canvas, NamePrompt askName, Clock today = {});
 
     // Draws the worksheet when documentName is "Aufgabenblatt" (exact); any other name draws
     // nothing and asks nothing.
@@ -55,7 +54,7 @@ public:
     std::string webAddress;
 
 private:
-    const TaskSet& taskSet_;
+    const Series& series_;
     PageCanvas& canvas_;
     NamePrompt askName_;
     Clock today_;

@@ -138,10 +138,10 @@ QAccessibleInterface* mainWindowAccessibleFactory(const QString& className, QObj
 
 } // namespace
 
-MainWindow::MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::PlaySound playSound,
+MainWindow::MainWindow(Series& series, SeriesDialogs& dialogs, SeriesCourse::PlaySound playSound,
                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui_(new ::Ui::MainWindow),
-      course_(taskSet, *this, dialogs, std::move(playSound)) {
+      course_(series, *this, dialogs, std::move(playSound)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(mainWindowAccessibleFactory);
         return true;

@@ -8,7 +8,7 @@
 // series course (SeriesCourse) tells it through SeriesScreen, lays its controls out for the
 // display size, and forwards every key and click to the course:
 //
-//   keys, clicks ──> MainWindow ──> SeriesCourse ──> TaskSet (tasks and counters)
+//   keys, clicks ──> MainWindow ──> SeriesCourse ──> Series (tasks and counters)
 //                        ^              │
 //                        └── screen ────┤──> SeriesDialogs (dialogs and aids)
 //                                       └──> playSound (sounds)
@@ -41,7 +41,7 @@ class MainWindow : public QWidget, public SeriesScreen, private QAccessible::Act
 
 public:
     // Builds the window and shows the first task; call show() afterwards.
-    MainWindow(TaskSet& taskSet, SeriesDialogs& dialogs, SeriesCourse::PlaySound playSound,
+    MainWindow(Series& series, SeriesDialogs& dialogs, SeriesCourse::PlaySound playSound,
                QWidget* parent = nullptr);
     ~MainWindow() override;
 

@@ -3,7 +3,6 @@
 #include "series/SeriesCourse.h"
 
 #include "common/PluralText.h"
-#include "tasks/TaskSet.h"
 
 #include <charconv>
 #include <utility>
@@ -20,9 +19,9 @@ constexpr std::string_view kWrongAgain = "Eingabe wieder falsch!   -  Letzte Cha
 
 } // namespace
 
-SeriesCourse::SeriesCourse(TaskSet& taskSet, SeriesScreen& screen, SeriesDialogs& dialogs,
+SeriesCourse::SeriesCourse(Series& series, SeriesScreen& screen, SeriesDialogs& dialogs,
                            PlaySound playSound)
-    : taskSet_(taskSet), screen_(screen), dialogs_(dialogs), playSound_(std::move(playSound)) {}
+    : series_(series), screen_(screen), dialogs_(dialogs), playSound_(std::move(playSound)) {}
 
 void SeriesCourse::play(Sound sound) {
     if (playSound_)
@@ -45,79 +44,74 @@ std::string SeriesCourse::summary(int taskCount, int solvedCount) {
 }
 
 void SeriesCourse::start() {
-    screen_.setDisplaySize(kStartDisplaySize, resultDigits(taskSet_.taskType));
+    screen_.setDisplaySize(kStartDisplaySize, resultDigits(series_.generator().taskType()));
     nextTask();
     // The field starts empty, so Enter starts disabled.
     screen_.setEnterEnabled(!entry_.empty());
 }
 
 void SeriesCourse::nextTask() {
-    if (std::ssize(taskSet_.tasks) >= taskSet_.taskCount) {
+    if (series_.full()) {
         finishSeries();
         return;
     }
-    taskSet_.generateTask();
+    const Task& task = series_.presentNext();
     phase_ = Phase::Asking;
-    screen_.showTask(std::to_string(taskSet_.operand1) + " " + taskSet_.sign + " " +
-                     std::to_string(taskSet_.operand2) + " =");
+    screen_.showTask(std::to_string(task.operand1) + " " + task.sign + " " +
+                     std::to_string(task.operand2) + " =");
     screen_.focusEntry();
     screen_.showPicture(Picture::Question);
-    screen_.showTaskType(taskSet_.taskType);
-    screen_.showTaskNumber(static_cast<int>(taskSet_.tasks.size()));
-    ++taskSet_.presentedCount;
+    screen_.showTaskType(series_.generator().taskType());
+    screen_.showTaskNumber(static_cast<int>(series_.tasks().size()));
 }
 
 void SeriesCourse::checkEntry() {
+    // Every series has its first task as soon as it begins (start, a new series, another task
+    // type); before start there is nothing to judge.
+    const Task* task = series_.current();
+    if (!task)
+        return;
     const int entry = readEntry(entry_);
-    // The current task; none only before the first task of a series has been drawn.
-    Task* task = nullptr;
-    if (taskSet_.currentIndex >= 0 && taskSet_.currentIndex < std::ssize(taskSet_.tasks))
-        task = &taskSet_.tasks[static_cast<std::size_t>(taskSet_.currentIndex)];
-    if (entry == taskSet_.result) {
-        if (task)
-            task->solved = true;
+    if (entry == task->result) {
+        series_.answeredRight();
         phase_ = Phase::Solved;
-        screen_.showSolved(std::to_string(taskSet_.result));
+        screen_.showSolved(std::to_string(task->result));
         screen_.showPicture(Picture::Ant);
-        ++taskSet_.solvedCount;
         play(Sound::Right);
     } else {
-        if (task)
-            task->solved = false;
         phase_ = Phase::Asking;
-        screen_.showWrong(std::string(taskSet_.wrongTries >= 1 ? kWrongAgain : kWrongFirst));
+        screen_.showWrong(std::string(series_.wrongTries() >= 1 ? kWrongAgain : kWrongFirst));
         screen_.beep();
         screen_.showPicture(Picture::Question);
-        ++taskSet_.wrongTries;
-        ++taskSet_.wrongTotal;
+        series_.answeredWrong();
         play(Sound::Wrong);
     }
-    if (taskSet_.wrongTries >= kMaxWrongTries) {
+    // The third wrong try has given the task up: the child learns it, and the next one comes.
+    if (series_.wrongTries() >= kMaxWrongTries) {
         showLearnNow();
-        ++taskSet_.givenUpCount;
         nextTask();
     }
 }
 
 void SeriesCourse::showLearnNow() {
-    dialogs_.showLearnNow(taskSet_.taskText, kLearnNowIntervalMs);
+    dialogs_.showLearnNow(series_.current()->text(), kLearnNowIntervalMs);
 }
 
 void SeriesCourse::finishSeries() {
     const SeriesEnd end = dialogs_.showSeriesEnd(
-        summary(static_cast<int>(taskSet_.tasks.size()), taskSet_.solvedCount),
-        taskSet_.solutionSheet);
-    // The worksheet reads the switch from the task set.
-    taskSet_.solutionSheet = end.solutionSheet;
+        summary(static_cast<int>(series_.tasks().size()), series_.solvedCount()),
+        series_.solutionSheet());
+    // The worksheet reads the switch from the series.
+    series_.setSolutionSheet(end.solutionSheet);
     if (end.choice == SeriesEndChoice::NewTasks) {
-        taskSet_.clear();
+        series_.clear();
         nextTask();
         play(Sound::Right);
     } else if (end.choice == SeriesEndChoice::Print) {
         screen_.refresh();
-        taskSet_.fillUp();
-        dialogs_.showPreview("Aufgabenblatt", taskSet_);
-        taskSet_.clear();
+        series_.fillUp();
+        dialogs_.showPreview("Aufgabenblatt", series_);
+        series_.clear();
         nextTask();
     } else {
         screen_.close();
@@ -126,33 +120,34 @@ void SeriesCourse::finishSeries() {
 
 void SeriesCourse::askTaskType() {
     std::string result = dialogs_.chooseTaskType();
+    Generator& generator = series_.generator();
     if (result == kCaptionEinmaleinsEinerZahl) {
         const NumberRange range = dialogs_.chooseNumberRange();
-        taskSet_.rangeFrom = range.from;
-        taskSet_.rangeTo = range.to;
-        taskSet_.timesNumber = range.number;
+        generator.setTimesTable(range.number, range.from, range.to);
         result = timesTableCaption(range.number, range.from, range.to);
     }
-    taskSet_.clear();
-    taskSet_.taskType = result.empty() ? std::string(kFallbackType) : result;
+    series_.clear();
+    generator.setTaskType(result.empty() ? kFallbackType : result);
     nextTask();
     play(Sound::Right);
     // The table looks at the dialog's answer, so an empty answer gets the default display;
     // the entry fits the results of the type drawn.
     const Display display = displayFor(result);
-    screen_.setDisplaySize(display.size, resultDigits(taskSet_.taskType));
+    screen_.setDisplaySize(display.size, resultDigits(generator.taskType()));
     screen_.setHelpVisible(display.helpVisible);
 }
 
 void SeriesCourse::openAid(Aid aid) {
+    const Task* task = series_.current();
     const std::optional<int> number =
-        dialogs_.openAid(aid, taskSet_.operand1, taskSet_.operand2, taskSet_.sign);
+        task ? dialogs_.openAid(aid, task->operand1, task->operand2, task->sign)
+             : dialogs_.openAid(aid, 0, 0, std::string());
     if (phase_ == Phase::Asking && number && *number > 0)
         screen_.showEntry(std::to_string(*number));
 }
 
 void SeriesCourse::goOn() {
-    if (taskSet_.taskCount < std::ssize(taskSet_.tasks))
+    if (Series::kTaskCount < std::ssize(series_.tasks()))
         finishSeries();
     else
         nextTask();
@@ -169,7 +164,10 @@ void SeriesCourse::chooseTaskType() {
 }
 
 void SeriesCourse::openHelp() {
-    const std::string& sign = taskSet_.sign;
+    const Task* task = series_.current();
+    if (!task)
+        return;
+    const std::string& sign = task->sign;
     if (sign == kSignDivide)
         openAid(Aid::Division);
     else if (sign == kSignTimes)

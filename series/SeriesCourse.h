@@ -3,24 +3,23 @@
 #pragma once
 // The course of a practice series: shows one task at a time, checks the child's entry, gives
 // three tries, shows the task to learn after the third wrong entry, counts right answers and
-// ends the series after taskCount tasks with a summary. It also holds the key rules of the
+// ends the series after Series::kTaskCount tasks with a summary. It also holds the key rules of the
 // main window's entry field.
 //
-// Every counter lives in the task set; the course itself knows only its phase (a task asking
+// Every counter lives in the series; the course itself knows only its phase (a task asking
 // for its result, or solved) and the entry field's text, which the screen hands in. It tells
 // the screen what to show through SeriesScreen and opens dialogs through SeriesDialogs, so
 // the Qt window (MainWindow) just forwards its events here, and tests drive it with fakes.
 
 #include "common/Sound.h"
 #include "series/SeriesPorts.h"
+#include "tasks/Series.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace numerilo {
-
-class TaskSet;
 
 class SeriesCourse {
 public:
@@ -34,21 +33,21 @@ public:
     // The entry field holds at most this many characters.
     static constexpr int kResultMaxLength = 6;
     // Three wrong entries end a task.
-    static constexpr int kMaxWrongTries = 3;
+    static constexpr int kMaxWrongTries = Series::kMaxWrongTries;
     // Enter and Backspace as they arrive as typed characters.
     static constexpr char32_t kKeyEnter = U'\r';
     static constexpr char32_t kKeyBackspace = U'\b';
 
     enum class Phase { Asking, Solved };
 
-    SeriesCourse(TaskSet& taskSet, SeriesScreen& screen, SeriesDialogs& dialogs,
-                 PlaySound playSound);
+    SeriesCourse(Series& series, SeriesScreen& screen, SeriesDialogs& dialogs, PlaySound playSound);
 
     // The window is ready: display size 52 and the first task.
     void start();
-    // Shows a new task, or ends the series when taskCount tasks have been presented.
+    // Shows a new task, or ends the series when it is full.
     void nextTask();
-    // Judges the entry against the current task (the Enter button and the Enter key).
+    // Judges the entry against the current task (the Enter button and the Enter key); nothing
+    // before the first task.
     void checkEntry();
     // Weiter: the next task, or the end of a series that is already full.
     void goOn();
@@ -57,10 +56,11 @@ public:
     // The task-type button or label: task-type dialog (and number-range dialog), then a new
     // series.
     void chooseTaskType();
-    // Hilfe: opens the aid that fits the sign of the current task; other signs do nothing.
+    // Hilfe: opens the aid that fits the sign of the current task; other signs, and no task, do
+    // nothing.
     void openHelp();
-    // Runs an aid for the current task and takes its number into the entry field while the
-    // task is asking for its result.
+    // Runs an aid for the current task (before the first task: operands 0 and no sign) and takes
+    // its number into the entry field while the task is asking for its result.
     void openAid(Aid aid);
     // The information and settings buttons: a sound, then the screen opens the window.
     void openInfo();
@@ -89,7 +89,7 @@ private:
     void askTaskType();
     void play(Sound sound);
 
-    TaskSet& taskSet_;
+    Series& series_;
     SeriesScreen& screen_;
     SeriesDialogs& dialogs_;
     PlaySound playSound_;

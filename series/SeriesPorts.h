@@ -12,7 +12,7 @@
 
 namespace numerilo {
 
-class TaskSet;
+class Series;
 
 // The picture in the window's round opening.
 enum class Picture { Question, Ant };
@@ -85,8 +85,8 @@ public:
     // An aid window for the task; its number, or none when it was not left with "Zurück".
     virtual std::optional<int> openAid(Aid aid, int operand1, int operand2,
                                        const std::string& sign) = 0;
-    // The print preview of the named document, laid out from taskSet.
-    virtual void showPreview(const std::string& documentName, TaskSet& taskSet) = 0;
+    // The print preview of the named document, laid out from series.
+    virtual void showPreview(const std::string& documentName, const Series& series) = 0;
 };
 
 } // namespace numerilo

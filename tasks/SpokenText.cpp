@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/SpokenText.h"
 
-#include "tasks/TaskSet.h"
+#include "tasks/Task.h"
 
 #include <array>
 #include <utility>

@@ -18,7 +18,7 @@ constexpr Display kDefaultDisplay{54, false};
 
 using enum TaskRule;
 
-// The bare one-number leaf only leads to the number-range dialog; a task set given that
+// The bare one-number leaf only leads to the number-range dialog; a generator given that
 // caption itself draws the small times table, as for an unknown caption.
 constexpr std::array<TaskType, 21> kTaskTypes = {{
     {"Kleines Einmaleins", kTimesTables, SmallTimesTable, 54, false},

@@ -57,7 +57,7 @@ std::span<const TaskType> taskTypes();
 // The type of exactly this caption, or none.
 const TaskType* findTaskType(std::string_view caption);
 
-// The rule for a task set's type: the caption's own rule; else the times table of one number
+// The rule for a generator's task type: the caption's own rule; else the times table of one number
 // when the caption names one ("Einmaleins der Zahl ..."); else the small times table.
 TaskRule ruleFor(std::string_view caption);
 
@@ -91,7 +91,7 @@ std::string timesTableCaption(int number, int from, int to);
 
 // The caption of the times tables of several numbers, in the order given, e.g.
 // "Einmaleins der Zahlen 3, 4, 7 (1 bis 10)"; for a single number the caption of its times table.
-// Generation takes it for the one-number rule, which then mixes the task set's timesNumbers.
+// The generator takes it for the one-number rule, which then mixes its timesNumbers.
 std::string timesTablesCaption(const std::vector<int>& numbers, int from, int to);
 
 } // namespace numerilo

@@ -15,7 +15,7 @@
 #include "series/NumberRangeDialog.h"
 #include "series/SeriesEndDialog.h"
 #include "series/TaskTypeDialog.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include "support/QuietFakes.h"
 
@@ -39,13 +39,13 @@ namespace {
 
 // One of every window, built as the program builds it.
 struct Windows {
-    TaskSet taskSet{11};
+    Series series{11};
     test::QuietDialogs dialogs;
-    PrintJob printJob{taskSet, [] { return std::string("Lena"); }};
+    PrintJob printJob{series, [] { return std::string("Lena"); }};
     Windows() { dialogs.taskType = "Kleines Einmaleins"; }
     std::unique_ptr<QWidget> make(const QString& window) {
         if (window == "main")
-            return std::make_unique<MainWindow>(taskSet, dialogs, [](Sound) {});
+            return std::make_unique<MainWindow>(series, dialogs, [](Sound) {});
         if (window == "error") {
             auto dialog = std::make_unique<LearnNowDialog>();
             dialog->setTask(QString::fromUtf8("7 \u2022 8 = 56"));
@@ -211,7 +211,7 @@ void TestAccessibility::controls() {
 // task is solved, and the keys keep their rules: the next digit goes into the entry field.
 void TestAccessibility::focusCarriesWhatIsSaid() {
     Windows windows;
-    MainWindow mainWindow(windows.taskSet, windows.dialogs, [](Sound) {});
+    MainWindow mainWindow(windows.series, windows.dialogs, [](Sound) {});
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     auto* taskLabel = mainWindow.findChild<QLabel*>("taskLabel");
@@ -234,7 +234,7 @@ void TestAccessibility::focusCarriesWhatIsSaid() {
     };
 
     QCOMPARE(accessible(&mainWindow)->role(), QAccessible::Window);
-    Task task = windows.taskSet.tasks.back();
+    Task task = windows.series.tasks().back();
     QCOMPARE(taskLabel->text(), QString("%1 %2 %3 =")
                                     .arg(task.operand1)
                                     .arg(QString::fromStdString(task.sign))
@@ -253,7 +253,7 @@ void TestAccessibility::focusCarriesWhatIsSaid() {
     noResultAnywhere(task);
     // Enter while the message has the focus is Enter in the empty entry field: a wrong try.
     QTest::keyClick(messageLabel, Qt::Key_Return);
-    QCOMPARE(windows.taskSet.wrongTries, 2);
+    QCOMPARE(windows.series.wrongTries(), 2);
     QVERIFY(messageLabel->hasFocus());
     QCOMPARE(nameOf(messageLabel), QString("Eingabe wieder falsch!   -  Letzte Chance!"));
     // Typing goes on in the entry field: a letter is still thrown away, digits go in.
@@ -271,10 +271,10 @@ void TestAccessibility::focusCarriesWhatIsSaid() {
     QCOMPARE(nameOf(resultLabel), QString::number(task.result));
     // Digits do nothing while the task is solved; Enter goes on to the next task.
     QTest::keyClick(nextButton, Qt::Key_5);
-    QCOMPARE(windows.taskSet.tasks.size(), std::size_t(1));
+    QCOMPARE(windows.series.tasks().size(), std::size_t(1));
     QTest::keyClick(nextButton, Qt::Key_Return);
-    QCOMPARE(windows.taskSet.tasks.size(), std::size_t(2));
-    task = windows.taskSet.tasks.back();
+    QCOMPARE(windows.series.tasks().size(), std::size_t(2));
+    task = windows.series.tasks().back();
     QVERIFY(resultEdit->hasFocus());
     QCOMPARE(nameOf(taskLabel), words(task));
     QCOMPARE(nameOf(nextButton), QString("Weiter"));
@@ -285,11 +285,11 @@ void TestAccessibility::focusCarriesWhatIsSaid() {
 
 void TestAccessibility::pictureTellsRightOrNot() {
     Windows windows;
-    MainWindow mainWindow(windows.taskSet, windows.dialogs, [](Sound) {});
+    MainWindow mainWindow(windows.series, windows.dialogs, [](Sound) {});
     auto* pictureLabel = mainWindow.findChild<QLabel*>("pictureLabel");
     auto* resultEdit = mainWindow.findChild<QLineEdit*>("resultEdit");
     QCOMPARE(accessible(pictureLabel)->text(QAccessible::Name), QString("Fragezeichen"));
-    QTest::keyClicks(resultEdit, QString::number(windows.taskSet.tasks.back().result));
+    QTest::keyClicks(resultEdit, QString::number(windows.series.tasks().back().result));
     QTest::keyClick(resultEdit, Qt::Key_Return);
     QCOMPARE(accessible(pictureLabel)->text(QAccessible::Name), QString("Ameise: richtig!"));
     QTest::keyClick(&mainWindow, Qt::Key_Return);
@@ -357,7 +357,7 @@ void TestAccessibility::nameBoxIsNamed() {
 // F3 only while Hilfe is shown.
 void TestAccessibility::functionKeysPressPictureButtons() {
     Windows windows;
-    MainWindow mainWindow(windows.taskSet, windows.dialogs, [](Sound) {});
+    MainWindow mainWindow(windows.series, windows.dialogs, [](Sound) {});
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
     auto* resultEdit = mainWindow.findChild<QLineEdit*>("resultEdit");
@@ -377,7 +377,7 @@ void TestAccessibility::functionKeysPressPictureButtons() {
     // The keys type nothing into the entry field.
     QCOMPARE(resultEdit->text(), QString());
 
-    windows.taskSet.taskType = "Addieren und Subtrahieren bis 1000";
+    windows.series.generator().setTaskType("Addieren und Subtrahieren bis 1000");
     mainWindow.setHelpVisible(true);
     QTest::keyClick(resultEdit, Qt::Key_F3);
     QCOMPARE(windows.dialogs.aidsOpened, 1);

@@ -9,7 +9,7 @@
 #include "series/NumberRangeDialog.h"
 #include "series/SeriesEndDialog.h"
 #include "series/TaskTypeDialog.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include "support/ModalDriver.h"
 
@@ -89,8 +89,8 @@ void TestDialogPort::centredBorderlessModal() {
                                 .arg(centre.x())
                                 .arg(centre.y())));
     };
-    TaskSet taskSet(1);
-    PrintJob printJob(taskSet, [] { return std::string(); });
+    Series series(1);
+    PrintJob printJob(series, [] { return std::string(); });
     DialogPort port(printJob, {});
     port.setMainWindow(mainWindow);
     whenShown(check);
@@ -203,8 +203,8 @@ void TestDialogPort::storedLayout() {
 // A series of the times table of 7 from 3 to 10: the type, the range, one learn-now after
 // three wrong entries, and at the end the worksheet as a solution sheet.
 void TestDialogPort::dialogsInTheOrderOfASeries() {
-    TaskSet taskSet(7);
-    PrintJob printJob(taskSet, [] { return std::string(); });
+    Series series(7);
+    PrintJob printJob(series, [] { return std::string(); });
     std::vector<std::string> played;
     DialogPort port(printJob, [&](Sound sound) { played.emplace_back(soundName(sound)); });
     port.setMainWindow(mainWindow);
@@ -228,22 +228,20 @@ void TestDialogPort::dialogsInTheOrderOfASeries() {
     QCOMPARE(range.from, 3);
     QCOMPARE(range.to, 10);
 
-    taskSet.clear();
-    taskSet.timesNumber = range.number;
-    taskSet.rangeFrom = range.from;
-    taskSet.rangeTo = range.to;
-    taskSet.taskType = timesTableCaption(range.number, range.from, range.to);
-    taskSet.generateTask();
-    QCOMPARE(taskSet.operand2, 7);
+    series.clear();
+    series.generator().setTimesTable(range.number, range.from, range.to);
+    series.generator().setTaskType(timesTableCaption(range.number, range.from, range.to));
+    const Task& task = series.presentNext();
+    QCOMPARE(task.operand2, 7);
 
     whenShown([&](QDialog* shown) {
-        QCOMPARE(shown->findChild<QLabel*>("taskLabel")->text().toStdString(), taskSet.taskText);
+        QCOMPARE(shown->findChild<QLabel*>("taskLabel")->text().toStdString(), task.text());
         QTest::keyClick(shown, Qt::Key_Return);
         QVERIFY(shown->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(shown->findChild<QToolButton*>("okButton")->isVisible(), 5000);
         QTest::keyClick(shown, Qt::Key_Return);
     });
-    QVERIFY(port.showLearnNow(taskSet.taskText, 1500));
+    QVERIFY(port.showLearnNow(task.text(), 1500));
     QCOMPARE(played, std::vector<std::string>{"richtig"});
 
     whenShown([](QDialog* shown) {

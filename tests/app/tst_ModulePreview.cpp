@@ -6,7 +6,7 @@
 
 #include "app/ModulePreview.h"
 #include "desktop/ModuleLoader.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include "support/ModalDriver.h"
 
@@ -59,9 +59,9 @@ void TestModulePreview::missingModuleIsExplained() {
         parentOfMessage = modal->parentWidget();
         test::clickButton(modal, QStringLiteral("OK"));
     }});
-    TaskSet taskSet(3);
-    taskSet.fillUp();
-    showPreviewFromModule("Aufgabenblatt", taskSet, mainWindow_);
+    Series series(3);
+    series.fillUp();
+    showPreviewFromModule("Aufgabenblatt", series, mainWindow_);
     QCOMPARE(message, QStringLiteral("Das Aufgabenblatt kann nicht angezeigt und gedruckt "
                                      "werden: Das Druckmodul (numerilo-print.so) fehlt oder "
                                      "passt nicht zu diesem Programm.\nBitte installieren Sie "
@@ -88,9 +88,9 @@ void TestModulePreview::moduleShowsThePreview() {
                             parentOfPreview = modal->parentWidget();
                             modal->close();
                         }});
-    TaskSet taskSet(3);
-    taskSet.fillUp();
-    showPreviewFromModule("Aufgabenblatt", taskSet, mainWindow_);
+    Series series(3);
+    series.fillUp();
+    showPreviewFromModule("Aufgabenblatt", series, mainWindow_);
     QCOMPARE(previewClass, QStringLiteral("numerilo::PreviewWindow"));
     QCOMPARE(parentOfPreview, mainWindow_);
     QCOMPARE(driver.unexpected, 0);

@@ -10,7 +10,7 @@
 #include "print/PrintJob.h"
 #include "series/LearnNowDialog.h"
 #include "series/MainWindow.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +40,12 @@ class TestSeriesRun : public QObject {
 
 private slots:
     void wholeSeries() {
-        TaskSet taskSet(2024);
-        PrintJob printJob(taskSet, [] { return std::string(); });
+        Series series(2024);
+        PrintJob printJob(series, [] { return std::string(); });
         std::vector<std::string> sounds;
         auto playSound = [&sounds](Sound sound) { sounds.emplace_back(soundName(sound)); };
         DialogPort dialogs(printJob, playSound);
-        MainWindow window(taskSet, dialogs, playSound);
+        MainWindow window(series, dialogs, playSound);
         dialogs.setMainWindow(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -83,7 +83,7 @@ private slots:
         });
         QTest::mouseClick(window.findChild<QToolButton*>("taskTypeButton"), Qt::LeftButton);
         QVERIFY(chose && ranged);
-        QCOMPARE(taskSet.taskType, std::string("Einmaleins der Zahl 7 (1 bis 10)"));
+        QCOMPARE(series.generator().taskType(), std::string("Einmaleins der Zahl 7 (1 bis 10)"));
 
         bool learned = false, summarised = false;
         for (int task = 1; task <= 40; ++task) {
@@ -119,13 +119,13 @@ private slots:
                 QTest::keyClicks(resultEdit, "0");
                 QTest::keyClick(resultEdit, Qt::Key_Return);
                 QVERIFY(learned);
-                QCOMPARE(taskSet.givenUpCount, 1);
+                QCOMPARE(series.givenUpCount(), 1);
                 continue;
             }
             QTest::keyClicks(resultEdit, QString::number(answer));
             QTest::keyClick(resultEdit, Qt::Key_Return);
             QVERIFY(!resultEdit->isVisible());
-            QCOMPARE(taskSet.solvedCount, task - (task > 3 ? 1 : 0));
+            QCOMPARE(series.solvedCount(), task - (task > 3 ? 1 : 0));
             if (task == 40) {
                 // The next Enter opens the summary: Alt+F5 switches the solution sheet on
                 // (nothing shows it), then " Programm beenden" ends the program.
@@ -145,11 +145,11 @@ private slots:
             QTest::keyClick(&window, Qt::Key_Return);
         }
         QVERIFY(summarised);
-        QVERIFY(taskSet.solutionSheet);
+        QVERIFY(series.solutionSheet());
         QTRY_VERIFY(!window.isVisible()); // the main window has closed: the program ends
-        QCOMPARE(int(taskSet.tasks.size()), 40);
-        QCOMPARE(taskSet.wrongTotal, 3);
-        QCOMPARE(taskSet.presentedCount, 40);
+        QCOMPARE(int(series.tasks().size()), 40);
+        QCOMPARE(series.wrongTotal(), 3);
+        QCOMPARE(series.presentedCount(), 40);
         // "richtig" for each right answer, the type choice and the learn-now window's "Weiter".
         QCOMPARE(std::count(sounds.begin(), sounds.end(), "richtig"), 39 + 1 + 1 + 1);
         QCOMPARE(std::count(sounds.begin(), sounds.end(), "falsch"), 3);

@@ -37,10 +37,10 @@ QStringList describe(const std::vector<CanvasOp>& ops) {
     return lines;
 }
 
-QStringList taskTexts(const TaskSet& set) {
+QStringList taskTexts(const Series& series) {
     QStringList texts;
-    for (const Task& t : set.tasks)
-        texts << QString::fromStdString(taskTextOf(t.operand1, t.sign, t.operand2, t.result));
+    for (const Task& t : series.tasks())
+        texts << QString::fromStdString(t.text());
     return texts;
 }
 
@@ -194,8 +194,8 @@ private slots:
         std::set<QStringList> taskLists;
         for (int page = 0; page < 3; ++page) {
             // Each page is the program's worksheet of that page's tasks and child.
-            const TaskSet set = classPageTasks(sheets, page);
-            QCOMPARE(int(set.tasks.size()), 40);
+            const Series set = classPageTasks(sheets, page);
+            QCOMPARE(int(set.tasks().size()), 40);
             taskLists.insert(taskTexts(set));
             RecordingCanvas single;
             const std::string name = sheets.names[std::size_t(page)];
@@ -233,12 +233,16 @@ private slots:
         RecordingCanvas document;
         drawClassSheets(solutions, document, {}, fixedDay);
         for (int page = 0; page < 3; ++page) {
-            const TaskSet worksheet = classPageTasks(sheets, page);
-            const TaskSet solution = classPageTasks(solutions, page);
+            const Series worksheet = classPageTasks(sheets, page);
+            const Series solution = classPageTasks(solutions, page);
             QCOMPARE(taskTexts(solution), taskTexts(worksheet));
-            QVERIFY(solution.solutionSheet && !worksheet.solutionSheet);
-            QCOMPARE(worksheet.solvedCount, 5);
-            QVERIFY(worksheet.tasks[4].solved && !worksheet.tasks[5].solved);
+            QVERIFY(solution.solutionSheet() && !worksheet.solutionSheet());
+            QCOMPARE(worksheet.solvedCount(), 5);
+            QVERIFY(worksheet.tasks()[4].solved && !worksheet.tasks()[5].solved);
+            // The tasks solved at the computer are the page's first tasks, not others.
+            ClassSheets noneSolved = sheets;
+            noneSolved.solvedCount = 0;
+            QCOMPARE(taskTexts(classPageTasks(noneSolved, page)), taskTexts(worksheet));
             int marks = 0;
             for (const CanvasOp& op : document.page(page))
                 marks += op.kind == CanvasOpKind::TextRotated && op.text == "Lösungsblatt";
@@ -254,10 +258,11 @@ private slots:
         sheets.rangeTo = 12;
         sheets.taskType = timesTablesCaption(sheets.timesNumbers, 2, 12);
         for (int page = 0; page < 3; ++page) {
-            const TaskSet set = classPageTasks(sheets, page);
-            QCOMPARE(set.taskType, std::string("Einmaleins der Zahlen 3, 4, 7 (2 bis 12)"));
+            const Series set = classPageTasks(sheets, page);
+            QCOMPARE(set.generator().taskType(),
+                     std::string("Einmaleins der Zahlen 3, 4, 7 (2 bis 12)"));
             std::map<int, int> counts;
-            for (const Task& t : set.tasks) {
+            for (const Task& t : set.tasks()) {
                 QVERIFY(t.operand1 >= 2 && t.operand1 <= 12);
                 QCOMPARE(t.result, t.operand1 * t.operand2);
                 ++counts[t.operand2];

@@ -8,7 +8,7 @@
 #include "print/PagePreview.h"
 #include "print/PreviewWindow.h"
 #include "print/PrintJob.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -33,11 +33,12 @@ using namespace numerilo;
 
 namespace {
 
-TaskSet fullSeries() {
-    TaskSet set(99);
+// A full series whose first task was solved at the computer.
+Series fullSeries() {
+    Series set(99);
+    set.presentNext();
+    set.answeredRight();
     set.fillUp();
-    set.tasks[0].solved = true;
-    set.solvedCount = 1;
     return set;
 }
 
@@ -88,7 +89,7 @@ private slots:
 };
 
 void TestPreviewWindow::onePageHidesThumbnails() {
-    TaskSet set = fullSeries();
+    Series set = fullSeries();
     int asked = 0;
     PrintJob job(set, [&] {
         ++asked;
@@ -111,7 +112,7 @@ void TestPreviewWindow::onePageHidesThumbnails() {
 }
 
 void TestPreviewWindow::twoPagesShowThumbnailsAndPageButtons() {
-    TaskSet set = fullSeries();
+    Series set = fullSeries();
     PrintJob job(set, [] { return std::string(); });
     PreviewWindow window(job);
     window.resize(900, 700);
@@ -147,7 +148,7 @@ void TestPreviewWindow::twoPagesShowThumbnailsAndPageButtons() {
 }
 
 void TestPreviewWindow::zoomByMouse() {
-    TaskSet set = fullSeries();
+    Series set = fullSeries();
     PrintJob job(set, [] { return std::string(); });
     PreviewWindow window(job);
     window.resize(1000, 800);
@@ -169,7 +170,7 @@ void TestPreviewWindow::zoomByMouse() {
 }
 
 void TestPreviewWindow::zoomButtonsAndResize() {
-    TaskSet set = fullSeries();
+    Series set = fullSeries();
     PrintJob job(set, [] { return std::string(); });
     PreviewWindow window(job);
     window.resize(1000, 700);
@@ -211,7 +212,7 @@ void TestPreviewWindow::doubleClickZoomsTwoSteps_data() {
 // delivers as a double-click event. The presses go through the window, as real ones do.
 void TestPreviewWindow::doubleClickZoomsTwoSteps() {
     QFETCH(int, button);
-    TaskSet set = fullSeries();
+    Series set = fullSeries();
     PrintJob job(set, [] { return std::string(); });
     PreviewWindow window(job);
     window.resize(1000, 800);
@@ -246,7 +247,7 @@ void TestPreviewWindow::pageWidthNeedsNoHorizontalScrollBar_data() {
 // The fitted zoom is rounded down, so at page width the page never overflows the view.
 void TestPreviewWindow::pageWidthNeedsNoHorizontalScrollBar() {
     QFETCH(QSize, size);
-    TaskSet set = fullSeries();
+    Series set = fullSeries();
     PrintJob job(set, [] { return std::string(); });
     PreviewWindow window(job);
     window.loadDocument("Aufgabenblatt");
@@ -273,7 +274,7 @@ void TestPreviewWindow::escClosesFromAnyControl_data() {
 
 void TestPreviewWindow::escClosesFromAnyControl() {
     QFETCH(QString, control);
-    TaskSet set = fullSeries();
+    Series set = fullSeries();
     PrintJob job(set, [] { return std::string(); });
     PreviewWindow window(job);
     window.loadDocument("Aufgabenblatt");
@@ -289,7 +290,7 @@ void TestPreviewWindow::escClosesFromAnyControl() {
 }
 
 void TestPreviewWindow::showPreviewRunsAndReleasesTheWindow() {
-    TaskSet set = fullSeries();
+    Series set = fullSeries();
     PrintJob job(set, [] { return std::string("Ida"); });
     QPointer<PreviewWindow> seen;
     QString pageCounter, jobTitle;
@@ -310,13 +311,13 @@ void TestPreviewWindow::showPreviewRunsAndReleasesTheWindow() {
     QVERIFY(seen.isNull());
     QVERIFY(job.currentPreview() == nullptr);
     QVERIFY(QApplication::overrideCursor() == nullptr);
-    // Nothing of the task set was changed by the layout.
-    QCOMPARE(set.solvedCount, 1);
-    QCOMPARE(int(set.tasks.size()), 40);
+    // Nothing of the series was changed by the layout.
+    QCOMPARE(set.solvedCount(), 1);
+    QCOMPARE(int(set.tasks().size()), 40);
 }
 
 void TestPreviewWindow::failedRenderingRestoresCursor() {
-    TaskSet set = fullSeries();
+    Series set = fullSeries();
     PrintJob job(set, []() -> std::string { throw std::runtime_error("kein Name"); });
     bool thrown = false;
     try {
@@ -345,7 +346,7 @@ void TestPreviewWindow::printCopiesIntoOneFile() {
     QFETCH(int, copies);
     QFETCH(bool, range);
     QFETCH(int, pages);
-    TaskSet set = fullSeries();
+    Series set = fullSeries();
     PrintJob job(set, [] { return std::string(); });
     PreviewWindow window(job);
     window.loadDocument("Aufgabenblatt");
@@ -373,7 +374,7 @@ void TestPreviewWindow::printCopiesIntoOneFile() {
 
 // A file that cannot be written is a failure, not a print.
 void TestPreviewWindow::printIntoAnUnwritableFileFails() {
-    TaskSet set = fullSeries();
+    Series set = fullSeries();
     PrintJob job(set, [] { return std::string(); });
     PreviewWindow window(job);
     window.loadDocument("Aufgabenblatt");

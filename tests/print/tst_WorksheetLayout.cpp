@@ -6,7 +6,7 @@
 #include "print/PrintRuns.h"
 #include "print/RecordingCanvas.h"
 #include "print/WorksheetLayout.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include <QTest>
 
@@ -24,19 +24,27 @@ bool near(double a, double b) {
     return std::abs(a - b) < 1e-9;
 }
 
-// A full series of 40 tasks; the first `solved` marked solved at the computer.
-TaskSet series(int solved, int count = 40) {
-    TaskSet set(4711);
-    for (int i = 0; i < count; ++i)
-        set.generateTask();
-    for (int i = 0; i < solved; ++i)
-        set.tasks[std::size_t(i)].solved = true;
-    set.solvedCount = solved;
+// A series of count tasks, 40 unless told; the first `solved` solved at the computer.
+Series series(int solved, int count = 40) {
+    Series set(4711);
+    for (int i = 0; i < count; ++i) {
+        set.presentNext();
+        if (i < solved)
+            set.answeredRight();
+    }
     return set;
 }
 
+// Presents the multiplication operand1 • operand2: the times table of operand2 with operand1 as
+// its one multiplier draws just it.
+void presentProduct(Series& set, int operand1, int operand2) {
+    set.generator().setTaskType(timesTableCaption(operand2, operand1, operand1));
+    set.generator().setTimesTable(operand2, operand1, operand1);
+    set.presentNext();
+}
+
 // Draws the worksheet of set with the given name and the 7th of September 2024.
-std::vector<CanvasOp> draw(const TaskSet& set, const std::string& name = "",
+std::vector<CanvasOp> draw(const Series& set, const std::string& name = "",
                            const std::string& document = "Aufgabenblatt") {
     RecordingCanvas canvas;
     WorksheetLayout sheet(
@@ -118,8 +126,8 @@ private slots:
 };
 
 void TestWorksheetLayout::header() {
-    TaskSet set = series(0);
-    set.taskType = "Einmaleins der Zahl 9 (1 bis 10)";
+    Series set = series(0);
+    set.generator().setTaskType("Einmaleins der Zahl 9 (1 bis 10)");
     RecordingCanvas canvas;
     WorksheetLayout sheet(
         set, canvas, [] { return ""; },
@@ -156,7 +164,7 @@ void TestWorksheetLayout::header() {
 
     const auto type = textAt(ops, CanvasOpKind::TextLeft, 2.5, 26.6);
     QVERIFY(type);
-    QCOMPARE(type->text, set.taskType);
+    QCOMPARE(type->text, set.generator().taskType());
     QVERIFY(type->font == arial(12));
     const auto date = textAt(ops, CanvasOpKind::TextRight, 19.5, 26.6);
     QVERIFY(date);
@@ -242,7 +250,7 @@ void TestWorksheetLayout::longNamesStayInTheirRoom() {
         }
         return ems * font.size * 2.54 / 72;
     };
-    const TaskSet set = series(3);
+    const Series set = series(3);
     RecordingCanvas canvas(measure);
     WorksheetLayout(set, canvas, [&] { return name; }).drawWorksheet();
     const auto& ops = canvas.page(0);
@@ -280,7 +288,7 @@ void TestWorksheetLayout::longNamesStayInTheirRoom() {
 }
 
 void TestWorksheetLayout::promptComesFirst() {
-    const TaskSet set = series(3);
+    const Series set = series(3);
     RecordingCanvas canvas;
     int asked = 0;
     std::size_t callsBeforePrompt = 99;
@@ -318,9 +326,21 @@ void TestWorksheetLayout::statements() {
     QFETCH(int, solved);
     QFETCH(std::string, statement);
     QFETCH(std::string, statistics);
-    TaskSet set = series(solved);
-    set.givenUpCount = 1;
-    set.wrongTotal = 5;
+    // The first `solved` tasks solved; where tasks are left, one of them given up and two wrong
+    // tries at the next: 1 given up, 5 wrong in all.
+    Series set(4711);
+    for (int i = 0; i < solved; ++i) {
+        set.presentNext();
+        set.answeredRight();
+    }
+    for (int wrong : {3, 2}) {
+        if (set.full())
+            break;
+        set.presentNext();
+        for (int i = 0; i < wrong; ++i)
+            set.answeredWrong();
+    }
+    set.fillUp();
     const auto ops = draw(set, "Max");
 
     const auto sentence = textAt(ops, CanvasOpKind::TextLeft, 2.5, 3.2);
@@ -341,7 +361,7 @@ void TestWorksheetLayout::statements() {
 }
 
 void TestWorksheetLayout::gridOfFortyTasks() {
-    const TaskSet set = series(12);
+    const Series set = series(12);
     const auto ops = draw(set, "Max");
 
     // Group frames: four per column, thick pen, clear brush.
@@ -363,7 +383,7 @@ void TestWorksheetLayout::gridOfFortyTasks() {
 
     // Every row: operands, sign, "=" and result or box, in Arial 14 with the thin pen.
     for (int i = 0; i < 40; ++i) {
-        const Task& task = set.tasks[std::size_t(i)];
+        const Task& task = set.tasks()[std::size_t(i)];
         const int row = i % 20;
         const double x0 = i < 20 ? 4.0 : 14.0;
         const double y = 4.4 + 0.9 * row + 0.9 * (row / 5);
@@ -405,7 +425,7 @@ void TestWorksheetLayout::gridOfFortyTasks() {
     const auto first = textAt(ops, CanvasOpKind::TextRight, 4.5, 4.4);
     const auto twentyFirst = textAt(ops, CanvasOpKind::TextRight, 14.5, 4.4);
     QVERIFY(first && twentyFirst);
-    QCOMPARE(twentyFirst->text, std::to_string(set.tasks[20].operand1));
+    QCOMPARE(twentyFirst->text, std::to_string(set.tasks()[20].operand1));
     QVERIFY(!textAt(ops, CanvasOpKind::TextRotated, 10.0, 17.5));
 }
 
@@ -417,8 +437,8 @@ void TestWorksheetLayout::shortSeriesEndsEarly() {
 }
 
 void TestWorksheetLayout::solutionSheet() {
-    TaskSet set = series(12);
-    set.solutionSheet = true;
+    Series set = series(12);
+    set.setSolutionSheet(true);
     const auto ops = draw(set, "");
     QVERIFY(ofKind(ops, CanvasOpKind::Rectangle).empty());
     for (int i = 0; i < 40; ++i) {
@@ -428,7 +448,7 @@ void TestWorksheetLayout::solutionSheet() {
         bool found = false;
         for (const CanvasOp& op : ofKind(ops, CanvasOpKind::TextRight))
             if (near(op.x1, x0 + 4.3) && std::abs(op.y1 - y) < 1e-6)
-                found = op.text == std::to_string(set.tasks[std::size_t(i)].result);
+                found = op.text == std::to_string(set.tasks()[std::size_t(i)].result);
         QVERIFY2(found, qPrintable(QString("result of task %1").arg(i + 1)));
     }
     const auto label = textAt(ops, CanvasOpKind::TextRotated, 10.0, 17.5);
@@ -448,10 +468,12 @@ void TestWorksheetLayout::largeNumbersShrinkToTheirRoom() {
             std::count_if(text.begin(), text.end(), [](char b) { return (b & 0xC0) != 0x80; });
         return double(characters) * 0.556 * font.size * 2.54 / 72;
     };
-    TaskSet set(1);
-    set.tasks.emplace_back(1716, 535, 918060, kSignTimes);
-    set.tasks.emplace_back(7, 8, 56, kSignTimes);
-    set.tasks[0].solved = set.tasks[1].solved = true;
+    Series set(1);
+    presentProduct(set, 1716, 535);
+    set.answeredRight();
+    presentProduct(set, 7, 8);
+    set.answeredRight();
+    QCOMPARE(set.tasks()[0].text(), std::string("1716 • 535 = 918060"));
     RecordingCanvas canvas(measure);
     WorksheetLayout(set, canvas, [] { return ""; }).drawWorksheet();
     const auto& ops = canvas.page(0);
@@ -489,7 +511,7 @@ void TestWorksheetLayout::otherDocumentDrawsNothing_data() {
 
 void TestWorksheetLayout::otherDocumentDrawsNothing() {
     QFETCH(std::string, document);
-    const TaskSet set = series(5);
+    const Series set = series(5);
     RecordingCanvas canvas;
     bool asked = false;
     WorksheetLayout sheet(set, canvas, [&] {
@@ -523,8 +545,8 @@ void TestWorksheetLayout::formatDate() {
 }
 
 void TestWorksheetLayout::replayRepeatsEveryCall() {
-    TaskSet set = series(20);
-    set.solutionSheet = true;
+    Series set = series(20);
+    set.setSolutionSheet(true);
     RecordingCanvas original;
     WorksheetLayout(set, original, [] { return "Jo"; }).drawWorksheet();
     RecordingCanvas copy;

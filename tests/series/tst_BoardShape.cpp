@@ -7,7 +7,7 @@
 
 #include "series/BoardShape.h"
 #include "series/MainWindow.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include "support/QuietFakes.h"
 
@@ -23,9 +23,9 @@ using namespace numerilo;
 namespace {
 
 struct Window {
-    TaskSet taskSet{7};
+    Series series{7};
     test::QuietDialogs dialogs;
-    MainWindow window{taskSet, dialogs, [](Sound) {}};
+    MainWindow window{series, dialogs, [](Sound) {}};
     Window() {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

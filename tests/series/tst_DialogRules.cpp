@@ -3,7 +3,6 @@
 // The rules of the series' dialogs, without a display.
 
 #include "series/DialogRules.h"
-#include "tasks/TaskSet.h"
 
 #include <QTest>
 

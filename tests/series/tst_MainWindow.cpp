@@ -4,7 +4,7 @@
 // the child meets them, pasting, the shape and moving the window by its background.
 
 #include "series/MainWindow.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include "support/QuietFakes.h"
 
@@ -65,10 +65,10 @@ void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const 
 }
 
 struct Window {
-    TaskSet taskSet{7};
+    Series series{7};
     test::QuietDialogs dialogs;
     QStringList sounds;
-    MoveProbe window{taskSet, dialogs,
+    MoveProbe window{series, dialogs,
                      [this](Sound s) { sounds << QString::fromUtf8(soundName(s)); }};
     // The controls, found by their names in the form.
     struct {
@@ -102,17 +102,22 @@ struct Window {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
-    QString right() const { return QString::number(taskSet.result); }
+    QString right() const { return QString::number(series.current()->result); }
     // Chooses a task type through the task-type button.
     void choose(const char* type) {
         dialogs.taskType = type;
         QTest::mouseClick(ui.taskTypeButton, Qt::LeftButton);
     }
-    // Makes the current task this multiplication.
+    // Shows this multiplication as the next task: the times table of operand2 with operand1 as
+    // its one multiplier draws just it. The type stays for the tasks after it.
     void setTask(int operand1, int operand2) {
-        taskSet.operand1 = operand1;
-        taskSet.operand2 = operand2;
-        taskSet.result = operand1 * operand2;
+        Generator& generator = series.generator();
+        const std::string type = generator.taskType();
+        generator.setTaskType(timesTableCaption(operand2, operand1, operand1));
+        generator.setTimesTable(operand2, operand1, operand1);
+        window.course().nextTask();
+        generator.setTaskType(type);
+        QCOMPARE(series.current()->result, operand1 * operand2);
     }
 };
 
@@ -289,8 +294,9 @@ void TestMainWindow::startState() {
     QCOMPARE(w.ui.taskTypeLabel->text(), QString("Kleines Einmaleins"));
     // The task keeps its right edge at x = 387, whatever its width.
     QCOMPARE(w.ui.taskLabel->geometry().right() + 1, 387);
-    QCOMPARE(w.ui.taskLabel->text(),
-             QString("%1 \u2022 %2 =").arg(w.taskSet.operand1).arg(w.taskSet.operand2));
+    QCOMPARE(w.ui.taskLabel->text(), QString("%1 \u2022 %2 =")
+                                         .arg(w.series.current()->operand1)
+                                         .arg(w.series.current()->operand2));
     QVERIFY(!w.ui.pictureLabel->pixmap().isNull());
 }
 
@@ -312,7 +318,7 @@ void TestMainWindow::typedKeys() {
     QTest::keyClicks(w.ui.resultEdit, typed);
     QTEST(w.ui.resultEdit->text(), "entry");
     QCOMPARE(w.ui.messageLabel->text(), QString());
-    QCOMPARE(w.taskSet.wrongTotal, 0);
+    QCOMPARE(w.series.wrongTotal(), 0);
 }
 
 void TestMainWindow::seventhDigitRefused() {
@@ -350,16 +356,16 @@ void TestMainWindow::rightThenEnterKeyGoesOn() {
     QVERIFY(!w.ui.nextButton->icon().pixmap(24, 24).isNull());
     QVERIFY(w.ui.enterButton->isHidden());
     QCOMPARE(w.ui.resultLabel->text(), w.right());
-    QCOMPARE(w.taskSet.solvedCount, 1);
+    QCOMPARE(w.series.solvedCount(), 1);
     QCOMPARE(w.sounds, QStringList{"richtig"});
     // Enter now goes to the next task, wherever the key lands, and is not judged as an entry.
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w.window,
                     Qt::Key_Return);
-    QCOMPARE(w.taskSet.tasks.size(), 2u);
+    QCOMPARE(w.series.tasks().size(), 2u);
     QVERIFY(!w.ui.resultEdit->isHidden());
     QCOMPARE(w.ui.messageLabel->text(), QString());
-    QCOMPARE(w.taskSet.wrongTotal, 0);
-    QCOMPARE(w.taskSet.presentedCount, 2);
+    QCOMPARE(w.series.wrongTotal(), 0);
+    QCOMPARE(w.series.presentedCount(), 2);
     Q_UNUSED(task);
 }
 
@@ -367,7 +373,7 @@ void TestMainWindow::wrongEntryByKeyboard() {
     Window w;
     // Enter on the empty field is a wrong try.
     QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
-    QCOMPARE(w.taskSet.wrongTotal, 1);
+    QCOMPARE(w.series.wrongTotal(), 1);
     QCOMPARE(w.ui.messageLabel->text(),
              QString("Eingabe falsch!   -  Bitte noch mal nachrechnen!"));
     const QFont messageFont = w.ui.messageLabel->font();
@@ -377,7 +383,7 @@ void TestMainWindow::wrongEntryByKeyboard() {
     // Any key clears the message line, a discarded one too.
     QTest::keyClick(w.ui.resultEdit, Qt::Key_A);
     QCOMPARE(w.ui.messageLabel->text(), QString());
-    QTest::keyClicks(w.ui.resultEdit, QString::number(w.taskSet.result + 1));
+    QTest::keyClicks(w.ui.resultEdit, QString::number(w.series.current()->result + 1));
     QTest::mouseClick(w.ui.enterButton, Qt::LeftButton);
     QCOMPARE(w.ui.messageLabel->text(), QString("Eingabe wieder falsch!   -  Letzte Chance!"));
     QCOMPARE(w.ui.messageLabel->font(), messageFont);
@@ -385,7 +391,7 @@ void TestMainWindow::wrongEntryByKeyboard() {
     QVERIFY(!w.ui.enterButton->isEnabled());
     QTest::keyClick(w.ui.resultEdit, Qt::Key_Enter); // the keypad's Enter
     QCOMPARE(w.dialogs.learnNowShown, 1);
-    QCOMPARE(w.taskSet.tasks.size(), 2u);
+    QCOMPARE(w.series.tasks().size(), 2u);
     QCOMPARE(w.sounds, (QStringList{"falsch", "falsch", "falsch"}));
 }
 
@@ -457,6 +463,7 @@ void TestMainWindow::resultsOfTheTypeShownWhole() {
         QCOMPARE(w.ui.resultEdit->font().pixelSize(), pixels);
     // The solved task shows the result in the field's place, no larger than the field.
     w.setTask(1, typed.toInt());
+    QTest::keyClicks(w.ui.resultEdit, typed);
     QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
     QVERIFY(!w.ui.resultLabel->isHidden());
     QCOMPARE(w.ui.resultLabel->text(), typed);
@@ -478,8 +485,8 @@ void TestMainWindow::longAidNumberTakenWhole() {
     QTest::mouseClick(w.ui.helpButton, Qt::LeftButton);
     QCOMPARE(w.ui.resultEdit->text(), QString("7781680"));
     QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
-    QCOMPARE(w.taskSet.wrongTotal, 1);
-    QCOMPARE(w.taskSet.solvedCount, 0);
+    QCOMPARE(w.series.wrongTotal(), 1);
+    QCOMPARE(w.series.solvedCount(), 0);
     QTest::keyClicks(w.ui.resultEdit, "7781680");
     QCOMPARE(w.ui.resultEdit->text(), QString("778168"));
 }
@@ -493,7 +500,7 @@ void TestMainWindow::sevenDigitResultAnswerable() {
     QTest::keyClicks(w.ui.resultEdit, "10000000");
     QCOMPARE(w.ui.resultEdit->text(), QString("1000000"));
     QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
-    QCOMPARE(w.taskSet.solvedCount, 1);
+    QCOMPARE(w.series.solvedCount(), 1);
     w.choose("Großes Einmaleins");
     QTest::keyClicks(w.ui.resultEdit, "1234567");
     QCOMPARE(w.ui.resultEdit->text(), QString("123456"));
@@ -518,7 +525,7 @@ void TestMainWindow::editingKeys() {
     press(w.ui.resultEdit, Qt::Key_Delete, {}, QString(QChar(0x7f)));
     QCOMPARE(w.ui.resultEdit->text(), QString("2"));
     QCOMPARE(w.ui.messageLabel->text(), QString());
-    QCOMPARE(w.taskSet.wrongTotal, 0);
+    QCOMPARE(w.series.wrongTotal(), 0);
 
     // Solved: the hidden field takes nothing, even when a paste reaches it.
     w.ui.resultEdit->clear();

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The series course against a fake screen and fake dialogs. Most cases are event sequences: a
-// short script of what the child does, then the state of task set and screen.
+// short script of what the child does, then the state of series and screen.
 
 #include "series/SeriesCourse.h"
-#include "tasks/TaskSet.h"
+#include "tasks/Series.h"
 
 #include <QStringList>
 #include <QTest>
@@ -83,6 +83,7 @@ public:
     std::deque<SeriesEndChoice> choices; // empty queue: None, the dialog closed without OK
     bool flipSolutionSheet = false;      // Alt+F5 pressed in the end-of-series dialog
     std::optional<int> aidNumber;
+    std::string aidTask; // the operands and sign the last aid was opened with, "7 • 8"
     QStringList log;
     std::string lastSummary;
     int lastInterval = 0;
@@ -116,26 +117,28 @@ public:
         choices.pop_front();
         return {choice, sheet};
     }
-    std::optional<int> openAid(Aid aid, int, int, const std::string&) override {
+    std::optional<int> openAid(Aid aid, int operand1, int operand2,
+                               const std::string& sign) override {
+        aidTask = std::to_string(operand1) + " " + sign + " " + std::to_string(operand2);
         log << (aid == Aid::Addition         ? "aidAdd"
                 : aid == Aid::Multiplication ? "aidMult"
                                              : "aidDiv");
         return aidNumber;
     }
-    void showPreview(const std::string& name, TaskSet& a) override {
+    void showPreview(const std::string& name, const Series& series) override {
         log << "preview " + QString::fromStdString(name);
-        tasksAtPreview = static_cast<int>(a.tasks.size());
-        solutionSheetAtPreview = a.solutionSheet;
+        tasksAtPreview = static_cast<int>(series.tasks().size());
+        solutionSheetAtPreview = series.solutionSheet();
     }
 };
 
 // One course with its fakes, started as the window starts it.
 struct Fixture {
-    TaskSet taskSet{42};
+    Series series{42};
     FakeScreen screen;
     FakeDialogs dialogs;
     QStringList sounds;
-    SeriesCourse course{taskSet, screen, dialogs,
+    SeriesCourse course{series, screen, dialogs,
                         [this](Sound s) { sounds << QString::fromUtf8(soundName(s)); }};
 
     Fixture() {
@@ -161,12 +164,15 @@ struct Fixture {
             key(static_cast<char32_t>(static_cast<unsigned char>(c)));
     }
 
+    // The result of the task on the screen.
+    int result() const { return series.current()->result; }
+
     // Script letters: R right answer + Enter key, W wrong answer + Enter key, Z right answer
     // with leading zeros + Enter key, E Enter key on an empty field, B the Enter button after
     // a right answer, N the Weiter button, C the close button, K the Enter key alone.
     void run(const QString& script) {
         for (QChar step : script) {
-            const std::string right = std::to_string(taskSet.result);
+            const std::string right = std::to_string(result());
             switch (step.toLatin1()) {
             case 'R':
                 type(right);
@@ -177,7 +183,7 @@ struct Fixture {
                 key(SeriesCourse::kKeyEnter);
                 break;
             case 'W':
-                type(std::to_string(taskSet.result + 1));
+                type(std::to_string(result() + 1));
                 key(SeriesCourse::kKeyEnter);
                 break;
             case 'E':
@@ -237,6 +243,7 @@ private slots:
     void enterEnabling();
     void solvedTaskTakesOnlyEnter();
     void infoAndOptionsAfterTheirSounds();
+    void beforeStart();
 };
 
 void TestSeriesCourse::start() {
@@ -246,10 +253,10 @@ void TestSeriesCourse::start() {
     QCOMPARE(f.screen.resultDigits, 3);
     QVERIFY(!f.screen.helpVisible);
     QVERIFY(!f.screen.enterEnabled);
-    QCOMPARE(f.taskSet.tasks.size(), 1u);
-    QCOMPARE(f.taskSet.presentedCount, 1);
-    const std::string task =
-        std::to_string(f.taskSet.operand1) + " \u2022 " + std::to_string(f.taskSet.operand2) + " =";
+    QCOMPARE(f.series.tasks().size(), 1u);
+    QCOMPARE(f.series.presentedCount(), 1);
+    const std::string task = std::to_string(f.series.current()->operand1) + " \u2022 " +
+                             std::to_string(f.series.current()->operand2) + " =";
     QCOMPARE(f.screen.task, task);
     QCOMPARE(f.screen.taskType, std::string("Kleines Einmaleins"));
     QCOMPARE(f.screen.taskNumber, std::string("1"));
@@ -326,12 +333,12 @@ void TestSeriesCourse::sequences() {
     f.course.start();
     f.run(script);
     QTEST(f.state(), "state");
-    QTEST(static_cast<int>(f.taskSet.tasks.size()), "tasks");
-    QTEST(f.taskSet.solvedCount, "solved");
-    QTEST(f.taskSet.wrongTries, "wrongTries");
-    QTEST(f.taskSet.wrongTotal, "wrongTotal");
-    QTEST(f.taskSet.givenUpCount, "givenUp");
-    QTEST(f.taskSet.presentedCount, "presented");
+    QTEST(static_cast<int>(f.series.tasks().size()), "tasks");
+    QTEST(f.series.solvedCount(), "solved");
+    QTEST(f.series.wrongTries(), "wrongTries");
+    QTEST(f.series.wrongTotal(), "wrongTotal");
+    QTEST(f.series.givenUpCount(), "givenUp");
+    QTEST(f.series.presentedCount(), "presented");
     QTEST(f.screen.picture == Picture::Ant ? 1 : 0, "picture");
     QTEST(f.screen.beeps, "beeps");
     QTEST(f.sounds.join(' '), "sounds");
@@ -339,11 +346,11 @@ void TestSeriesCourse::sequences() {
     for (const auto& entry : f.dialogs.log)
         dialogWords << entry.section(' ', 0, 0);
     QTEST(dialogWords.join(' '), "dialogs");
-    // The Solved flags agree with the solved count.
+    // The solved flags agree with the solved count.
     int flagged = 0;
-    for (const auto& t : f.taskSet.tasks)
+    for (const auto& t : f.series.tasks())
         flagged += t.solved ? 1 : 0;
-    QCOMPARE(flagged, f.taskSet.solvedCount);
+    QCOMPARE(flagged, f.series.solvedCount());
     QCOMPARE(f.screen.closed, script.endsWith('C'));
 }
 
@@ -351,12 +358,14 @@ void TestSeriesCourse::learnNowShowsTheTaskAndGoesOn() {
     Fixture f;
     f.course.start();
     f.run("WW");
-    const std::string learnText = f.taskSet.taskText;
-    QCOMPARE(f.taskSet.tasks.front().solved, false);
+    const std::string learnText = f.series.current()->text();
+    // The task learnt is the task shown, with its result.
+    QCOMPARE(learnText, f.screen.task + " " + std::to_string(f.result()));
+    QCOMPARE(f.series.tasks().front().solved, false);
     f.run("W");
     QCOMPARE(f.dialogs.log, QStringList{"learn " + QString::fromStdString(learnText)});
     QCOMPARE(f.dialogs.lastInterval, 15000);
-    QCOMPARE(f.taskSet.tasks.front().solved, false);
+    QCOMPARE(f.series.tasks().front().solved, false);
     // The new task waits with an empty field and no message.
     QCOMPARE(f.screen.entry, std::string());
     QCOMPARE(f.screen.message, std::string());
@@ -376,7 +385,7 @@ void TestSeriesCourse::wrongMessagesInOrder() {
         QCOMPARE(f.screen.entry, std::string());
     }
     // The third message is set before the learn-now dialog opens.
-    f.type(std::to_string(f.taskSet.result + 7));
+    f.type(std::to_string(f.result() + 7));
     f.course.checkEntry();
     QCOMPARE(messages, (QStringList{kWrongFirst, kWrongAgain}));
     // The next task cleared the line again.
@@ -391,10 +400,10 @@ void TestSeriesCourse::solvedStateShowsResult() {
     QVERIFY(!f.screen.entryShown);
     QCOMPARE(f.course.phase(), SeriesCourse::Phase::Solved);
     QCOMPARE(f.screen.task, shownTask);
-    QCOMPARE(f.screen.result, std::to_string(f.taskSet.result));
+    QCOMPARE(f.screen.result, std::to_string(f.result()));
     QCOMPARE(f.screen.message, std::string());
     QVERIFY(f.screen.picture == Picture::Ant);
-    QVERIFY(f.taskSet.tasks.front().solved);
+    QVERIFY(f.series.tasks().front().solved);
 }
 
 void TestSeriesCourse::endOfSeries_data() {
@@ -411,7 +420,7 @@ void TestSeriesCourse::endOfSeries() {
     f.course.start();
     for (int i = 1; i < 40; ++i)
         f.run("RN");
-    QCOMPARE(f.taskSet.tasks.size(), 40u);
+    QCOMPARE(f.series.tasks().size(), 40u);
     QVERIFY(f.dialogs.log.isEmpty());
     f.sounds.clear();
     f.run(lastStep);
@@ -420,10 +429,10 @@ void TestSeriesCourse::endOfSeries() {
     const int solved = lastStep == "WWW" ? 39 : 40;
     QCOMPARE(f.dialogs.lastSummary,
              "Du hast 40 Aufgaben bearbeitet\r\nund " + std::to_string(solved) + " davon gelöst.");
-    QCOMPARE(f.taskSet.tasks.size(), 1u);
-    QCOMPARE(f.taskSet.solvedCount, 0);
-    QCOMPARE(f.taskSet.presentedCount, 1);
-    QCOMPARE(f.taskSet.taskType, std::string("Kleines Einmaleins"));
+    QCOMPARE(f.series.tasks().size(), 1u);
+    QCOMPARE(f.series.solvedCount(), 0);
+    QCOMPARE(f.series.presentedCount(), 1);
+    QCOMPARE(f.series.generator().taskType(), std::string("Kleines Einmaleins"));
     QCOMPARE(f.state(), QString("Waiting"));
     QCOMPARE(f.sounds.last(), QString("richtig"));
     QVERIFY(!f.screen.closed);
@@ -450,14 +459,14 @@ void TestSeriesCourse::printFillsUpAndStartsAgain() {
     f.run("C");
     QCOMPARE(f.dialogs.log, (QStringList{"result", "preview Aufgabenblatt"}));
     QCOMPARE(f.dialogs.tasksAtPreview, 40);
-    // The switch the dialog gave back is in the task set when the worksheet is laid out.
+    // The switch the dialog gave back is in the series when the worksheet is laid out.
     QVERIFY(f.dialogs.solutionSheetAtPreview);
     QCOMPARE(f.screen.refreshes, 1);
     // After the preview a new series starts, without a further sound.
     QCOMPARE(f.sounds, QStringList{"richtig"});
-    QCOMPARE(f.taskSet.tasks.size(), 1u);
-    QCOMPARE(f.taskSet.solvedCount, 0);
-    QVERIFY(!f.taskSet.solutionSheet);
+    QCOMPARE(f.series.tasks().size(), 1u);
+    QCOMPARE(f.series.solvedCount(), 0);
+    QVERIFY(!f.series.solutionSheet());
     QVERIFY(!f.screen.closed);
 }
 
@@ -536,16 +545,16 @@ void TestSeriesCourse::chooseTaskType() {
     f.sounds.clear();
     f.course.chooseTaskType();
     QCOMPARE(f.dialogs.log, QStringList{"type"});
-    QTEST(QString::fromStdString(f.taskSet.taskType), "taskType");
+    QTEST(QString::fromStdString(f.series.generator().taskType()), "taskType");
     QTEST(QString::fromStdString(f.screen.taskType), "taskType");
     QCOMPARE(f.screen.displaySize, size);
     QTEST(f.screen.helpVisible, "help");
     QTEST(f.screen.resultDigits, "digits");
     // A new series: only its first task, the counters from zero.
-    QCOMPARE(f.taskSet.tasks.size(), 1u);
-    QCOMPARE(f.taskSet.solvedCount, 0);
-    QCOMPARE(f.taskSet.wrongTotal, 0);
-    QCOMPARE(f.taskSet.presentedCount, 1);
+    QCOMPARE(f.series.tasks().size(), 1u);
+    QCOMPARE(f.series.solvedCount(), 0);
+    QCOMPARE(f.series.wrongTotal(), 0);
+    QCOMPARE(f.series.presentedCount(), 1);
     QCOMPARE(f.state(), QString("Waiting"));
     QCOMPARE(f.sounds, (QStringList{"richtig", "richtig"}));
 }
@@ -557,14 +566,14 @@ void TestSeriesCourse::timesTableOfOneNumber() {
     f.dialogs.numberRange = {7, 1, 10};
     f.course.chooseTaskType();
     QCOMPARE(f.dialogs.log, (QStringList{"type", "range"}));
-    QCOMPARE(f.taskSet.taskType, std::string("Einmaleins der Zahl 7 (1 bis 10)"));
-    QCOMPARE(f.taskSet.timesNumber, 7);
-    QCOMPARE(f.taskSet.rangeFrom, 1);
-    QCOMPARE(f.taskSet.rangeTo, 10);
+    QCOMPARE(f.series.generator().taskType(), std::string("Einmaleins der Zahl 7 (1 bis 10)"));
+    QCOMPARE(f.series.generator().timesNumber(), 7);
+    QCOMPARE(f.series.generator().rangeFrom(), 1);
+    QCOMPARE(f.series.generator().rangeTo(), 10);
     QCOMPARE(f.screen.displaySize, 54);
     QVERIFY(!f.screen.helpVisible);
-    QCOMPARE(f.taskSet.operand2, 7);
-    QVERIFY(f.taskSet.operand1 >= 1 && f.taskSet.operand1 <= 10);
+    QCOMPARE(f.series.current()->operand2, 7);
+    QVERIFY(f.series.current()->operand1 >= 1 && f.series.current()->operand1 <= 10);
 }
 
 void TestSeriesCourse::helpOpensAidBySign_data() {
@@ -581,10 +590,12 @@ void TestSeriesCourse::helpOpensAidBySign_data() {
 void TestSeriesCourse::helpOpensAidBySign() {
     QFETCH(QString, type);
     Fixture f;
-    f.taskSet.taskType = type.toStdString();
+    f.series.generator().setTaskType(type.toStdString());
     f.course.start();
     f.course.openHelp();
     QTEST(f.dialogs.log.join(' '), "aid");
+    // The aid gets the task on the screen.
+    QCOMPARE(f.dialogs.aidTask + " =", f.screen.task);
 }
 
 void TestSeriesCourse::aidNumberTakenOnlyWhileEntryVisible_data() {
@@ -601,7 +612,7 @@ void TestSeriesCourse::aidNumberTakenOnlyWhileEntryVisible() {
     QFETCH(int, aidNumber);
     QFETCH(bool, taken);
     Fixture f;
-    f.taskSet.taskType = "Addieren und Subtrahieren bis 1000";
+    f.series.generator().setTaskType("Addieren und Subtrahieren bis 1000");
     f.course.start();
     f.run(before);
     f.type(before.isEmpty() ? "3" : "");
@@ -612,7 +623,7 @@ void TestSeriesCourse::aidNumberTakenOnlyWhileEntryVisible() {
     QCOMPARE(f.dialogs.log.size(), 1);
     QCOMPARE(f.screen.entry, taken ? std::to_string(aidNumber) : entryBefore);
     // The number is only put into the field, never judged there.
-    QCOMPARE(f.taskSet.wrongTotal, 0);
+    QCOMPARE(f.series.wrongTotal(), 0);
     if (taken)
         QVERIFY(f.screen.enterEnabled);
 }
@@ -641,7 +652,7 @@ void TestSeriesCourse::keyRules() {
         QCOMPARE(f.screen.message, std::string());
     }
     QTEST(QString::fromStdString(f.screen.entry), "entry");
-    QCOMPARE(f.taskSet.wrongTotal, 0);
+    QCOMPARE(f.series.wrongTotal(), 0);
 }
 
 void TestSeriesCourse::enterEnabling() {
@@ -655,13 +666,13 @@ void TestSeriesCourse::enterEnabling() {
     f.type("7");
     QVERIFY(f.screen.enterEnabled);
     // A wrong entry empties the field and so disables Enter again.
-    f.screen.showEntry(std::to_string(f.taskSet.result + 1));
+    f.screen.showEntry(std::to_string(f.result() + 1));
     f.course.checkEntry();
     QVERIFY(!f.screen.enterEnabled);
     // The Enter key on the empty field is a wrong try, not the way to the next task.
     f.key(SeriesCourse::kKeyEnter);
-    QCOMPARE(f.taskSet.tasks.size(), 1u);
-    QCOMPARE(f.taskSet.wrongTries, 2);
+    QCOMPARE(f.series.tasks().size(), 1u);
+    QCOMPARE(f.series.wrongTries(), 2);
 }
 
 void TestSeriesCourse::solvedTaskTakesOnlyEnter() {
@@ -674,10 +685,10 @@ void TestSeriesCourse::solvedTaskTakesOnlyEnter() {
         QVERIFY(!f.course.keyTyped(c));
     QCOMPARE(f.screen.entry, entry);
     QCOMPARE(f.course.phase(), SeriesCourse::Phase::Solved);
-    QCOMPARE(f.taskSet.tasks.size(), 1u);
+    QCOMPARE(f.series.tasks().size(), 1u);
     // Enter goes on and does not pass on either.
     QVERIFY(!f.course.keyTyped(SeriesCourse::kKeyEnter));
-    QCOMPARE(f.taskSet.tasks.size(), 2u);
+    QCOMPARE(f.series.tasks().size(), 2u);
     QCOMPARE(f.course.phase(), SeriesCourse::Phase::Asking);
 }
 
@@ -690,6 +701,25 @@ void TestSeriesCourse::infoAndOptionsAfterTheirSounds() {
     f.course.openOptions();
     QCOMPARE(f.sounds, (QStringList{"falsch", "richtig"}));
     QCOMPARE(f.screen.opened, (QStringList{"info", "options"}));
+}
+
+// Before start there is no task: an entry is not judged, Hilfe opens nothing, and an aid opened
+// directly gets operands 0 and no sign.
+void TestSeriesCourse::beforeStart() {
+    Fixture f;
+    f.type("0");
+    f.course.checkEntry();
+    f.course.openHelp();
+    QVERIFY(f.dialogs.log.isEmpty());
+    QVERIFY(f.sounds.isEmpty());
+    QCOMPARE(f.screen.beeps, 0);
+    QVERIFY(!f.screen.picture);
+    QCOMPARE(f.course.phase(), SeriesCourse::Phase::Asking);
+    f.course.openAid(Aid::Addition);
+    QCOMPARE(f.dialogs.log, QStringList{"aidAdd"});
+    QCOMPARE(f.dialogs.aidTask, std::string("0  0"));
+    QVERIFY(f.series.tasks().empty());
+    QCOMPARE(f.series.wrongTotal() + f.series.solvedCount() + f.series.presentedCount(), 0);
 }
 
 QTEST_APPLESS_MAIN(TestSeriesCourse)

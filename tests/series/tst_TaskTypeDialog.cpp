@@ -3,7 +3,7 @@
 // The task-type dialog: its tree against the catalogue, the choice, confirming and closing.
 
 #include "series/TaskTypeDialog.h"
-#include "tasks/TaskSet.h"
+#include "tasks/TaskTypes.h"
 
 #include "support/ModalDriver.h"
 

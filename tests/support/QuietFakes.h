@@ -41,7 +41,7 @@ public:
         ++aidsOpened;
         return aidNumber;
     }
-    void showPreview(const std::string&, TaskSet&) override {}
+    void showPreview(const std::string&, const Series&) override {}
 };
 
 } // namespace numerilo::test

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tasks as a screen reader says them: the signs become words, the numbers stay.
 
+#include "tasks/Generator.h"
 #include "tasks/SpokenText.h"
-#include "tasks/TaskSet.h"
 #include "tasks/TaskTypes.h"
 
 #include <QTest>
@@ -51,20 +51,19 @@ void TestSpokenText::spokenTask() {
 // Every task of every type, shown as the main window and the learn-now window show it, is said
 // without a sign and with its numbers in their order.
 void TestSpokenText::everyTypeSpeaksWithoutSigns() {
-    TaskSet taskSet(7);
+    Generator generator(7);
     for (const TaskType& type : taskTypes()) {
-        taskSet.taskType = std::string(type.caption);
-        taskSet.clear();
+        generator.setTaskType(type.caption);
         for (int i = 0; i < 20; ++i) {
-            taskSet.generateTask();
-            const std::string spoken = numerilo::spokenTask(taskSet.taskText);
-            const std::string expected = std::to_string(taskSet.operand1) + " " +
-                                         std::string(taskSet.sign == kSignTimes    ? "mal"
-                                                     : taskSet.sign == kSignDivide ? "geteilt durch"
-                                                     : taskSet.sign == kSignPlus   ? "plus"
-                                                                                   : "minus") +
-                                         " " + std::to_string(taskSet.operand2) + " gleich " +
-                                         std::to_string(taskSet.result);
+            const Task task = generator.next();
+            const std::string spoken = numerilo::spokenTask(task.text());
+            const std::string expected = std::to_string(task.operand1) + " " +
+                                         std::string(task.sign == kSignTimes    ? "mal"
+                                                     : task.sign == kSignDivide ? "geteilt durch"
+                                                     : task.sign == kSignPlus   ? "plus"
+                                                                                : "minus") +
+                                         " " + std::to_string(task.operand2) + " gleich " +
+                                         std::to_string(task.result);
             QCOMPARE(spoken, expected);
         }
     }

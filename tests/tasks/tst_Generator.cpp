@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The task set: defaults, counters, the catalogue, dispatch and every generation rule.
+// The generator: the catalogue, dispatch, every generation rule, the tasks a seed gives, and a
+// task's text.
 
-#include "tasks/TaskSet.h"
+#include "tasks/Generator.h"
 
 #include <QTest>
 
@@ -158,14 +159,15 @@ const std::map<std::string, Check>& rangeChecks() {
     return checks;
 }
 
-// Generates draws tasks of a type with a fixed seed.
+// Draws `draws` tasks of a type with a fixed seed.
 std::vector<Task> draw(const std::string& type, int draws, std::uint64_t seed = 7) {
-    TaskSet set(seed);
-    set.taskType = type;
-    set.timesNumber = 9;
+    Generator generator(seed);
+    generator.setTaskType(type);
+    generator.setTimesTable(9, 1, 10);
+    std::vector<Task> tasks;
     for (int i = 0; i < draws; ++i)
-        set.generateTask();
-    return set.tasks;
+        tasks.push_back(generator.next());
+    return tasks;
 }
 
 // Bounds of a binomial share: mean +- 5 standard deviations, never flaky with a fixed seed.
@@ -178,94 +180,97 @@ void checkShare(int hits, int n, double p, const char* what) {
 
 } // namespace
 
-class TestTaskSet : public QObject {
+class TestGenerator : public QObject {
     Q_OBJECT
 
 private slots:
-    void newSet() {
-        TaskSet set(1);
-        QCOMPARE(set.taskType, std::string("Kleines Einmaleins"));
-        QVERIFY(set.tasks.empty());
-        QCOMPARE(set.currentIndex, -1);
-        QCOMPARE(set.taskCount, 40);
-        QCOMPARE(set.rangeFrom, 1);
-        QCOMPARE(set.rangeTo, 10);
-        QCOMPARE(set.timesNumber, 0);
-        QCOMPARE(set.solvedCount + set.givenUpCount + set.presentedCount + set.wrongTotal +
-                     set.wrongTries,
-                 0);
-        QVERIFY(!set.solutionSheet);
+    void defaults() {
+        Generator generator(1);
+        QCOMPARE(generator.taskType(), std::string("Kleines Einmaleins"));
+        QCOMPARE(generator.timesNumber(), 0);
+        QCOMPARE(generator.rangeFrom(), 1);
+        QCOMPARE(generator.rangeTo(), 10);
+        QVERIFY(generator.timesNumbers().empty());
     }
 
-    void generateMakesCurrentTask() {
-        TaskSet set(2);
-        for (int i = 0; i < 3; ++i) {
-            set.wrongTries = 2;
-            set.wrongTotal = 5;
-            set.generateTask();
-            QCOMPARE(set.currentIndex, i);
-            QCOMPARE(int(set.tasks.size()), i + 1);
-            const auto& t = set.tasks.back();
-            QCOMPARE(t.operand1, set.operand1);
-            QCOMPARE(t.operand2, set.operand2);
-            QCOMPARE(t.result, set.result);
-            QCOMPARE(t.sign, set.sign);
-            QVERIFY(!t.solved);
-            QCOMPARE(set.wrongTries, 0); // generation resets the tries of the task ...
-            QCOMPARE(set.wrongTotal, 5); // ... and nothing else
-            QCOMPARE(set.taskText, taskTextOf(t.operand1, t.sign, t.operand2, t.result));
-        }
+    // A fixed seed gives the very tasks it always gave: worksheets made with a seed can be made
+    // again. The first three tasks and the 100th, which every draw before it moves.
+    void seededTasksStay_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QString>("last");
+        const auto row = [](const char* type, int seed, const QStringList& first, const char* last,
+                            int number = 0, const QList<int>& numbers = {}, int from = 1,
+                            int to = 10) {
+            QTest::newRow(type) << QString(type) << number << numbers << from << to << seed << first
+                                << QString(last);
+        };
+        row("Kleines Einmaleins", 11, {"2 • 8 = 16", "4 • 7 = 28", "3 • 9 = 27"}, "8 • 8 = 64");
+        row("Großes Einmaleins", 11, {"5 • 18 = 90", "9 • 17 = 153", "3 • 13 = 39"}, "4 • 18 = 72");
+        row("Zehner-Einmaleins", 11, {"3 • 70 = 210", "5 • 70 = 350", "2 • 30 = 60"},
+            "3 • 70 = 210");
+        row("Einmaleins der Zahl 9 (1 bis 10)", 11, {"2 • 9 = 18", "8 • 9 = 72", "4 • 9 = 36"},
+            "7 • 9 = 63", 9);
+        row("Addieren und Subtrahieren bis 10", 11, {"4 + 4 = 8", "3 - 1 = 2", "8 - 7 = 1"},
+            "5 - 4 = 1");
+        row("Addieren und Subtrahieren bis 20 ohne Zehnerübergang", 11,
+            {"11 + 8 = 19", "15 + 4 = 19", "6 - 5 = 1"}, "16 - 5 = 11");
+        row("Addieren und Subtrahieren bis 20", 11, {"7 + 9 = 16", "2 - 1 = 1", "14 - 8 = 6"},
+            "3 + 2 = 5");
+        row("Addieren und Subtrahieren bis 100 mit Zehnerzahl", 11,
+            {"11 + 70 = 81", "35 - 10 = 25", "85 - 70 = 15"}, "10 + 80 = 90");
+        row("Addieren und Subtrahieren bis 100 ohne Zehnerübergang", 11,
+            {"61 + 8 = 69", "65 + 4 = 69", "26 - 5 = 21"}, "21 + 6 = 27");
+        row("Addieren und Subtrahieren bis 100", 11,
+            {"31 + 50 = 81", "24 - 7 = 17", "73 - 39 = 34"}, "30 + 3 = 33");
+        row("Addieren und Subtrahieren bis 1000", 11,
+            {"77 + 796 = 873", "392 - 152 = 240", "860 - 703 = 157"}, "678 + 247 = 925");
+        row("Addieren und Subtrahieren bis 10000", 11,
+            {"3479 + 796 = 4275", "2948 - 152 = 2796", "5631 - 703 = 4928"}, "2353 + 414 = 2767");
+        row("Dividieren bis 100", 11, {"24 : 8 = 3", "40 : 8 = 5", "8 : 4 = 2"}, "24 : 8 = 3");
+        row("Dividieren bis 1000 durch einstellige Zahl", 11,
+            {"184 : 8 = 23", "392 : 7 = 56", "84 : 4 = 21"}, "175 : 7 = 25");
+        row("Dividieren bis 1000 durch zweistellige Zahl", 11,
+            {"237 : 79 = 3", "432 : 72 = 6", "136 : 34 = 4"}, "216 : 72 = 3");
+        row("Dividieren durch Zehnerzahl", 11,
+            {"1840 : 80 = 23", "3920 : 70 = 56", "840 : 40 = 21"}, "1750 : 70 = 25");
+        row("Multiplizieren bis 1000 mit einstelliger Zahl", 11,
+            {"387 • 2 = 774", "175 • 4 = 700", "285 • 1 = 285"}, "351 • 2 = 702");
+        row("Multiplizieren bis 1000 mit zweistelliger Zahl", 11,
+            {"49 • 16 = 784", "23 • 31 = 713", "33 • 9 = 297"}, "47 • 15 = 705");
+        row("Multiplizieren bis 1000000", 11,
+            {"3107 • 249 = 773643", "1588 • 440 = 698720", "1869 • 152 = 284088"},
+            "2957 • 237 = 700809");
+        row("Gemischte Aufgaben bis 100", 11, {"8 • 4 = 32", "38 + 4 = 42", "89 - 25 = 64"},
+            "2 • 10 = 20");
+        row("Gemischte Aufgaben bis 1000", 11, {"7 • 59 = 413", "136 : 34 = 4", "672 : 56 = 12"},
+            "833 : 17 = 49");
+        row("Einmaleins der Zahlen 3, 4, 7 (2 bis 12)", 5,
+            {"4 • 7 = 28", "9 • 3 = 27", "2 • 4 = 8"}, "3 • 4 = 12", 0, {3, 4, 7}, 2, 12);
     }
-
-    void clearKeepsTypeAndSettings() {
-        TaskSet set(3);
-        set.taskType = timesTableCaption(7, 2, 12);
-        set.timesNumber = 7;
-        set.rangeFrom = 2;
-        set.rangeTo = 12;
-        set.generateTask();
-        set.tasks[0].solved = true;
-        set.presentedCount = set.givenUpCount = set.solvedCount = set.wrongTries = set.wrongTotal =
-            3;
-        set.solutionSheet = true;
-        const auto op1 = set.operand1;
-        set.clear();
-        QVERIFY(set.tasks.empty());
-        QCOMPARE(set.currentIndex, -1);
-        QCOMPARE(set.presentedCount + set.givenUpCount + set.solvedCount + set.wrongTries +
-                     set.wrongTotal,
-                 0);
-        QVERIFY(!set.solutionSheet);
-        QCOMPARE(set.taskType, std::string("Einmaleins der Zahl 7 (2 bis 12)"));
-        QCOMPARE(set.timesNumber, 7);
-        QCOMPARE(set.rangeFrom, 2);
-        QCOMPARE(set.rangeTo, 12);
-        QCOMPARE(set.operand1, op1); // the current-task fields stay
-    }
-
-    void fillUp_data() {
-        QTest::addColumn<int>("before");
-        QTest::addColumn<int>("after");
-        QTest::newRow("empty") << 0 << 40;
-        QTest::newRow("12 tasks") << 12 << 40;
-        QTest::newRow("39 tasks") << 39 << 40;
-        QTest::newRow("40 tasks") << 40 << 40;
-        QTest::newRow("41 tasks") << 41 << 41;
-    }
-    void fillUp() {
-        QFETCH(int, before);
-        QFETCH(int, after);
-        TaskSet set(4);
-        for (int i = 0; i < before; ++i)
-            set.generateTask();
-        for (auto& t : set.tasks)
-            t.solved = true;
-        set.fillUp();
-        QCOMPARE(int(set.tasks.size()), after);
-        QCOMPARE(set.currentIndex, after - 1);
-        for (int i = before; i < after; ++i)
-            QVERIFY(!set.tasks[std::size_t(i)].solved);
-        QCOMPARE(set.tasks.back().result, set.result);
+    void seededTasksStay() {
+        QFETCH(QString, type);
+        QFETCH(int, number);
+        QFETCH(QList<int>, numbers);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, seed);
+        Generator generator{std::uint64_t(seed)};
+        generator.setTaskType(type.toStdString());
+        generator.setTimesTable(number, from, to);
+        generator.setTimesNumbers(std::vector<std::int32_t>(numbers.begin(), numbers.end()));
+        QStringList first;
+        for (int i = 0; i < 3; ++i)
+            first << QString::fromStdString(generator.next().text());
+        QTEST(first, "first");
+        for (int i = 3; i < 99; ++i)
+            generator.next();
+        QTEST(QString::fromStdString(generator.next().text()), "last");
     }
 
     void taskText_data() {
@@ -287,6 +292,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(taskTextOf(op1, sign.toStdString(), op2, result)), text);
+        QCOMPARE(QString::fromStdString(Task(op1, op2, result, sign.toStdString()).text()), text);
     }
 
     void catalogue() {
@@ -397,53 +403,52 @@ private slots:
         // Recognised anywhere in the caption; the practised number always second.
         for (const std::string& type :
              {timesTableCaption(9, 1, 10), std::string("xx Einmaleins der Zahl")}) {
-            TaskSet set(5);
-            set.taskType = type;
-            set.timesNumber = 9;
             std::map<int, int> multipliers;
             const int n = 10000;
-            for (int i = 0; i < n; ++i) {
-                set.generateTask();
-                QCOMPARE(set.operand2, 9);
-                QCOMPARE(set.sign, std::string(kSignTimes));
-                QVERIFY(in(set.operand1, 1, 10));
-                ++multipliers[set.operand1];
+            for (const Task& t : draw(type, n, 5)) {
+                QCOMPARE(t.operand2, 9);
+                QCOMPARE(t.sign, std::string(kSignTimes));
+                QVERIFY(in(t.operand1, 1, 10));
+                ++multipliers[t.operand1];
             }
             QCOMPARE(int(multipliers.size()), 10);
             for (const auto& [m, count] : multipliers)
                 checkShare(count, n, 0.1, "multiplier");
         }
         // A one-value range gives that multiplier only.
-        TaskSet set(6);
-        set.taskType = timesTableCaption(3, 4, 4);
-        set.timesNumber = 3;
-        set.rangeFrom = set.rangeTo = 4;
-        set.generateTask();
-        QCOMPARE(set.taskText, std::string("4 • 3 = 12"));
+        Generator generator(6);
+        generator.setTaskType(timesTableCaption(3, 4, 4));
+        generator.setTimesTable(3, 4, 4);
+        QCOMPARE(generator.next().text(), std::string("4 • 3 = 12"));
     }
 
     // Several numbers: the one-number rule with each number once per round, shuffled.
     void severalNumbers() {
-        TaskSet set(8);
-        set.timesNumbers = {3, 4, 7};
-        set.rangeFrom = 2;
-        set.rangeTo = 12;
-        set.taskType = timesTablesCaption(set.timesNumbers, 2, 12);
-        QCOMPARE(set.taskType, std::string("Einmaleins der Zahlen 3, 4, 7 (2 bis 12)"));
-        set.fillUp();
+        const auto drawMany = [](Generator& generator, int n) {
+            std::vector<Task> tasks;
+            for (int i = 0; i < n; ++i)
+                tasks.push_back(generator.next());
+            return tasks;
+        };
+        Generator generator(8);
+        generator.setTimesNumbers({3, 4, 7});
+        generator.setTimesTable(0, 2, 12);
+        generator.setTaskType(timesTablesCaption(generator.timesNumbers(), 2, 12));
+        QCOMPARE(generator.taskType(), std::string("Einmaleins der Zahlen 3, 4, 7 (2 bis 12)"));
+        const std::vector<Task> tasks = drawMany(generator, 40);
         std::map<int, int> perNumber;
         std::set<std::vector<int>> orders;
         for (std::size_t round = 0; round < 13; ++round) {
             std::vector<int> order;
             for (std::size_t i = 3 * round; i < 3 * round + 3; ++i)
-                order.push_back(set.tasks[i].operand2);
+                order.push_back(tasks[i].operand2);
             orders.insert(order);
             std::sort(order.begin(), order.end());
             QCOMPARE(order, (std::vector<int>{3, 4, 7}));
         }
         QVERIFY2(orders.size() > 2, "the rounds are not shuffled");
         std::set<int> multipliers;
-        for (const Task& t : set.tasks) {
+        for (const Task& t : tasks) {
             QVERIFY(isMult(t) && in(t.operand1, 2, 12));
             ++perNumber[t.operand2];
             multipliers.insert(t.operand1);
@@ -454,32 +459,28 @@ private slots:
         QVERIFY(multipliers.size() > 8);
 
         // Ten numbers in 40 tasks: four each.
-        TaskSet ten(9);
-        ten.timesNumbers = {1, 2, 3, 5, 8, 11, 13, 17, 19, 20};
-        ten.taskType = timesTablesCaption(ten.timesNumbers, 1, 10);
-        ten.fillUp();
+        Generator ten(9);
+        ten.setTimesNumbers({1, 2, 3, 5, 8, 11, 13, 17, 19, 20});
+        ten.setTaskType(timesTablesCaption(ten.timesNumbers(), 1, 10));
         std::map<int, int> counts;
-        for (const Task& t : ten.tasks)
+        for (const Task& t : drawMany(ten, 40))
             ++counts[t.operand2];
         QCOMPARE(int(counts.size()), 10);
         for (const auto& [number, count] : counts)
             QCOMPARE(count, 4);
 
-        // A new series, or a changed list, starts a fresh round.
-        set.clear();
-        set.generateTask();
-        set.clear();
-        for (int i = 0; i < 3; ++i)
-            set.generateTask();
+        // A new round on request (a new series asks for one), or after a changed list.
+        generator.startNewRound();
+        generator.next();
+        generator.startNewRound();
         std::set<int> round;
-        for (const Task& t : set.tasks)
+        for (const Task& t : drawMany(generator, 3))
             round.insert(t.operand2);
         QCOMPARE(round, (std::set<int>{3, 4, 7}));
-        set.timesNumbers = {5, 6};
-        set.generateTask();
-        set.generateTask();
-        QCOMPARE((std::set<int>{set.tasks[3].operand2, set.tasks[4].operand2}),
-                 (std::set<int>{5, 6}));
+        generator.next(); // one of a new round of 3, 4, 7
+        generator.setTimesNumbers({5, 6});
+        const auto changed = drawMany(generator, 2);
+        QCOMPARE((std::set<int>{changed[0].operand2, changed[1].operand2}), (std::set<int>{5, 6}));
 
         // One number is that number's own times table.
         QCOMPARE(timesTablesCaption({7}, 1, 10), std::string("Einmaleins der Zahl 7 (1 bis 10)"));
@@ -553,10 +554,12 @@ private slots:
         QVERIFY(texts(a) == texts(b));
         QVERIFY(texts(a) != texts(c));
         // Tasks drawn in a row differ (the generator is not re-seeded per task).
-        TaskSet fresh;
-        fresh.taskType = "Addieren und Subtrahieren bis 10000";
-        fresh.fillUp();
-        const auto all = texts(fresh.tasks);
+        Generator fresh;
+        fresh.setTaskType("Addieren und Subtrahieren bis 10000");
+        std::vector<Task> tasks;
+        for (int i = 0; i < 40; ++i)
+            tasks.push_back(fresh.next());
+        const auto all = texts(tasks);
         const std::set<std::string> distinct(all.begin(), all.end());
         QVERIFY(distinct.size() > 30);
     }
@@ -577,5 +580,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestTaskSet)
-#include "tst_TaskSet.moc"
+QTEST_APPLESS_MAIN(TestGenerator)
+#include "tst_Generator.moc"

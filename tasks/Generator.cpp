@@ -1,11 +1,28 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tasks/TaskSet.h"
+#include "tasks/Generator.h"
 
 #include <array>
 #include <utility>
 
 namespace numerilo {
+
+namespace {
+
+Task multiply(std::int32_t op1, std::int32_t op2) {
+    return Task(op1, op2, op1 * op2, kSignTimes);
+}
+
+Task divide(std::int32_t quotient, std::int32_t divisor, std::int32_t scale = 1) {
+    return Task(quotient * divisor * scale, divisor * scale, quotient, kSignDivide);
+}
+
+// The dividend is the largest multiple of the divisor not above x.
+Task divideFrom(std::int32_t x, std::int32_t divisor, std::int32_t scale) {
+    return divide(x / divisor, divisor, scale);
+}
+
+} // namespace
 
 Random::Random() : engine_(std::random_device{}()) {}
 
@@ -17,148 +34,97 @@ int Random::draw(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(engine_);
 }
 
-Task::Task(std::int32_t operand1, std::int32_t operand2, std::int32_t result, std::string_view sign)
-    : operand1(operand1), operand2(operand2), result(result), sign(sign) {}
+Generator::Generator() = default;
 
-std::string taskTextOf(std::int32_t operand1, std::string_view sign, std::int32_t operand2,
-                       std::int32_t result) {
-    std::string text = std::to_string(operand1);
-    text += ' ';
-    text += sign;
-    text += ' ';
-    text += std::to_string(operand2);
-    text += " = ";
-    text += std::to_string(result);
-    return text;
+Generator::Generator(std::uint64_t seed) : random_(seed) {}
+
+void Generator::setTimesTable(std::int32_t number, std::int32_t from, std::int32_t to) {
+    timesNumber_ = number;
+    rangeFrom_ = from;
+    rangeTo_ = to;
 }
 
-TaskSet::TaskSet() = default;
-
-TaskSet::TaskSet(std::uint64_t seed) : random_(seed) {}
-
-void TaskSet::clear() {
-    tasks.clear();
-    currentIndex = -1;
-    presentedCount = 0;
-    givenUpCount = 0;
-    solvedCount = 0;
-    wrongTries = 0;
-    wrongTotal = 0;
-    solutionSheet = false;
-    roundLeft_.clear();
+Task Generator::next() {
+    return byRule(ruleFor(taskType_));
 }
 
-void TaskSet::generateTask() {
-    operand1 = 1;
-    operand2 = 1;
-    wrongTries = 0;
-
-    run(ruleFor(taskType));
-
-    tasks.emplace_back(operand1, operand2, result, sign);
-    currentIndex = static_cast<std::int32_t>(tasks.size()) - 1;
-}
-
-void TaskSet::fillUp() {
-    while (static_cast<std::int32_t>(tasks.size()) < taskCount)
-        generateTask();
-}
-
-void TaskSet::setTask(std::int32_t op1, std::string_view sign, std::int32_t op2,
-                      std::int32_t result) {
-    operand1 = op1;
-    operand2 = op2;
-    this->result = result;
-    this->sign = sign;
-    taskText = taskTextOf(op1, sign, op2, result);
-}
-
-void TaskSet::run(TaskRule rule) {
+Task Generator::byRule(TaskRule rule) {
     auto draw = [this](int n) { return random_.draw(n); };
     switch (rule) {
     case TaskRule::Mixed100: {
         static constexpr std::array<TaskRule, 4> kRules = {TaskRule::SmallTimesTable,
                                                            TaskRule::TensTimesTable,
                                                            TaskRule::AddSub100, TaskRule::Div100};
-        run(kRules[static_cast<std::size_t>(draw(4))]);
-        return;
+        return byRule(kRules[static_cast<std::size_t>(draw(4))]);
     }
     case TaskRule::Mixed1000: {
         static constexpr std::array<TaskRule, 3> kRules = {
             TaskRule::Mult1000ByTwoDigits, TaskRule::AddSub1000, TaskRule::Div1000ByTwoDigits};
-        run(kRules[static_cast<std::size_t>(draw(3))]);
-        return;
+        return byRule(kRules[static_cast<std::size_t>(draw(3))]);
     }
     case TaskRule::SmallTimesTable:
-        smallTimesTable();
-        return;
+        return smallTimesTable();
     case TaskRule::LargeTimesTable: {
         const int op1 = draw(19) + 2;
         const int op2 = draw(10) + 11;
-        multiply(op1, op2);
-        return;
+        return multiply(op1, op2);
     }
     case TaskRule::TensTimesTable: {
         const int op1 = draw(9) + 2;
         const int op2 = (draw(9) + 1) * 10;
-        multiply(op1, op2);
-        return;
+        return multiply(op1, op2);
     }
     case TaskRule::OneNumber: {
-        const std::int32_t number = timesNumbers.empty() ? timesNumber : nextTimesNumber();
-        multiply(rangeFrom + draw(rangeTo - rangeFrom + 1), number);
-        return;
+        // The number first: a new round of several numbers draws its shuffle before the
+        // multiplier.
+        const std::int32_t number = timesNumbers_.empty() ? timesNumber_ : nextTimesNumber();
+        const std::int32_t multiplier = rangeFrom_ + draw(rangeTo_ - rangeFrom_ + 1);
+        return multiply(multiplier, number);
     }
     case TaskRule::Mult1000ByOneDigit:
-        multiplyUpTo(draw(9) + 1, 1000);
-        return;
+        return multiplyUpTo(draw(9) + 1, 1000);
     case TaskRule::Mult1000ByTwoDigits:
-        multiplyUpTo(draw(70) + 5, 1000);
-        return;
+        return multiplyUpTo(draw(70) + 5, 1000);
     case TaskRule::Mult1000000:
-        multiplyUpTo(draw(900) + 100, 1000000);
-        return;
+        return multiplyUpTo(draw(900) + 100, 1000000);
     case TaskRule::Div100: {
         const int q = draw(9) + 2;
         const int d = draw(9) + 2;
-        divide(q, d);
-        return;
+        return divide(q, d);
     }
     case TaskRule::Div1000ByOneDigit: {
         const int x = draw(970) + 30;
-        divideFrom(x, draw(8) + 2, 1);
-        return;
+        return divideFrom(x, draw(8) + 2, 1);
     }
     case TaskRule::Div1000ByTwoDigits: {
         const int x = draw(900) + 100;
-        divideFrom(x, draw(92) + 8, 1);
-        return;
+        return divideFrom(x, draw(92) + 8, 1);
     }
     case TaskRule::DivByTens: {
         const int x = draw(970) + 30;
-        divideFrom(x, draw(8) + 2, 10);
-        return;
+        return divideFrom(x, draw(8) + 2, 10);
     }
     default:
-        addSub(rule);
-        return;
+        return addSub(rule);
     }
 }
 
-void TaskSet::smallTimesTable() {
-    // Operand1 and Operand2 are 1 here (set by generateTask), so each loop draws at least once.
-    while (operand1 < 2)
-        operand1 = random_.draw(10) + 1;
-    while (operand2 < 2)
-        operand2 = random_.draw(10) + 1;
-    multiply(operand1, operand2);
+Task Generator::smallTimesTable() {
+    // Both factors start at 1, so each loop draws at least once.
+    std::int32_t op1 = 1;
+    std::int32_t op2 = 1;
+    while (op1 < 2)
+        op1 = random_.draw(10) + 1;
+    while (op2 < 2)
+        op2 = random_.draw(10) + 1;
+    return multiply(op1, op2);
 }
 
-std::int32_t TaskSet::nextTimesNumber() {
+std::int32_t Generator::nextTimesNumber() {
     // A new round when the last one is used up or the list has changed since it began.
-    if (roundLeft_.empty() || roundOf_ != timesNumbers) {
-        roundOf_ = timesNumbers;
-        roundLeft_ = timesNumbers;
+    if (roundLeft_.empty() || roundOf_ != timesNumbers_) {
+        roundOf_ = timesNumbers_;
+        roundLeft_ = timesNumbers_;
         for (std::size_t i = roundLeft_.size(); i > 1; --i)
             std::swap(roundLeft_[i - 1], roundLeft_[std::size_t(random_.draw(int(i)))]);
     }
@@ -167,26 +133,13 @@ std::int32_t TaskSet::nextTimesNumber() {
     return number;
 }
 
-void TaskSet::multiply(std::int32_t op1, std::int32_t op2) {
-    setTask(op1, kSignTimes, op2, op1 * op2);
-}
-
-void TaskSet::multiplyUpTo(std::int32_t secondFactor, std::int32_t bound) {
+Task Generator::multiplyUpTo(std::int32_t secondFactor, std::int32_t bound) {
     // The second factor is drawn first and bounds the first: 2 .. bound div secondFactor.
     const std::int32_t m = bound / secondFactor;
-    multiply(random_.draw(m - 1) + 2, secondFactor);
+    return multiply(random_.draw(m - 1) + 2, secondFactor);
 }
 
-void TaskSet::divide(std::int32_t quotient, std::int32_t divisor, std::int32_t scale) {
-    setTask(quotient * divisor * scale, kSignDivide, divisor * scale, quotient);
-}
-
-void TaskSet::divideFrom(std::int32_t x, std::int32_t divisor, std::int32_t scale) {
-    // The dividend is the largest multiple of the divisor not above x.
-    divide(x / divisor, divisor, scale);
-}
-
-void TaskSet::addSub(TaskRule rule) {
+Task Generator::addSub(TaskRule rule) {
     auto draw = [this](int n) { return random_.draw(n); };
     for (;;) {
         const bool addition = draw(2) == 0;
@@ -258,12 +211,12 @@ void TaskSet::addSub(TaskRule rule) {
         default:
             break;
         }
-        setTask(op1, addition ? kSignPlus : kSignMinus, op2, result);
-
+        // A difference of 0, and up to 10 an operand 0, are drawn again from the choice of
+        // operation.
         const bool zeroDifference = !addition && op1 == op2;
         const bool zeroOperand = rule == TaskRule::AddSub10 && op2 == 0;
         if (!zeroDifference && !zeroOperand)
-            return;
+            return Task(op1, op2, result, addition ? kSignPlus : kSignMinus);
     }
 }
 
