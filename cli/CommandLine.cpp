@@ -17,7 +17,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace numerilo::tools {
+namespace numerilo::cli {
 
 void addTaskOptions(QCommandLineParser& parser) {
     parser.addOption({"type", "Aufgabenart (genau wie im Katalog, siehe --list).", "AUFGABENART",
@@ -190,4 +190,4 @@ int fail(const QString& message) {
     return 2;
 }
 
-} // namespace numerilo::tools
+} // namespace numerilo::cli

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace numerilo::tools {
+namespace numerilo::cli {
 
 struct TaskOptions {
     std::string taskType;
@@ -53,4 +53,4 @@ std::optional<int> startTool(int argc, char** argv);
 // Prints "numerilo-...: message" on stderr and returns exit status 2.
 int fail(const QString& message);
 
-} // namespace numerilo::tools
+} // namespace numerilo::cli

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace numerilo::tools {
+namespace numerilo::cli {
 
 namespace {
 
@@ -58,4 +58,4 @@ TimesNumbers parseTimesNumbers(std::string_view text) {
     return result;
 }
 
-} // namespace numerilo::tools
+} // namespace numerilo::cli

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace numerilo::tools {
+namespace numerilo::cli {
 
 // As in the number-range dialog: numbers 1 to 20; at most ten of them on one sheet.
 inline constexpr int kSmallestTimesNumber = 1;
@@ -24,4 +24,4 @@ struct TimesNumbers {
 // option and the offending part.
 TimesNumbers parseTimesNumbers(std::string_view text);
 
-} // namespace numerilo::tools
+} // namespace numerilo::cli

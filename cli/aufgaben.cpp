@@ -17,28 +17,27 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("numerilo-aufgaben");
     QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
-    tools::loadGermanQtTexts();
-    if (const auto refused = tools::startTool(argc, argv))
+    cli::loadGermanQtTexts();
+    if (const auto refused = cli::startTool(argc, argv))
         return *refused;
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Gibt Rechenaufgaben aus, eine Aufgabe je Zeile.");
     parser.addHelpOption();
     parser.addVersionOption();
-    tools::addTaskOptions(parser);
+    cli::addTaskOptions(parser);
     parser.addOption({"count", "Anzahl der Aufgaben (Vorgabe 40).", "N", "40"});
-    if (const auto done = tools::parseArguments(parser, app.arguments()))
+    if (const auto done = cli::parseArguments(parser, app.arguments()))
         return *done;
 
     QString error;
-    const auto options = tools::readTaskOptions(parser, error);
+    const auto options = cli::readTaskOptions(parser, error);
     if (!options)
-        return tools::fail(error);
-    const auto count = tools::parseNumber(parser.value("count"), 0, 1000000);
+        return cli::fail(error);
+    const auto count = cli::parseNumber(parser.value("count"), 0, 1000000);
     if (!count)
-        return tools::fail(
-            QString("--count erwartet eine ganze Zahl von 0 bis 1000000, nicht \"%1\"")
-                .arg(parser.value("count")));
+        return cli::fail(QString("--count erwartet eine ganze Zahl von 0 bis 1000000, nicht \"%1\"")
+                             .arg(parser.value("count")));
 
     auto generator =
         options->seed ? std::make_unique<Generator>(*options->seed) : std::make_unique<Generator>();

@@ -4,8 +4,9 @@
 // of 40 tasks as a PDF file, with the program's own page layout; with --namen one such page for
 // every child of a class, each with tasks of its own.
 
-#include "cli/ClassSheets.h"
 #include "cli/CommandLine.h"
+#include "cli/NameList.h"
+#include "print/ClassPages.h"
 #include "print/QtPageCanvas.h"
 #include "print/RecordingCanvas.h"
 #include "print/WorksheetLayout.h"
@@ -29,13 +30,13 @@ namespace {
 constexpr int kQuietPages = 5;
 
 // Lays out one page per name of the names file and writes them as one PDF.
-int writeClassSet(const QCommandLineParser& parser, const tools::TaskOptions& options, int solved,
+int writeClassSet(const QCommandLineParser& parser, const cli::TaskOptions& options, int solved,
                   const QString& output) {
-    const auto list = tools::readNameList(QFile::encodeName(parser.value("namen")).toStdString());
+    const auto list = cli::readNameList(QFile::encodeName(parser.value("namen")).toStdString());
     if (!list.error.empty())
-        return tools::fail(QString::fromStdString(list.error));
+        return cli::fail(QString::fromStdString(list.error));
 
-    tools::ClassSheets sheets;
+    ClassSheets sheets;
     sheets.names = list.names;
     if (options.seed) {
         sheets.seed = *options.seed;
@@ -69,10 +70,10 @@ int writeClassSet(const QCommandLineParser& parser, const tools::TaskOptions& op
     };
 
     RecordingCanvas document(qtTextMeasure());
-    tools::drawClassSheets(sheets, document, progress);
+    drawClassSheets(sheets, document, progress);
     QString error;
     if (!writeDocumentPdf(document, output, error))
-        return tools::fail(error);
+        return cli::fail(error);
     return 0;
 }
 
@@ -85,8 +86,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("numerilo-aufgabenblatt");
     QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
-    tools::loadGermanQtTexts();
-    if (const auto refused = tools::startTool(argc, argv))
+    cli::loadGermanQtTexts();
+    if (const auto refused = cli::startTool(argc, argv))
         return *refused;
 
     QCommandLineParser parser;
@@ -94,7 +95,7 @@ int main(int argc, char* argv[]) {
         "Schreibt das Aufgabenblatt einer neuen Serie von 40 Aufgaben als PDF-Datei.");
     parser.addHelpOption();
     parser.addVersionOption();
-    tools::addTaskOptions(parser);
+    cli::addTaskOptions(parser);
     parser.addOption({"name", "Name des Kindes auf dem Blatt (sonst eine Schreiblinie).", "NAME"});
     parser.addOption({"namen",
                       "Ein Blatt je Kind einer Klasse, jedes mit eigenen Aufgaben: Textdatei "
@@ -106,18 +107,18 @@ int main(int argc, char* argv[]) {
     parser.addOption({{"o", "output"},
                       "Die PDF-Datei, die geschrieben wird (Pflicht; - für die Standardausgabe).",
                       "DATEI"});
-    if (const auto done = tools::parseArguments(parser, app.arguments()))
+    if (const auto done = cli::parseArguments(parser, app.arguments()))
         return *done;
 
     QString error;
-    const auto options = tools::readTaskOptions(parser, error);
+    const auto options = cli::readTaskOptions(parser, error);
     if (!options)
-        return tools::fail(error);
+        return cli::fail(error);
     const QString output = parser.value("output");
     if (output.isEmpty())
-        return tools::fail("die Ausgabedatei fehlt (-o DATEI.pdf)");
+        return cli::fail("die Ausgabedatei fehlt (-o DATEI.pdf)");
     if (parser.isSet("name") && parser.isSet("namen"))
-        return tools::fail("--name und --namen schließen einander aus");
+        return cli::fail("--name und --namen schließen einander aus");
 
     auto series =
         options->seed ? std::make_unique<Series>(*options->seed) : std::make_unique<Series>();
@@ -125,11 +126,11 @@ int main(int argc, char* argv[]) {
     generator.setTaskType(options->taskType);
     generator.setTimesTable(options->timesNumber, options->rangeFrom, options->rangeTo);
     generator.setTimesNumbers(options->timesNumbers);
-    const auto solved = tools::parseNumber(parser.value("geloest"), 0, Series::kTaskCount);
+    const auto solved = cli::parseNumber(parser.value("geloest"), 0, Series::kTaskCount);
     if (!solved)
-        return tools::fail(QString("--geloest erwartet eine ganze Zahl von 0 bis %1, nicht \"%2\"")
-                               .arg(Series::kTaskCount)
-                               .arg(parser.value("geloest")));
+        return cli::fail(QString("--geloest erwartet eine ganze Zahl von 0 bis %1, nicht \"%2\"")
+                             .arg(Series::kTaskCount)
+                             .arg(parser.value("geloest")));
     if (parser.isSet("namen"))
         return writeClassSet(parser, *options, int(*solved), output);
 
@@ -146,6 +147,6 @@ int main(int argc, char* argv[]) {
     WorksheetLayout sheet(*series, document, [&] { return name; });
     sheet.renderDocument(std::string(kWorksheetDocument));
     if (!writeDocumentPdf(document, output, error))
-        return tools::fail(error);
+        return cli::fail(error);
     return 0;
 }

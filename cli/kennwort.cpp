@@ -91,8 +91,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("numerilo-kennwort");
     QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
-    tools::loadGermanQtTexts();
-    if (const auto refused = tools::startTool(argc, argv))
+    cli::loadGermanQtTexts();
+    if (const auto refused = cli::startTool(argc, argv))
         return *refused;
 
     QCommandLineParser parser;
@@ -104,13 +104,13 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addVersionOption();
     if (!parser.parse(app.arguments()))
-        return tools::fail(parser.errorText());
+        return cli::fail(parser.errorText());
     if (parser.isSet("help"))
         parser.showHelp(0);
     if (parser.isSet("version"))
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
-        return tools::fail(
+        return cli::fail(
             QString("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first()));
 
     bool tooLong = false;
@@ -122,7 +122,7 @@ int main(int argc, char* argv[]) {
             const auto again = askHidden("Kennwort wiederholen: ", tooLong);
             if (again && *again != *password) {
                 restoreEcho();
-                return tools::fail("die beiden Eingaben stimmen nicht überein; nichts ausgegeben");
+                return cli::fail("die beiden Eingaben stimmen nicht überein; nichts ausgegeben");
             }
             if (!again)
                 password.reset();
@@ -132,21 +132,21 @@ int main(int argc, char* argv[]) {
         password = readLine(tooLong);
     }
     if (tooLong)
-        return tools::fail(QString("das Kennwort ist länger als %1 Bytes").arg(kMaxPasswordBytes));
+        return cli::fail(QString("das Kennwort ist länger als %1 Bytes").arg(kMaxPasswordBytes));
     if (!password)
-        return tools::fail("kein Kennwort gelesen");
+        return cli::fail("kein Kennwort gelesen");
 
     if (password->size() > kMaxHashedPasswordBytes)
-        return tools::fail(QString("das System verschlüsselt Kennwörter bis %1 Bytes; dieses ist "
-                                   "länger")
-                               .arg(kMaxHashedPasswordBytes));
+        return cli::fail(QString("das System verschlüsselt Kennwörter bis %1 Bytes; dieses ist "
+                                 "länger")
+                             .arg(kMaxHashedPasswordBytes));
     if (password->empty()) {
         std::puts("[Programm]\nKennwort=");
         return 0;
     }
     const std::string hash = hashPassword(*password);
     if (hash.empty())
-        return tools::fail("das System kann das Kennwort nicht verschlüsseln");
+        return cli::fail("das System kann das Kennwort nicht verschlüsseln");
     std::printf("[Programm]\nKennwort=%s\n", hash.c_str());
     return 0;
 }

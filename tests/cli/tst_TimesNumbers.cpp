@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-using namespace numerilo::tools;
+using namespace numerilo::cli;
 
 class TestTimesNumbers : public QObject {
     Q_OBJECT

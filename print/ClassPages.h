@@ -1,42 +1,21 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Worksheets for a whole class: one page per child, in the order of a names file, each with
-// tasks of its own. The tasks of a page follow from the set's seed and the page's index alone,
-// so the same seed and names file give the same set again, and the solution pages drawn with
-// them match the worksheets page for page.
+// Worksheets for a whole class: one page per child, in the order of the names, each with tasks
+// of its own. The tasks of a page follow from the set's seed and the page's index alone, so the
+// same seed and names give the same set again, and the solution pages drawn with them match the
+// worksheets page for page.
 
 #include "print/RecordingCanvas.h"
 #include "print/WorksheetLayout.h"
 #include "tasks/Series.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-namespace numerilo::tools {
-
-inline constexpr int kMaxClassNames = 100;
-// A names file larger than this is no list of names (and is not read on).
-inline constexpr std::size_t kMaxNameFileBytes = 1024 * 1024;
-
-struct NameList {
-    std::vector<std::string> names;
-    std::string error; // a message for the user; empty when the list is good
-};
-
-// The names in the contents of a names file: one per line, in order; blank lines and the blanks
-// around a name are ignored, and a byte-order mark at the start is skipped. An error when a line
-// is not valid UTF-8, when there is no name, or more than 100. fileName only goes into the
-// messages.
-NameList parseNameList(std::string_view contents, const std::string& fileName);
-
-// Reads the names file at path and parses it as above; also an error when the file is missing,
-// a folder, unreadable or larger than 1 MiB.
-NameList readNameList(const std::filesystem::path& path);
+namespace numerilo {
 
 // The seed of the series of page `page` (0-based) in the set of `seed`; different pages get
 // unrelated seeds.
@@ -66,4 +45,4 @@ void drawClassSheets(const ClassSheets& sheets, RecordingCanvas& document,
                      const std::function<void(int done, int total)>& progress = {},
                      WorksheetLayout::Clock today = {});
 
-} // namespace numerilo::tools
+} // namespace numerilo
