@@ -134,13 +134,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet("namen"))
         return writeClassSet(parser, *options, int(*solved), output);
 
-    // The first tasks count as solved at the computer: presented and answered right.
-    for (int i = 0; i < int(*solved); ++i) {
-        series->presentNext();
-        series->answeredRight();
-    }
-    series->fillUp();
-    series->setSolutionSheet(parser.isSet("loesung"));
+    fillWorksheet(*series, int(*solved), parser.isSet("loesung"));
 
     RecordingCanvas document(qtTextMeasure());
     const std::string name = parser.value("name").toStdString();

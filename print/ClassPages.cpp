@@ -6,6 +6,17 @@
 
 namespace numerilo {
 
+void fillWorksheet(Series& series, int solved, bool solutionSheet) {
+    // The first tasks were solved at the computer: presented and answered right. They are drawn
+    // first, so the sheet holds the same tasks however many of them count as solved.
+    for (int i = std::clamp(solved, 0, int(Series::kTaskCount)); i > 0; --i) {
+        series.presentNext();
+        series.answeredRight();
+    }
+    series.fillUp();
+    series.setSolutionSheet(solutionSheet);
+}
+
 std::uint64_t classPageSeed(std::uint64_t seed, int page) {
     // SplitMix64 over the seed stepped by the page: neighbouring pages, and the same page of
     // neighbouring seeds, get seeds without any visible relation.
@@ -21,15 +32,7 @@ Series classPageTasks(const ClassSheets& sheets, int page) {
     generator.setTaskType(sheets.taskType);
     generator.setTimesTable(sheets.timesNumber, sheets.rangeFrom, sheets.rangeTo);
     generator.setTimesNumbers(sheets.timesNumbers);
-    // The first tasks were solved at the computer: presented and answered right. They are drawn
-    // first, so the page holds the same tasks however many of them count as solved.
-    const int solved = std::clamp(sheets.solvedCount, 0, int(Series::kTaskCount));
-    for (int i = 0; i < solved; ++i) {
-        series.presentNext();
-        series.answeredRight();
-    }
-    series.fillUp();
-    series.setSolutionSheet(sheets.solutionSheet);
+    fillWorksheet(series, sheets.solvedCount, sheets.solutionSheet);
     return series;
 }
 

@@ -17,6 +17,12 @@
 
 namespace numerilo {
 
+// Fills a fresh series, its generator set, for a worksheet drawn away from the computer: its
+// first `solved` tasks (0 to 40) count as solved there, the rest are drawn up to a full series,
+// and solutionSheet prints every result. The numerilo-aufgabenblatt tool and the class pages
+// draw their sheets this way.
+void fillWorksheet(Series& series, int solved, bool solutionSheet);
+
 // The seed of the series of page `page` (0-based) in the set of `seed`; different pages get
 // unrelated seeds.
 std::uint64_t classPageSeed(std::uint64_t seed, int page);
