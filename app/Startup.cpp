@@ -15,13 +15,13 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -104,16 +104,27 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("numerilo"));
     QCoreApplication::setApplicationVersion(productVersion());
     loadQtTranslations(app);
+    // What is printed must arrive: a failed write (a full disk, a reader that went away) ends
+    // with status 2 and a message.
+    checkStandardOutputAtExit("numerilo");
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("BKS Numerilo: Rechnen üben für die Grundschule.\n"
                        "Außer diesen Optionen wertet das Programm keine Befehlszeile aus."));
     parser.addHelpOption();
     parser.addVersionOption();
-    // Prints the help or the version and ends the process; an unknown option next to them is
-    // reported and ends it with status 1.
-    parser.process(app);
-    return 0;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // A wrong option next to them is a wrong command line (status 2); status 1 stays the wrong
+    // password's.
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "numerilo: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp(0); // prints and ends the process
+    parser.showVersion();
 }
 
 int runNumerilo(int argc, char** argv, const StartupParts& parts) {
@@ -137,9 +148,6 @@ int runNumerilo(int argc, char** argv, const StartupParts& parts) {
 
     SingleInstance guard(applicationTitle(), parts.runtimeFolder);
     switch (guard.role()) {
-    case SingleInstance::Role::Failed:
-        QMessageBox::critical(nullptr, applicationTitle(), guard.error());
-        return 1;
     case SingleInstance::Role::Second:
         guard.requestFront(5000, launch);
         return 0;

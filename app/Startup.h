@@ -39,13 +39,15 @@ struct StartupParts {
 };
 
 // Runs the program; returns its exit status (0 also for a later start that handed over to the
-// running instance, 1 after a refused password or a failed guard).
+// running instance, 1 after a refused password, 2 for a wrong command line or output that could
+// not be written).
 int runNumerilo(int argc, char** argv, std::function<QWidget*()> createMainWindow);
 int runNumerilo(int argc, char** argv, const StartupParts& parts);
 
 // Answers --help and --version (also -h, -?, --help-all, -v) on standard output, in German,
 // without a screen and before anything else starts; nothing when the arguments hold none of
-// them, and the program then reads no command line.
+// them, and the program then reads no command line. A wrong option beside them gives status 2,
+// and so does output that cannot be written (a full disk, a closed pipe).
 std::optional<int> answerCommandLine(int argc, char** argv);
 
 // Installs Qt's own German texts (buttons of message boxes, the print dialog, input boxes) and

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringDecoder>
+#include <QTextBoundaryFinder>
 #include <QTranslator>
 
 #include <charconv>
@@ -158,30 +160,44 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
     return options;
 }
 
-namespace {
-
-std::string toolName;
-
-void checkStandardOutput() {
-    const int error = flushStandardOutput();
-    if (error == 0)
-        return;
-    std::fprintf(stderr, "%s: kann die Standardausgabe nicht schreiben: %s\n", toolName.c_str(),
-                 writeErrorText(error).c_str());
-    std::fflush(stderr);
-    ::_exit(2);
-}
-
-} // namespace
-
 std::optional<int> startTool(int argc, char** argv) {
     reportFileSizeLimitAsError();
-    toolName = QCoreApplication::applicationName().toStdString();
-    std::atexit(checkStandardOutput);
+    checkStandardOutputAtExit(QCoreApplication::applicationName().toStdString());
     for (int i = 1; i < argc; ++i)
         if (!isValidUtf8(argv[i]))
             return fail(QString("das %1. Argument ist kein gültiger UTF-8-Text").arg(i));
     return std::nullopt;
+}
+
+std::optional<std::string> capName(const std::string& name) {
+    if (name.size() <= std::size_t(kMaxNameClusters))
+        return name; // fewer bytes than clusters allowed: nothing to cut
+    const QString text = QString::fromStdString(name);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    qsizetype bytes = 0;
+    int count = 0;
+    for (qsizetype next = clusters.toNextBoundary(); next > 0 && count < kMaxNameClusters;
+         next = clusters.toNextBoundary(), ++count) {
+        bytes += QStringView(text).mid(end, next - end).toUtf8().size();
+        if (bytes > kMaxNameBytes)
+            break;
+        end = next;
+    }
+    if (end == 0)
+        return std::nullopt;
+    return text.left(end).toStdString();
+}
+
+QStringList arguments(int argc, char** argv) {
+    // Taken as they are: the application's own list, and QString::fromUtf8, would drop a
+    // leading U+FEFF of each.
+    QStringList list;
+    for (int i = 0; i < argc; ++i) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        list.append(decoder(QByteArrayView(argv[i])));
+    }
+    return list;
 }
 
 int fail(const QString& message) {

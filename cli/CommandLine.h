@@ -44,11 +44,25 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
 std::optional<long long> parseNumber(const QString& text, long long min, long long max);
 
 // What every tool does first, after its application name is set: a write beyond the file-size
-// limit becomes an error of that write; standard output is checked when the tool exits (a
-// failed write there turns the exit status into 2, with a message); an argument that is not
+// limit becomes an error of that write; SIGPIPE is ignored and standard output is checked when
+// the tool exits (a failed write there, a reader that went away included, turns the exit status
+// into 2, with a message); an argument that is not
 // UTF-8 is refused, as it could only be read as a different text (a file name under another
 // name). Returns the exit status when the tool must stop.
 std::optional<int> startTool(int argc, char** argv);
+
+// The most of a child's name a page can show, with room to spare: the name field holds about
+// 160 of the narrowest letters at the smallest size. A longer name is cut to this many grapheme
+// clusters (what a reader sees as one character: a letter with its marks, an emoji sequence),
+// and to at most kMaxNameBytes, never inside a cluster; so the time a page takes stays linear.
+inline constexpr int kMaxNameClusters = 200;
+inline constexpr int kMaxNameBytes = 2000;
+
+// The name cut as above; nothing when its very first cluster is longer than kMaxNameBytes.
+std::optional<std::string> capName(const std::string& name);
+
+// The arguments exactly as given (startTool has checked that they are UTF-8), for the parser.
+QStringList arguments(int argc, char** argv);
 
 // Prints "numerilo-...: message" on stderr and returns exit status 2.
 int fail(const QString& message);

@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace numerilo::cli {
 
@@ -40,9 +41,12 @@ NameList parseNameList(std::string_view contents, const std::string& fileName) {
     int lineNumber = 0;
     std::size_t start = 0;
     while (start < contents.size()) {
-        const std::size_t end = std::min(contents.find('\n', start), contents.size());
+        // A line ends in LF, CR LF or a lone CR (as old Mac editors write it).
+        const std::size_t end = std::min(contents.find_first_of("\r\n", start), contents.size());
         const std::string_view line = contents.substr(start, end - start);
         start = end + 1;
+        if (end + 1 < contents.size() && contents[end] == '\r' && contents[end + 1] == '\n')
+            ++start;
         ++lineNumber;
         if (!isValidUtf8(line))
             return failure("Zeile " + std::to_string(lineNumber) + " der Namensdatei \"" +
@@ -60,27 +64,46 @@ NameList parseNameList(std::string_view contents, const std::string& fileName) {
 
 NameList readNameList(const std::filesystem::path& path) {
     const std::string fileName = path.string();
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return failure(quoted(fileName) + " gibt es nicht");
-    if (status.type() == std::filesystem::file_type::directory)
-        return failure(quoted(fileName) + " ist ein Ordner, keine Textdatei");
-
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        const bool denied = errno == EACCES;
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return failure(quoted(fileName) + " gibt es nicht");
         return failure(quoted(fileName) + " kann nicht gelesen werden" +
-                       (denied ? " (keine Berechtigung)" : ""));
+                       (errno == EACCES ? " (keine Berechtigung)" : ""));
     }
-    // Reads at most one byte more than any names file may hold, so an endless source (a
-    // device, a pipe) ends here too.
+    if (S_ISDIR(info.st_mode))
+        return failure(quoted(fileName) + " ist ein Ordner, keine Textdatei");
+    // A named pipe or a device is never opened: it could keep the tool waiting for ever.
+    if (!S_ISREG(info.st_mode))
+        return failure(quoted(fileName) + " ist keine gewöhnliche Datei");
+
+    // Opened without waiting, in case a pipe took the file's place meanwhile, and checked again.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return failure(quoted(fileName) + " kann nicht gelesen werden" +
+                       (errno == EACCES ? " (keine Berechtigung)" : ""));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return failure(quoted(fileName) + " ist keine gewöhnliche Datei");
+    }
+    // Reads at most one byte more than any names file may hold.
     std::string contents(kMaxNameFileBytes + 1, '\0');
-    file.read(contents.data(), std::streamsize(contents.size()));
-    if (file.bad())
+    std::size_t filled = 0;
+    bool failed = false;
+    while (filled < contents.size()) {
+        const ssize_t got = ::read(fd, contents.data() + filled, contents.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        filled += std::size_t(got);
+    }
+    ::close(fd);
+    if (failed)
         return failure(quoted(fileName) + " kann nicht gelesen werden");
-    contents.resize(std::size_t(file.gcount()));
+    contents.resize(filled);
     if (contents.size() > kMaxNameFileBytes)
         return failure(quoted(fileName) + " ist zu groß für eine Namensliste (mehr als 1 MiB)");
     return parseNameList(contents, fileName);

@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     parser.addVersionOption();
     cli::addTaskOptions(parser);
     parser.addOption({"count", "Anzahl der Aufgaben (Vorgabe 40).", "N", "40"});
-    if (const auto done = cli::parseArguments(parser, app.arguments()))
+    if (const auto done = cli::parseArguments(parser, cli::arguments(argc, argv)))
         return *done;
 
     QString error;
@@ -44,7 +44,8 @@ int main(int argc, char* argv[]) {
     generator->setTaskType(options->taskType);
     generator->setTimesTable(options->timesNumber, options->rangeFrom, options->rangeTo);
     generator->setTimesNumbers(options->timesNumbers);
-    for (long long i = 0; i < *count; ++i)
+    // Stops at the first failed write (a reader that went away); the exit reports it.
+    for (long long i = 0; i < *count && std::ferror(stdout) == 0; ++i)
         std::printf("%s\n", generator->next().text().c_str());
     return 0;
 }

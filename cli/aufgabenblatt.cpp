@@ -14,12 +14,17 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFont>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace numerilo;
@@ -29,15 +34,58 @@ namespace {
 // Sets of more pages than this show their progress on a terminal.
 constexpr int kQuietPages = 5;
 
+// Names a name on standard error when it has characters that no installed font can show: they
+// would print as empty boxes.
+void warnAboutMissingGlyphs(const std::string& name) {
+    QTextLayout layout(QString::fromStdString(name), QFont("Arial", 12));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end()) {
+            std::fprintf(stderr,
+                         "%s: Warnung: \"%s\" enthält Zeichen, die keine installierte Schrift "
+                         "zeigen kann; sie erscheinen als leere Kästchen\n",
+                         qPrintable(QCoreApplication::applicationName()), name.c_str());
+            return;
+        }
+    }
+}
+
 // Lays out one page per name of the names file and writes them as one PDF.
 int writeClassSet(const QCommandLineParser& parser, const cli::TaskOptions& options, int solved,
                   const QString& output) {
-    const auto list = cli::readNameList(QFile::encodeName(parser.value("namen")).toStdString());
+    const QByteArray namesFile = QFile::encodeName(parser.value("namen"));
+    // The pages never take the place of the names they were made from.
+    struct stat names {};
+    struct stat target {};
+    if (output != "-" && ::stat(namesFile.constData(), &names) == 0 &&
+        ::stat(QFile::encodeName(output).constData(), &target) == 0 &&
+        names.st_dev == target.st_dev && names.st_ino == target.st_ino)
+        return cli::fail(
+            QString("die Ausgabedatei \"%1\" ist die Namensdatei; sie bleibt, wie sie war")
+                .arg(output));
+    const auto list = cli::readNameList(namesFile.toStdString());
     if (!list.error.empty())
         return cli::fail(QString::fromStdString(list.error));
 
     ClassSheets sheets;
-    sheets.names = list.names;
+    for (std::size_t i = 0; i < list.names.size(); ++i) {
+        const auto name = cli::capName(list.names[i]);
+        if (!name)
+            return cli::fail(QString("der %1. Name der Namensdatei beginnt mit einem Zeichen von "
+                                     "mehr als %2 Bytes")
+                                 .arg(i + 1)
+                                 .arg(cli::kMaxNameBytes));
+        if (*name != list.names[i])
+            std::fprintf(stderr,
+                         "%s: der %zu. Name ist länger, als ein Blatt zeigen kann; er wird "
+                         "nach %zu Bytes gekürzt\n",
+                         qPrintable(QCoreApplication::applicationName()), i + 1, name->size());
+        warnAboutMissingGlyphs(*name);
+        sheets.names.push_back(*name);
+    }
     if (options.seed) {
         sheets.seed = *options.seed;
     } else {
@@ -107,7 +155,7 @@ int main(int argc, char* argv[]) {
     parser.addOption({{"o", "output"},
                       "Die PDF-Datei, die geschrieben wird (Pflicht; - für die Standardausgabe).",
                       "DATEI"});
-    if (const auto done = cli::parseArguments(parser, app.arguments()))
+    if (const auto done = cli::parseArguments(parser, cli::arguments(argc, argv)))
         return *done;
 
     QString error;
@@ -137,8 +185,12 @@ int main(int argc, char* argv[]) {
     fillWorksheet(*series, int(*solved), parser.isSet("loesung"));
 
     RecordingCanvas document(qtTextMeasure());
-    const std::string name = parser.value("name").toStdString();
-    WorksheetLayout sheet(*series, document, [&] { return name; });
+    const auto name = cli::capName(parser.value("name").toStdString());
+    if (!name)
+        return cli::fail(QString("--name beginnt mit einem Zeichen von mehr als %1 Bytes")
+                             .arg(cli::kMaxNameBytes));
+    warnAboutMissingGlyphs(*name);
+    WorksheetLayout sheet(*series, document, [&] { return *name; });
     sheet.renderDocument(std::string(kWorksheetDocument));
     if (!writeDocumentPdf(document, output, error))
         return cli::fail(error);

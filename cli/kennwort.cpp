@@ -3,19 +3,24 @@
 // numerilo-kennwort: makes the setting for a program password. Reads the password from the
 // standard input (on a terminal without echo, twice) and prints the lines for the
 // administrator's configuration file /etc/xdg/numerilo/numerilo.conf with the password's
-// yescrypt hash; the password itself is stored nowhere.
+// yescrypt hash, or writes that file whole with -o once both entries match; the password itself
+// is stored nowhere. An empty password or one that is not UTF-8 (which the program's dialog
+// could never match) is refused.
 
 #include "cli/CommandLine.h"
+#include "desktop/FileWrite.h"
 #include "password/PasswordRules.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -98,12 +103,16 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Liest das Programmkennwort von der Standardeingabe (an einem Terminal zweimal, ohne\n"
-        "Anzeige) und gibt die Zeilen für /etc/xdg/numerilo/numerilo.conf aus. Ein leeres\n"
-        "Kennwort schaltet die Abfrage ab. Beispiel:\n"
-        "  numerilo-kennwort | sudo tee /etc/xdg/numerilo/numerilo.conf");
+        "Anzeige) und gibt die Zeilen für /etc/xdg/numerilo/numerilo.conf aus, mit -o in\n"
+        "diese Datei. Beispiel:\n"
+        "  sudo numerilo-kennwort -o /etc/xdg/numerilo/numerilo.conf");
     parser.addHelpOption();
     parser.addVersionOption();
-    if (!parser.parse(app.arguments()))
+    parser.addOption({{"o", "output"},
+                      "Schreibt die Zeilen in diese Datei, erst wenn beide Eingaben "
+                      "übereinstimmen; eine Datei, die dort steht, bleibt sonst, wie sie war.",
+                      "DATEI"});
+    if (!parser.parse(cli::arguments(argc, argv)))
         return cli::fail(parser.errorText());
     if (parser.isSet("help"))
         parser.showHelp(0);
@@ -136,17 +145,31 @@ int main(int argc, char* argv[]) {
     if (!password)
         return cli::fail("kein Kennwort gelesen");
 
+    if (password->empty())
+        return cli::fail("kein Kennwort eingegeben; nichts ausgegeben (ohne Kennwort: die Datei "
+                         "löschen)");
+    if (!isValidUtf8(*password))
+        return cli::fail("das Kennwort ist kein UTF-8-Text (der Kennwortdialog könnte es nie "
+                         "treffen); nichts ausgegeben");
     if (password->size() > kMaxHashedPasswordBytes)
         return cli::fail(QString("das System verschlüsselt Kennwörter bis %1 Bytes; dieses ist "
                                  "länger")
                              .arg(kMaxHashedPasswordBytes));
-    if (password->empty()) {
-        std::puts("[Programm]\nKennwort=");
-        return 0;
-    }
     const std::string hash = hashPassword(*password);
     if (hash.empty())
         return cli::fail("das System kann das Kennwort nicht verschlüsseln");
-    std::printf("[Programm]\nKennwort=%s\n", hash.c_str());
+    const std::string setting = "[Programm]\nKennwort=" + hash + "\n";
+    if (!parser.isSet("output")) {
+        std::fputs(setting.c_str(), stdout);
+        return 0;
+    }
+    // Every user who starts the program must read the file, whatever the administrator's umask;
+    // an existing one keeps its mode.
+    ::umask(022);
+    const QString output = parser.value("output");
+    if (const int error = writeWholeFile(QFile::encodeName(output).toStdString(), setting,
+                                         ExistingTarget::WriteInto, 0644))
+        return cli::fail(QString("kann \"%1\" nicht schreiben: %2")
+                             .arg(output, QString::fromStdString(writeErrorText(error))));
     return 0;
 }

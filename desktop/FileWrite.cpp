@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,13 +52,41 @@ int writeIntoSpecialFile(const std::string& path, std::string_view content) {
     return error;
 }
 
-// Writes a temporary file beside path and renames it over path once complete.
+// A name for the finished content beside path, not taken yet: ".<name>.XXXXXX".
+std::string temporaryName(const std::string& path, unsigned attempt) {
+    static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string name = folderOf(path) + "/." + fileNameOf(path) + ".";
+    for (int i = 0; i < 6; ++i)
+        name += kDigits[(random() + attempt) % (sizeof kDigits - 1)];
+    return name;
+}
+
+// Gives the anonymous file open at fd the name path; EEXIST when something has that name.
+int linkAnonymousFile(int fd, const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    return 0;
+}
+
+// Writes the content into a file without a name in path's folder (O_TMPFILE), which gets a
+// name only once every byte is written and synced: a process killed meanwhile leaves nothing
+// behind. A new file is linked in at path itself; an existing one is replaced by a rename from a
+// fresh name beside it. Where the file system has no anonymous files, a named temporary file
+// takes its place and is removed on every way out but a kill.
 int replaceFile(const std::string& path, std::string_view content, const struct stat* existing,
                 unsigned mode, bool keepMode) {
-    std::string temporary = folderOf(path) + "/." + fileNameOf(path) + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+    const std::string folder = folderOf(path);
+    std::string temporary;
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool anonymous = fd >= 0;
+    if (!anonymous) {
+        temporary = folder + "/." + fileNameOf(path) + ".XXXXXX";
+        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            return errno;
+    }
     int error = writeAll(fd, content);
     if (error == 0) {
         const mode_t wanted = existing != nullptr && keepMode
@@ -72,13 +101,44 @@ int replaceFile(const std::string& path, std::string_view content, const struct 
     }
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
+    if (error == 0 && anonymous) {
+        if (existing == nullptr) {
+            error = linkAnonymousFile(fd, path);
+        } else {
+            error = EEXIST;
+            for (unsigned attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+                temporary = temporaryName(path, attempt);
+                error = linkAnonymousFile(fd, temporary);
+            }
+            if (error != 0)
+                temporary.clear();
+        }
+    }
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+    if (error == 0 && !temporary.empty() && ::rename(temporary.c_str(), path.c_str()) != 0)
         error = errno;
-    if (error != 0)
+    if (error != 0 && !temporary.empty())
         ::unlink(temporary.c_str());
     return error;
+}
+
+// May this user replace the existing file? Its permissions say so; root, whom they do not
+// bind, keeps off a file that nobody may write (mode 0444).
+int mayReplace(const std::string& path, const struct stat& target) {
+    if (::geteuid() == 0)
+        return (target.st_mode & 0222) != 0 ? 0 : EACCES;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// A symbolic link is followed only when it is this user's own or lies in a folder that not
+// every user may write into: in a shared folder, anyone could have put it there to make this
+// user replace a file of theirs (the kernel's protected_symlinks rule, which may be off).
+bool mayFollow(const std::string& path, const struct stat& link) {
+    if (link.st_uid == ::geteuid())
+        return true;
+    struct stat folder {};
+    return ::stat(folderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_IWOTH) == 0;
 }
 
 } // namespace
@@ -112,9 +172,14 @@ int writeWholeFile(const std::string& path, std::string_view content, ExistingTa
             return EISDIR;
         if (present && !S_ISREG(link.st_mode))
             return EEXIST;
+        if (present)
+            if (const int refused = mayReplace(path, link))
+                return refused;
         return replaceFile(path, content, present ? &link : nullptr, mode, keepMode);
     }
 
+    if (present && S_ISLNK(link.st_mode) && !mayFollow(path, link))
+        return ELOOP;
     struct stat target {};
     if (!present || ::stat(path.c_str(), &target) != 0)
         return replaceFile(path, content, nullptr, mode, keepMode); // new, or a dangling link
@@ -127,6 +192,8 @@ int writeWholeFile(const std::string& path, std::string_view content, ExistingTa
         if (::stat(path.c_str(), &target) != 0 || !S_ISREG(target.st_mode))
             return error;
     }
+    if (const int refused = mayReplace(path, target))
+        return refused;
     // A symbolic link stays; the file it leads to is replaced.
     std::string real = path;
     if (S_ISLNK(link.st_mode)) {
@@ -145,6 +212,29 @@ int flushStandardOutput() {
     if (std::ferror(stdout) != 0)
         return EIO;
     return 0;
+}
+
+namespace {
+
+std::string standardOutputWriter;
+
+void checkStandardOutputNow() {
+    const int error = flushStandardOutput();
+    if (error == 0)
+        return;
+    std::fprintf(stderr, "%s: kann die Standardausgabe nicht schreiben: %s\n",
+                 standardOutputWriter.c_str(), writeErrorText(error).c_str());
+    std::fflush(stderr);
+    ::_exit(2);
+}
+
+} // namespace
+
+void checkStandardOutputAtExit(const std::string& program) {
+    std::signal(SIGPIPE, SIG_IGN);
+    if (standardOutputWriter.empty())
+        std::atexit(checkStandardOutputNow);
+    standardOutputWriter = program;
 }
 
 void reportFileSizeLimitAsError() {
@@ -172,8 +262,13 @@ std::string writeErrorText(int error) {
         return "das ist ein Ordner";
     case EEXIST:
         return "dort steht schon etwas anderes als eine Datei";
+    case ELOOP:
+        return "ein symbolischer Verweis eines anderen Benutzers in einem Ordner, in den alle "
+               "schreiben dürfen; ihm wird nicht gefolgt";
     case EIO:
         return "Ein-/Ausgabefehler";
+    case EPIPE:
+        return "der Empfänger hat die Verbindung geschlossen";
     default:
         return std::string("Fehler ") + std::to_string(error) + " (" + std::strerror(error) + ")";
     }

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a whole file so that a failure never leaves half a file behind and never harms what
-// was there: the content goes into a temporary file beside the target, which replaces the
-// target only once every byte is written and synced. Every step is checked; the result is the
-// system's error number.
+// was there: the content goes into a file without a name in the target's folder, which gets its
+// name, or replaces the target, only once every byte is written and synced, so that not even a
+// kill leaves a temporary file behind. An existing file that this user may not write is refused,
+// never replaced (root keeps off files that nobody may write). Every step is checked; the result
+// is the system's error number.
 
 #include <string>
 #include <string_view>
@@ -14,7 +16,8 @@ namespace numerilo {
 enum class ExistingTarget {
     // Something that is not a regular file (a named pipe, a device) is written into directly,
     // as "cat > target" does; a symbolic link is followed, and the file it leads to is
-    // replaced. The tools' output files.
+    // replaced, but only when the link is this user's own or lies in a folder that not every
+    // user may write into (else ELOOP). The tools' output files.
     WriteInto,
     // Only a regular file is replaced; a symbolic link or any other kind of file in the way
     // fails with EEXIST, a folder with EISDIR. The desktop shortcut.
@@ -34,6 +37,13 @@ int writeAll(int fd, std::string_view content);
 
 // Flushes standard output and reports its error number, 0 when everything written reached it.
 int flushStandardOutput();
+
+// For programs that write to standard output: SIGPIPE is ignored, so that a reader that went
+// away (a closed pipe) fails the write with EPIPE instead of ending the process silently; and at
+// exit standard output is flushed and checked: when anything failed to reach it, the program
+// names the error on standard error ("<program>: kann die Standardausgabe nicht schreiben: ...")
+// and ends with status 2.
+void checkStandardOutputAtExit(const std::string& program);
 
 // A short German description of a write error for the user's messages.
 std::string writeErrorText(int error);

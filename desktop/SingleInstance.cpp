@@ -19,35 +19,40 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace numerilo {
 
-// The named 4-byte block of shared memory that holds the first instance's window identifier,
-// created or, when it exists already, opened (POSIX shared memory of this user alone).
+// The 4-byte block that holds the first instance's window identifier: a file named after the
+// guard in the runtime folder beside the lock, so that only this user can make, take or change
+// it. It is read and written with pread and pwrite, never mapped: a full disk fails a call with
+// an error instead of ending the process with a signal.
 class WindowIdBlock {
 public:
-    WindowIdBlock(const QString& title, const QByteArray& name, int size);
+    WindowIdBlock(const QString& folder, const QString& name);
     ~WindowIdBlock();
     WindowIdBlock(const WindowIdBlock&) = delete;
     WindowIdBlock& operator=(const WindowIdBlock&) = delete;
 
-    // False when the block could not be created or opened; error() then holds the message
-    // "Error creating shared memory <title> (<the system's error number>)".
-    bool isValid() const { return data_ != nullptr; }
+    // False when the block could not be made; error() then names the file and the system's
+    // error.
+    bool isValid() const { return fd_ >= 0; }
     QString error() const { return error_; }
     std::uint32_t windowId();
     void setWindowId(std::uint32_t id);
-    // Removes the name, so that a later first instance makes a fresh block.
+    // Removes the file, so that a later first instance makes a fresh block.
     void removeName();
 
+    // The block's file of a guard name in a runtime folder.
+    static QByteArray path(const QString& folder, const QString& name);
+    // Opens an existing block of this user's own for reading (a later start looks); -1 if none.
+    static int openToRead(const QByteArray& path);
+
 private:
-    QByteArray name_;
-    void* data_ = nullptr;
-    std::size_t size_ = 0;
+    QByteArray path_;
+    int fd_ = -1;
     QString error_;
 };
 
@@ -98,57 +103,69 @@ bool isSafeToken(const QByteArray& token) {
 
 } // namespace
 
-WindowIdBlock::WindowIdBlock(const QString& title, const QByteArray& name, int size) : name_(name) {
+QByteArray WindowIdBlock::path(const QString& folder, const QString& name) {
+    return QFile::encodeName(QDir(folder).filePath(name));
+}
+
+int WindowIdBlock::openToRead(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+WindowIdBlock::WindowIdBlock(const QString& folder, const QString& name)
+    : path_(path(folder, name)) {
     // The 4-byte value is read and written without a lock across processes: only the first
     // instance writes it.
     int error = 0;
-    const int fd = ::shm_open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd =
+        ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     struct stat info {};
     if (fd < 0)
         error = errno;
     else if (::fstat(fd, &info) != 0)
         error = errno;
-    else if (info.st_uid != ::geteuid())
-        error = EACCES; // someone else's block under our name: never use it
-    else if (info.st_size < size && ::ftruncate(fd, size) != 0)
-        error = errno;
+    else if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+        error = EEXIST; // something else under the block's name: never use it
+    else if ((error = ::posix_fallocate(fd, 0, off_t(sizeof(std::uint32_t)))) != 0) {
+        // Room for the value is taken now, so that a full disk shows here and nowhere later.
+    }
     if (error == 0) {
-        // A block left behind by an instance that crashed is opened again; else a new one is
-        // made.
-        void* data = ::mmap(nullptr, std::size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-        if (data == MAP_FAILED) {
-            error = errno;
-        } else {
-            data_ = data;
-            size_ = std::size_t(size);
-        }
+        fd_ = fd;
+        return;
     }
     if (fd >= 0)
         ::close(fd);
-    if (error != 0)
-        error_ = QString("Error creating shared memory %1 (%2)").arg(title).arg(error);
+    error_ = QString("%1: %2").arg(QFile::decodeName(path_),
+                                   QString::fromLocal8Bit(std::strerror(error)));
 }
 
 WindowIdBlock::~WindowIdBlock() {
-    if (data_ != nullptr)
-        ::munmap(data_, size_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 void WindowIdBlock::removeName() {
-    ::shm_unlink(name_.constData());
+    ::unlink(path_.constData());
 }
 
 std::uint32_t WindowIdBlock::windowId() {
-    if (data_ == nullptr)
-        return 0;
     std::uint32_t value = 0;
-    std::memcpy(&value, data_, sizeof value);
+    if (fd_ < 0 || ::pread(fd_, &value, sizeof value, 0) != ssize_t(sizeof value))
+        return 0;
     return value;
 }
 
 void WindowIdBlock::setWindowId(std::uint32_t id) {
-    if (data_ != nullptr)
-        std::memcpy(data_, &id, sizeof id);
+    if (fd_ >= 0 && ::pwrite(fd_, &id, sizeof id, 0) != ssize_t(sizeof id))
+        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     path_.constData(), std::strerror(errno));
 }
 
 LaunchTokens LaunchTokens::fromEnvironment() {
@@ -187,17 +204,6 @@ QString SingleInstance::privateRuntimeFolder() {
     return {};
 }
 
-QByteArray SingleInstance::blockName(const QString& name, const QString& folder) {
-    // FNV-1a of the folder and the guard's name: short enough for any system's limit on names.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : QFile::encodeName(folder) + '/' + name.toUtf8()) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return "/numerilo-" + QByteArray::number(::geteuid()) + "-" +
-           QByteArray::number(qulonglong(hash), 16);
-}
-
 SingleInstance::SingleInstance(const QString& name, const QString& runtimeFolder, QObject* parent)
     : QObject(parent), name_(name) {
     const QStringList folders =
@@ -229,18 +235,23 @@ SingleInstance::SingleInstance(const QString& name, const QString& runtimeFolder
         folder_ = folders.isEmpty() ? QString() : folders.first();
     }
 
-    if (heldBlock == nullptr) {
-        block_ = new WindowIdBlock(name, blockName(name, folder_), sizeof(std::uint32_t));
+    if (heldBlock == nullptr && !folder_.isEmpty()) {
+        // The block decides nothing: when it cannot be made, the program runs without it.
+        block_ = new WindowIdBlock(folder_, name);
         if (!block_->isValid()) {
-            error_ = block_->error();
+            std::fprintf(stderr,
+                         "%s: kein Block für die Fensterkennung (%s); das Programm läuft "
+                         "ohne ihn\n",
+                         qPrintable(QCoreApplication::applicationName()),
+                         qPrintable(block_->error()));
             delete block_;
             block_ = nullptr;
-            role_ = Role::Failed;
-            return;
+        } else {
+            // A block left by a crashed instance may still hold its window: unclaimed until
+            // ours.
+            block_->setWindowId(0);
+            heldBlock = block_;
         }
-        // A block left by a crashed instance may still hold its window: unclaimed until ours.
-        block_->setWindowId(0);
-        heldBlock = block_;
     }
     if (lockFd_ < 0)
         return;
@@ -281,18 +292,13 @@ std::uint32_t SingleInstance::storedWindowId() {
         return block_->windowId();
     // A later instance only looks: it opens the block for reading and leaves it untouched.
     std::uint32_t value = 0;
-    const int fd = ::shm_open(blockName(name_, folder_).constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (folder_.isEmpty())
+        return 0;
+    const int fd = WindowIdBlock::openToRead(WindowIdBlock::path(folder_, name_));
     if (fd < 0)
         return 0;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() &&
-        info.st_size >= off_t(sizeof value)) {
-        void* data = ::mmap(nullptr, sizeof value, PROT_READ, MAP_SHARED, fd, 0);
-        if (data != MAP_FAILED) {
-            std::memcpy(&value, data, sizeof value);
-            ::munmap(data, sizeof value);
-        }
-    }
+    if (::pread(fd, &value, sizeof value, 0) != ssize_t(sizeof value))
+        value = 0;
     ::close(fd);
     return value;
 }

@@ -12,11 +12,12 @@
 // on a local socket beside the lock; a later start asks it through that socket to come to the
 // front, handing over the desktop's start-up notification (DESKTOP_STARTUP_ID,
 // XDG_ACTIVATION_TOKEN), and the first instance restores and raises its own main window and an
-// open dialog above it (a process may not activate another's window). The named 4-byte block
-// holding the first instance's window identifier is kept for whoever looks for it, but it
-// decides nothing: a block survives a crash and window identifiers are reused. It is POSIX
-// shared memory named after the user and the runtime folder, so no other user's or program's
-// block can take its place.
+// open dialog above it (a process may not activate another's window). The 4-byte block holding
+// the first instance's window identifier is kept for whoever looks for it, but it decides
+// nothing: a block survives a crash and window identifiers are reused. It is a file named after
+// the guard beside the lock, in the same folder of the user's own, so no other user can make,
+// take or change it; its room is taken when it is made, and a block that cannot be made (a full
+// disk) is named on standard error while the program runs without it.
 
 #include <QObject>
 #include <QPointer>
@@ -48,7 +49,6 @@ public:
     enum class Role {
         First,  // this instance runs
         Second, // another instance runs: ask it to come to the front, then end
-        Failed, // the shared block could not be made: show error() and end
     };
 
     // Decides at once. name: the application title (names the block, the lock file and the
@@ -58,7 +58,6 @@ public:
     ~SingleInstance() override;
 
     Role role() const { return role_; }
-    QString error() const { return error_; }
 
     // First instance: the window that comes to the front on request; its identifier goes into
     // the block. A request that arrived before the window existed is carried out now.
@@ -82,8 +81,6 @@ public:
     // by something that is not this user's private folder, the first of "-1" ... "-9" that is.
     // Empty when none can be had.
     static QString privateRuntimeFolder();
-    // The name of the window-id block for a guard name in a runtime folder.
-    static QByteArray blockName(const QString& name, const QString& folder);
 
 signals:
     // The main window was restored and raised at a later start's request, with the start-up
@@ -98,7 +95,6 @@ private:
     QString name_;
     QString folder_;
     Role role_ = Role::First;
-    QString error_;
     QString socketPath_;
     int lockFd_ = -1;
     WindowIdBlock* block_ = nullptr;

@@ -5,33 +5,87 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace numerilo {
 
+namespace {
+
+// Names every folder on the way to the file, and the file, that every user may write: whoever
+// can write there can change or replace the setting.
+void warnAboutOpenFolders(const QByteArray& path, PasswordSetting& setting) {
+    QByteArray folder = path;
+    struct stat info {};
+    if (::stat(path.constData(), &info) == 0 && (info.st_mode & S_IWOTH) != 0)
+        setting.problems.push_back("Warnung: jeder darf die Datei ändern");
+    while (folder.size() > 1) {
+        const auto slash = folder.lastIndexOf('/');
+        if (slash < 0)
+            break;
+        folder.truncate(slash == 0 ? 1 : slash);
+        if (::stat(folder.constData(), &info) == 0 && (info.st_mode & S_IWOTH) != 0)
+            setting.problems.push_back("Warnung: jeder darf im Ordner " + folder.toStdString() +
+                                       " schreiben und die Datei ersetzen");
+    }
+}
+
+} // namespace
+
 PasswordSetting readPasswordSetting(const QString& path) {
     PasswordSetting setting;
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return setting;
-    QFile file(path);
-    QByteArray text;
-    bool readable = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
-    if (readable) {
-        text = file.readAll();
-        readable = file.error() == QFileDevice::NoError;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0 && errno == ENOENT)
+        return setting; // plainly no file
+    // Never blocks (a named pipe) and never reads more than a setting can be.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat info {};
+    std::string reason;
+    if (fd < 0)
+        reason = std::strerror(errno);
+    else if (::fstat(fd, &info) != 0)
+        reason = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode))
+        reason = "ein Ordner";
+    else if (!S_ISREG(info.st_mode))
+        reason = "keine gewöhnliche Datei";
+    else if (info.st_size > off_t(kMaxPasswordFileBytes))
+        reason = "größer als " + std::to_string(kMaxPasswordFileBytes / 1024) + " KiB";
+    std::string text;
+    if (reason.empty()) {
+        text.resize(kMaxPasswordFileBytes + 1);
+        std::size_t filled = 0;
+        while (filled < text.size()) {
+            const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                reason = std::strerror(errno);
+                break;
+            }
+            if (got == 0)
+                break;
+            filled += std::size_t(got);
+        }
+        text.resize(filled);
+        if (reason.empty() && filled > kMaxPasswordFileBytes)
+            reason = "größer als " + std::to_string(kMaxPasswordFileBytes / 1024) + " KiB";
     }
-    if (!readable) {
-        setting.state = PasswordSetting::State::Unusable;
-        const QString reason = QFileInfo(path).isDir() ? QString("ein Ordner") : file.errorString();
-        setting.problems.push_back(
-            QString("die Datei kann nicht gelesen werden (%1): jedes Kennwort wird abgelehnt")
-                .arg(reason)
-                .toStdString());
+    if (fd >= 0)
+        ::close(fd);
+    if (!reason.empty()) {
+        setting.refuse("die Datei kann nicht gelesen werden", reason);
         return setting;
     }
-    return parsePasswordConfig(std::string_view(text.constData(), std::size_t(text.size())));
+    setting = parsePasswordConfig(text);
+    warnAboutOpenFolders(name, setting);
+    return setting;
 }
 
 void reportPasswordSettingProblems(const QString& path, const PasswordSetting& setting) {

@@ -16,9 +16,14 @@ namespace numerilo {
 // "[Programm]" / "Kennwort=$y$..." (see numerilo-kennwort and PasswordRules.h).
 inline constexpr char kAdminConfigPath[] = "/etc/xdg/numerilo/numerilo.conf";
 
+// A setting file is never larger than this.
+inline constexpr std::size_t kMaxPasswordFileBytes = 64 * 1024;
+
 // The password setting of the configuration file at path: none when the file is missing (see
-// parsePasswordConfig for its content). A file that exists but cannot be read gives an unusable
-// setting, which refuses every password.
+// parsePasswordConfig for its content). Anything at path that is not a regular file of at most
+// kMaxPasswordFileBytes that can be read gives an unusable setting, which refuses every
+// password; it is never waited for (a named pipe) nor read beyond that size (a device). A file
+// or a folder on its way that every user may write is named in a warning.
 PasswordSetting readPasswordSetting(const QString& path);
 
 // Prints the setting's problems on standard error, one line each, naming the file.

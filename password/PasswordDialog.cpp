@@ -15,6 +15,7 @@ PasswordDialog::PasswordDialog(QWidget* parent)
     : FixedDialog(parent, Frame::WindowSystem), ui_(std::make_unique<Ui::PasswordDialog>()) {
     ui_->setupUi(this);
     setFontPixelSize(this, 12);
+    ui_->noteLabel->hide();
     fixSize();
     ui_->passwordEdit->setFocus();
 }
@@ -25,21 +26,28 @@ void PasswordDialog::setTitle(const QString& title) {
     ui_->titleLabel->setText(title);
 }
 
+void PasswordDialog::setNote(const QString& note) {
+    ui_->noteLabel->setText(note);
+    ui_->noteLabel->setVisible(!note.isEmpty());
+}
+
 QString PasswordDialog::typedPassword() const {
     return ui_->passwordEdit->text();
 }
 
-QString askPassword(const QString& title) {
+QString askPassword(const QString& title, const QString& note) {
     PasswordDialog dialog(QApplication::activeWindow());
     dialog.setTitle(title);
+    dialog.setNote(note);
     dialog.exec();
     return dialog.typedPassword();
 }
 
 bool checkProgramPassword(const QString& configPath) {
     PasswordCheckPorts ports;
-    ports.askPassword = [](const std::string& title) {
-        return askPassword(QString::fromStdString(title)).toStdString();
+    ports.askPassword = [](const std::string& title, const std::string& note) {
+        return askPassword(QString::fromStdString(title), QString::fromStdString(note))
+            .toStdString();
     };
     ports.digest = [](std::string_view password, std::string_view salt, int iterations) {
         return passwordDigest(password, salt, iterations);

@@ -22,15 +22,17 @@ public:
     ~PasswordDialog() override;
 
     void setTitle(const QString& title);
+    // A line under the field: why no password can match. Hidden while empty.
+    void setNote(const QString& note);
     QString typedPassword() const;
 
 private:
     std::unique_ptr<Ui::PasswordDialog> ui_;
 };
 
-// Shows the password dialog over the active window with the title; the text typed, however the
-// dialog was closed.
-QString askPassword(const QString& title);
+// Shows the password dialog over the active window with the title and the note under the field
+// (none when empty); the text typed, however the dialog was closed.
+QString askPassword(const QString& title, const QString& note = QString());
 
 // The start-up lock: true when no password is configured in configPath or the right one was
 // typed into the dialog; false after the message for a wrong one.

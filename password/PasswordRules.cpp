@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "password/PasswordRules.h"
 
+#include "desktop/FileWrite.h"
+
+#include <algorithm>
 #include <charconv>
 #include <crypt.h>
+#include <cstdint>
 #include <memory>
 
 namespace numerilo {
@@ -79,7 +83,142 @@ std::string_view nextField(std::string_view& text) {
     return field;
 }
 
+// The digits of crypt's base-64 ("./0-9A-Za-z"); -1 for anything else.
+int cryptDigit(char c) {
+    if (c == '.' || c == '/')
+        return c == '.' ? 0 : 1;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 2;
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A' + 12;
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 38;
+    return -1;
+}
+
+// One number of yescrypt's parameters in its variable-length form; advances text. The first
+// digit tells how many follow.
+std::optional<std::uint64_t> nextYescryptNumber(std::string_view& text, std::uint64_t min) {
+    if (text.empty())
+        return std::nullopt;
+    int c = cryptDigit(text.front());
+    text.remove_prefix(1);
+    if (c < 0)
+        return std::nullopt;
+    std::uint64_t value = min;
+    std::uint64_t start = 0;
+    std::uint64_t end = 47;
+    int bits = 0;
+    int chars = 1;
+    while (std::uint64_t(c) > end) {
+        value += (end + 1 - start) << bits;
+        start = end + 1;
+        end = start + (62 - end) / 2;
+        ++chars;
+        bits += 6;
+    }
+    value += (std::uint64_t(c) - start) << bits;
+    while (--chars > 0) {
+        if (text.empty() || (c = cryptDigit(text.front())) < 0)
+            return std::nullopt;
+        text.remove_prefix(1);
+        bits -= 6;
+        value += std::uint64_t(c) << bits;
+    }
+    return value;
+}
+
+constexpr char kTooCostly[] = "der Hash ist zu aufwendig";
+
+// The short reason and, after '\n', the detail.
+std::string tooCostly(const std::string& what) {
+    return std::string(kTooCostly) + "\n" + what;
+}
+
+std::optional<std::string> yescryptCostProblem(std::string_view parameters) {
+    const auto flavor = nextYescryptNumber(parameters, 0);
+    const auto logN = nextYescryptNumber(parameters, 1);
+    const auto r = nextYescryptNumber(parameters, 1);
+    if (!flavor || !logN || !r || parameters.empty() || parameters.front() != '$')
+        return "die Parameter des yescrypt-Hashes werden nicht verstanden";
+    if (*logN > std::uint64_t(kMaxYescryptLogN) || *r > kMaxYescryptR)
+        return tooCostly("yescrypt mit N = 2^" + std::to_string(*logN) + ", r = " +
+                         std::to_string(*r) + "; höchstens 2^" + std::to_string(kMaxYescryptLogN) +
+                         " und " + std::to_string(kMaxYescryptR));
+    return std::nullopt;
+}
+
+std::optional<std::string> scryptCostProblem(std::string_view parameters) {
+    // One digit for log2 N, then r and p in five digits each, lowest first.
+    if (parameters.size() < 11)
+        return "die Parameter des scrypt-Hashes werden nicht verstanden";
+    const int logN = cryptDigit(parameters[0]);
+    std::uint64_t values[2] = {0, 0};
+    for (int k = 0; k < 10; ++k) {
+        const int digit = cryptDigit(parameters[std::size_t(1 + k)]);
+        if (digit < 0 || logN < 0)
+            return "die Parameter des scrypt-Hashes werden nicht verstanden";
+        values[k / 5] |= std::uint64_t(digit) << (6 * (k % 5));
+    }
+    if (logN > kMaxYescryptLogN || values[0] > kMaxYescryptR || values[1] > 1)
+        return tooCostly("scrypt mit N = 2^" + std::to_string(logN) + ", r = " +
+                         std::to_string(values[0]) + ", p = " + std::to_string(values[1]));
+    return std::nullopt;
+}
+
+std::optional<std::string> shaCryptCostProblem(std::string_view parameters) {
+    constexpr std::string_view kRounds = "rounds=";
+    if (parameters.substr(0, kRounds.size()) != kRounds)
+        return std::nullopt; // the default of 5000 rounds
+    parameters.remove_prefix(kRounds.size());
+    long rounds = 0;
+    const auto [end, error] =
+        std::from_chars(parameters.data(), parameters.data() + parameters.size(), rounds);
+    if (error == std::errc::result_out_of_range ||
+        (error == std::errc() && rounds > kMaxShaCryptRounds))
+        return tooCostly("SHA-crypt mit mehr als " + std::to_string(kMaxShaCryptRounds) +
+                         " Runden");
+    if (error != std::errc() || end == parameters.data() || *end != '$')
+        return "die Rundenzahl des SHA-crypt-Hashes wird nicht verstanden";
+    return std::nullopt;
+}
+
+std::optional<std::string> bcryptCostProblem(std::string_view parameters) {
+    int cost = 0;
+    const auto [end, error] =
+        std::from_chars(parameters.data(), parameters.data() + parameters.size(), cost);
+    if (error != std::errc() || end != parameters.data() + 2 || *end != '$')
+        return "die Kosten des bcrypt-Hashes werden nicht verstanden";
+    if (cost > kMaxBcryptCost)
+        return tooCostly("bcrypt mit Kosten " + std::to_string(cost) + "; höchstens " +
+                         std::to_string(kMaxBcryptCost));
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<std::string> hashCostProblem(std::string_view stored) {
+    const auto after = [&stored](std::string_view prefix) -> std::optional<std::string_view> {
+        if (stored.substr(0, prefix.size()) != prefix)
+            return std::nullopt;
+        return stored.substr(prefix.size());
+    };
+    if (const auto rest = after("$y$"))
+        return yescryptCostProblem(*rest);
+    if (const auto rest = after("$gy$"))
+        return yescryptCostProblem(*rest);
+    if (const auto rest = after("$7$"))
+        return scryptCostProblem(*rest);
+    for (const std::string_view prefix : {"$6$", "$5$"})
+        if (const auto rest = after(prefix))
+            return shaCryptCostProblem(*rest);
+    for (const std::string_view prefix : {"$2b$", "$2a$", "$2y$"})
+        if (const auto rest = after(prefix))
+            return bcryptCostProblem(*rest);
+    if (after("$1$"))
+        return std::nullopt; // a fixed, small cost
+    return std::string("ein Hash-Verfahren mit unbekanntem Aufwand");
+}
 
 static_assert(kMaxHashedPasswordBytes == CRYPT_MAX_PASSPHRASE_SIZE - 1);
 
@@ -117,7 +256,7 @@ std::optional<PasswordHash> parsePasswordHash(std::string_view line) {
     const auto [end, error] = std::from_chars(
         iterationsText.data(), iterationsText.data() + iterationsText.size(), hash.iterations);
     if (error != std::errc() || end != iterationsText.data() + iterationsText.size() ||
-        iterationsText.empty() || hash.iterations < 1 || hash.iterations > 10000000)
+        iterationsText.empty() || hash.iterations < 1 || hash.iterations > kMaxLegacyIterations)
         return std::nullopt;
     auto salt = fromHex(saltHex);
     auto digest = fromHex(hashHex);
@@ -154,60 +293,106 @@ bool sameBytes(std::string_view a, std::string_view b) {
     return difference == 0;
 }
 
+void PasswordSetting::refuse(const std::string& reason, const std::string& detail) {
+    if (state != State::Unusable)
+        refusal = reason;
+    state = State::Unusable;
+    problems.push_back(reason + (detail.empty() ? "" : " (" + detail + ")") +
+                       ": jedes Kennwort wird abgelehnt");
+}
+
 PasswordSetting parsePasswordConfig(std::string_view text) {
     PasswordSetting setting;
+    if (text.empty()) {
+        setting.refuse("die Datei ist leer");
+        return setting;
+    }
+    for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+        if (text.substr(0, mark.size()) == mark) {
+            setting.refuse("die Datei beginnt mit einer Byte-Reihenfolge-Marke (BOM)");
+            return setting;
+        }
+    }
+    if (!isValidUtf8(text)) {
+        setting.refuse("die Datei ist kein UTF-8-Text");
+        return setting;
+    }
     bool inProgramSection = false;
-    bool found = false;
+    bool sawProgramSection = false;
+    int foundAt = 0;
     int lineNumber = 0;
+    const auto notUnderstood = [&setting, &lineNumber] {
+        setting.refuse("Zeile " + std::to_string(lineNumber) + " wird nicht verstanden");
+    };
     while (!text.empty()) {
         const auto end = text.find('\n');
-        const std::string_view line = trim(text.substr(0, end));
+        std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const bool control = std::any_of(line.begin(), line.end(), [](char c) {
+            return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f;
+        });
+        line = trim(line);
+        if (control) {
+            notUnderstood();
+            continue;
+        }
         if (line.empty() || line.front() == ';' || line.front() == '#')
             continue;
         if (line.front() == '[') {
-            if (line.back() != ']') {
-                setting.problems.push_back("Zeile " + std::to_string(lineNumber) +
-                                           " ist kein gültiger Abschnittsname");
-                inProgramSection = false;
+            inProgramSection =
+                line.back() == ']' &&
+                sameNameIgnoringCase(trim(line.substr(1, line.size() - 2)), "Programm");
+            if (!inProgramSection) {
+                notUnderstood();
                 continue;
             }
-            inProgramSection =
-                sameNameIgnoringCase(trim(line.substr(1, line.size() - 2)), "Programm");
+            sawProgramSection = true;
             continue;
         }
         const auto equals = line.find('=');
-        if (equals == std::string_view::npos) {
-            setting.problems.push_back("Zeile " + std::to_string(lineNumber) +
-                                       " wird nicht verstanden und übergangen");
+        if (equals == std::string_view::npos || !inProgramSection ||
+            !sameNameIgnoringCase(trim(line.substr(0, equals)), "Kennwort")) {
+            notUnderstood();
             continue;
         }
-        if (!inProgramSection || !sameNameIgnoringCase(trim(line.substr(0, equals)), "Kennwort"))
-            continue;
         std::string_view value = trim(line.substr(equals + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        if (found)
-            setting.problems.push_back("Kennwort steht mehrmals im Abschnitt [Programm]; der Wert "
-                                       "aus Zeile " +
-                                       std::to_string(lineNumber) + " gilt");
-        found = true;
+        if (foundAt != 0) {
+            setting.refuse("Kennwort steht mehrmals in der Datei",
+                           "Zeilen " + std::to_string(foundAt) + " und " +
+                               std::to_string(lineNumber));
+            continue;
+        }
+        foundAt = lineNumber;
         setting.hash = std::string(value);
     }
+    if (setting.state == PasswordSetting::State::Unusable)
+        return setting;
 
-    if (!found) {
+    if (!sawProgramSection) {
+        setting.refuse("die Datei hat keinen Abschnitt [Programm]");
+    } else if (foundAt == 0) {
         setting.state = PasswordSetting::State::None;
         setting.problems.push_back(
             "kein Schlüssel Kennwort im Abschnitt [Programm]: es wird kein Kennwort abgefragt");
     } else if (setting.hash.empty()) {
         setting.state = PasswordSetting::State::None;
-    } else if (isSystemPasswordHash(setting.hash) || parsePasswordHash(setting.hash)) {
+    } else if (parsePasswordHash(setting.hash)) {
+        setting.state = PasswordSetting::State::Hash;
+    } else if (setting.hash.front() != '$') {
+        setting.refuse("der Wert von Kennwort ist kein gültiger Kennwort-Hash");
+    } else if (const auto costly = hashCostProblem(setting.hash)) {
+        const auto newline = costly->find('\n');
+        setting.refuse(costly->substr(0, newline),
+                       newline == std::string::npos ? std::string() : costly->substr(newline + 1));
+    } else if (isSystemPasswordHash(setting.hash)) {
         setting.state = PasswordSetting::State::Hash;
     } else {
-        setting.state = PasswordSetting::State::Unusable;
-        setting.problems.push_back("der Wert von Kennwort ist kein gültiger Kennwort-Hash: jedes "
-                                   "Kennwort wird abgelehnt");
+        setting.refuse("der Wert von Kennwort ist kein gültiger Kennwort-Hash");
     }
     return setting;
 }
@@ -220,17 +405,25 @@ bool passwordMatches(std::string_view password, std::string_view stored,
         return sameBytes(ports.digest(password, legacy->salt, legacy->iterations), legacy->hash);
     const std::string setting(stored);
     if (setting.empty() || setting.front() != '$' ||
-        password.find('\0') != std::string_view::npos ||
+        password.find('\0') != std::string_view::npos || hashCostProblem(setting) ||
         ::crypt_checksalt(setting.c_str()) != CRYPT_SALT_OK)
         return false;
     const std::string hash = systemHash(password, setting);
     return !hash.empty() && sameBytes(hash, stored);
 }
 
+std::string refusalNote(const PasswordSetting& setting) {
+    if (setting.state != PasswordSetting::State::Unusable)
+        return {};
+    return "Gesperrt, denn die Kennwortdatei ist fehlerhaft: " +
+           (setting.refusal.empty() ? std::string("sie kann nicht gelesen werden")
+                                    : setting.refusal);
+}
+
 bool checkProgramPassword(const PasswordSetting& setting, const PasswordCheckPorts& ports) {
     if (setting.state == PasswordSetting::State::None)
         return true;
-    const std::string typed = ports.askPassword(std::string(kPasswordTitle));
+    const std::string typed = ports.askPassword(std::string(kPasswordTitle), refusalNote(setting));
     if (setting.state == PasswordSetting::State::Hash &&
         passwordMatches(typed, setting.hash, ports))
         return true;

@@ -25,6 +25,20 @@ inline constexpr std::size_t kMaxPasswordBytes = 1024;
 // The system's hashing takes passwords up to this length; a new password must keep to it.
 inline constexpr std::size_t kMaxHashedPasswordBytes = 511;
 
+// The most a stored hash may cost, so that checking a password stays well under a second and a
+// few hundred MiB: yescrypt N up to 2^16 with r up to 32 (256 MiB) and none of its further
+// parameters, scrypt the same with p = 1, SHA-crypt up to 1,000,000 rounds, bcrypt up to cost
+// 12, the earlier SHA-256 form up to 1,000,000 iterations.
+inline constexpr int kMaxYescryptLogN = 16;
+inline constexpr unsigned kMaxYescryptR = 32;
+inline constexpr long kMaxShaCryptRounds = 1000000;
+inline constexpr int kMaxBcryptCost = 12;
+inline constexpr int kMaxLegacyIterations = 1000000;
+
+// Why a stored hash of the system's hashing is refused before it is ever computed: a method whose
+// cost is not known here, or a cost above the bounds above. Nothing when it may be checked.
+std::optional<std::string> hashCostProblem(std::string_view stored);
+
 // The stored form of a new password: a yescrypt hash with a fresh random salt. Empty when the
 // system's hashing fails or the password is longer than kMaxHashedPasswordBytes.
 std::string hashPassword(std::string_view password);
@@ -41,8 +55,8 @@ struct PasswordHash {
 };
 
 // Reads "sha256:<iterations>:<salt hex>:<hash hex>"; nothing for anything else (wrong scheme,
-// iterations outside 1..10000000, odd or non-hex digits, an empty salt, a hash that is not 32
-// bytes).
+// iterations outside 1..kMaxLegacyIterations, odd or non-hex digits, an empty salt, a hash that is
+// not 32 bytes).
 std::optional<PasswordHash> parsePasswordHash(std::string_view line);
 
 // The stored form of a hash, as parsePasswordHash reads it (for tests and old settings).
@@ -59,8 +73,9 @@ inline constexpr std::string_view kInvalidPasswordMessage =
 
 // What the password check needs from the outside.
 struct PasswordCheckPorts {
-    // Shows the password dialog with the title; returns what was typed, however it was closed.
-    std::function<std::string(const std::string& title)> askPassword;
+    // Shows the password dialog with the title and, when not empty, the note under the field
+    // (why no password can match); returns what was typed, however it was closed.
+    std::function<std::string(const std::string& title, const std::string& note)> askPassword;
     // The digest of a password for a salt and iteration count (see PasswordHash), for hashes of
     // the earlier form.
     std::function<std::string(std::string_view password, std::string_view salt, int iterations)>
@@ -74,17 +89,28 @@ struct PasswordSetting {
     enum class State {
         None,     // no password: no file, no "Kennwort" key, or an empty value
         Hash,     // the password's hash is in hash
-        Unusable, // a file that cannot be read or a value that is not a hash: refuses everything
+        Unusable, // anything else: refuses everything (see parsePasswordConfig)
     };
     State state = State::None;
     std::string hash;
     // What is not plainly right in the file, for the administrator (German, one line each).
     std::vector<std::string> problems;
+    // Why the setting is unusable, for the password dialog (German, short); empty otherwise.
+    std::string refusal;
+
+    // Makes the setting unusable for the reason (short, for the dialog); the reason and the
+    // detail go into the problems.
+    void refuse(const std::string& reason, const std::string& detail = {});
 };
 
 // The setting from the text of the configuration file: the key "Kennwort" in the section
 // "[Programm]", names in any letter case. Lines starting with ';' or '#' are comments; a value
-// may stand in double quotes.
+// may stand in double quotes. Lines may end in CR LF. Without a "Kennwort" key in that section,
+// or with an empty value, there is no password. Every other case that is not plainly right is
+// unusable, so that a damaged file never unlocks the program: an empty file, a byte-order mark, a
+// byte that is not UTF-8, a control character, a line that is not a comment, "[Programm]" or
+// "Kennwort=" in that section, the key given twice, no section "[Programm]", a value that is not
+// a hash or costs too much (hashCostProblem).
 PasswordSetting parsePasswordConfig(std::string_view text);
 
 // True when password matches a stored hash of either form; a password longer than
@@ -92,10 +118,13 @@ PasswordSetting parsePasswordConfig(std::string_view text);
 bool passwordMatches(std::string_view password, std::string_view stored,
                      const PasswordCheckPorts& ports);
 
+// The line under the password field of an unusable setting.
+std::string refusalNote(const PasswordSetting& setting);
+
 // The start-up lock. True without any dialog when no password is set. Otherwise asks for the
 // password and compares it with the stored hash; on a mismatch shows kInvalidPasswordMessage
-// and returns false. An unusable setting refuses every entry, so a damaged configuration never
-// unlocks the program.
+// and returns false. An unusable setting refuses every entry and says why under the field, so a
+// damaged configuration never unlocks the program.
 bool checkProgramPassword(const PasswordSetting& setting, const PasswordCheckPorts& ports);
 
 } // namespace numerilo

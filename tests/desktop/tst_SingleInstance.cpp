@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance guard inside one process: who is first, the window identifier in the
 // block, a request to come to the front (also while minimised, and before the window exists),
-// a new start after the first has ended, a block that cannot be made, and the choice of the
+// a new start after the first has ended, a block whose name is taken, and the choice of the
 // runtime folder.
 
 #include "desktop/SingleInstance.h"
@@ -13,13 +13,11 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWidget>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <future>
-#include <sys/mman.h>
 #include <unistd.h>
 
 using namespace numerilo;
@@ -93,6 +91,13 @@ private slots:
         QCOMPARE(second.role(), SingleInstance::Role::Second);
         QCOMPARE(second.storedWindowId(), id);
         QCOMPARE(first.storedWindowId(), id); // the later one leaves the block untouched
+        // The block lies beside the lock, for this user alone.
+        const QFileInfo block(run.filePath(blockName()));
+        QVERIFY(block.isFile() && !block.isSymLink());
+        QCOMPARE(block.size(), 4);
+        QCOMPARE(block.permissions() &
+                     ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                 QFileDevice::Permissions());
     }
 
     void comesToFront_data() {
@@ -164,40 +169,47 @@ private slots:
         QVERIFY(!second.requestFront(300));
     }
 
-    // A genuine failure to make the block: the message names the guard and the system's error
-    // number. The block's name is taken by a folder, or by another user's block.
-    void blockFails_data() {
+    // The block decides nothing, so whatever stands under its name beside the lock never
+    // stops a start: a folder, or a file of another user's. The first instance runs without a
+    // block of its own and leaves the other's file as it was; a later start still hands over.
+    void blockTakenStartRuns_data() {
         QTest::addColumn<QString>("taker");
-        QTest::addColumn<int>("error");
-        QTest::newRow("a folder") << "folder" << 0; // whatever the system says to that
-        QTest::newRow("another user's block") << "nobody" << EACCES;
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("another user's file") << "nobody";
+        QTest::newRow("a link") << "link";
     }
-    void blockFails() {
+    void blockTakenStartRuns() {
         QFETCH(QString, taker);
-        QFETCH(int, error);
         QTemporaryDir run;
-        const QString shm =
-            "/dev/shm" + QString(SingleInstance::blockName(blockName(), run.path()));
+        const QString block = run.filePath(blockName());
+        QTemporaryFile target;
+        QVERIFY(target.open());
         if (taker == "folder") {
-            QVERIFY(QDir().mkdir(shm));
-            const QByteArray name = SingleInstance::blockName(blockName(), run.path());
-            QCOMPARE(::shm_open(name.constData(), O_RDWR | O_CREAT, 0600), -1);
-            error = errno;
+            QVERIFY(QDir().mkdir(block));
+        } else if (taker == "link") {
+            QVERIFY(QFile::link(target.fileName(), block));
         } else {
-            const int status =
-                QProcess::execute("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                                              "sh", "-c", "umask 077 && : > \"$0\"", shm});
-            if (status != 0)
-                QSKIP("cannot act as the user nobody (setpriv)");
+            QFile file(block);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("\x01\x02\x03\x04"), 4);
+            file.close();
+            if (!giveToNobody(block))
+                QSKIP("cannot hand a file to the user nobody (tests run as root)");
         }
-        const auto removeTaker = qScopeGuard([&] {
-            QDir().rmdir(shm);
-            QFile::remove(shm);
-        });
         SingleInstance guard(blockName(), run.path());
-        QCOMPARE(guard.role(), SingleInstance::Role::Failed);
-        QCOMPARE(guard.error(),
-                 QString("Error creating shared memory %1 (%2)").arg(blockName()).arg(error));
+        QCOMPARE(guard.role(), SingleInstance::Role::First);
+        QWidget window;
+        guard.setMainWindow(&window);
+        QCOMPARE(guard.storedWindowId(), 0u);
+        SingleInstance later(blockName(), run.path());
+        QCOMPARE(later.role(), SingleInstance::Role::Second);
+        QCOMPARE(later.storedWindowId(), 0u);
+        QCOMPARE(target.size(), 0); // a link's target is never written
+        if (taker == "nobody") {
+            QFile file(block);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("\x01\x02\x03\x04"));
+        }
     }
 
     // Where lock and socket go when no folder is given: the user's own runtime folder, else a

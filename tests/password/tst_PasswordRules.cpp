@@ -43,12 +43,14 @@ PasswordSetting hashSetting(const std::string& hash) {
 struct FakeStart {
     std::string typed;
     std::vector<std::string> asked;
+    std::vector<std::string> notes;
     std::vector<std::string> messages;
     int digests = 0;
 
     PasswordCheckPorts ports() {
-        return {[this](const std::string& title) {
+        return {[this](const std::string& title, const std::string& note) {
                     asked.push_back(title);
+                    notes.push_back(note);
                     return typed;
                 },
                 [this](std::string_view password, std::string_view salt, int iterations) {
@@ -88,7 +90,7 @@ private slots:
         QTest::newRow("other scheme") << "md5:1:00:" + hash64;
         QTest::newRow("no iterations") << "sha256::00:" + hash64;
         QTest::newRow("zero iterations") << "sha256:0:00:" + hash64;
-        QTest::newRow("too many iterations") << "sha256:10000001:00:" + hash64;
+        QTest::newRow("too many iterations") << "sha256:1000001:00:" + hash64;
         QTest::newRow("overflowing iterations") << "sha256:99999999999999999999:00:" + hash64;
         QTest::newRow("iterations with text") << "sha256:12x:00:" + hash64;
         QTest::newRow("empty salt") << "sha256:1::" + hash64;
@@ -162,11 +164,14 @@ private slots:
         QTest::newRow("empty value: off") << "[Programm]\nKennwort=\n"
                                           << none << ""
                                           << "";
-        QTest::newRow("empty file") << "" << none << ""
-                                    << "kein Schlüssel Kennwort";
+        QTest::newRow("no key") << "[Programm]\n"
+                                << none << ""
+                                << "kein Schlüssel Kennwort";
+        QTest::newRow("empty file") << "" << unusable << ""
+                                    << "die Datei ist leer";
         QTest::newRow("key in another section") << "[Andere]\nKennwort=" + known + "\n"
-                                                << none << ""
-                                                << "kein Schlüssel Kennwort";
+                                                << unusable << ""
+                                                << "Zeile 1 wird nicht verstanden";
         QTest::newRow("not a hash") << "[Programm]\nKennwort=geheim\n"
                                     << unusable << "geheim"
                                     << "kein gültiger Kennwort-Hash";
@@ -175,11 +180,11 @@ private slots:
                               << "kein gültiger Kennwort-Hash";
         QTest::newRow("cut-off hash") << "[Programm]\nKennwort=" + known.left(40) << unusable
                                       << known.left(40) << "kein gültiger Kennwort-Hash";
-        QTest::newRow("twice: the last counts")
-            << "[Programm]\nKennwort=x\nKennwort=" + known + "\n"
-            << set << known << "mehrmals";
+        QTest::newRow("twice") << "[Programm]\nKennwort=x\nKennwort=" + known + "\n"
+                               << unusable << "x"
+                               << "mehrmals";
         QTest::newRow("line without '='") << "[Programm]\nKennwort " + known + "\n"
-                                          << none << ""
+                                          << unusable << ""
                                           << "Zeile 2 wird nicht verstanden";
     }
     void config() {
@@ -241,6 +246,9 @@ private slots:
             setting.state = PasswordSetting::State::Unusable;
         QCOMPARE(checkProgramPassword(setting, start.ports()), accepted);
         QCOMPARE(start.asked, std::vector<std::string>{"Programmkennwort"});
+        QCOMPARE(start.notes.size(), 1u);
+        // An unusable setting says so under the field; a usable one says nothing there.
+        QCOMPARE(start.notes.front().empty(), !stored.isEmpty());
         QCOMPARE(start.digests, digests);
         if (accepted) {
             QVERIFY(start.messages.empty());
