@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -207,11 +208,17 @@ int writeWholeFile(const std::string& path, std::string_view content, ExistingTa
 }
 
 int flushStandardOutput() {
-    if (std::fflush(stdout) != 0)
-        return errno != 0 ? errno : EIO;
-    if (std::ferror(stdout) != 0)
-        return EIO;
-    return 0;
+    errno = 0;
+    if (std::fflush(stdout) != 0 && errno != 0)
+        return errno;
+    if (std::ferror(stdout) == 0)
+        return 0;
+    // A write failed earlier and its error number is gone: a pipe without a reader still says
+    // so, anything else is reported as an input/output error.
+    pollfd output{STDOUT_FILENO, POLLOUT, 0};
+    if (::poll(&output, 1, 0) == 1 && (output.revents & POLLERR) != 0)
+        return EPIPE;
+    return EIO;
 }
 
 namespace {

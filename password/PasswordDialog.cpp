@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace numerilo {
 
 PasswordDialog::PasswordDialog(QWidget* parent)
@@ -16,6 +18,9 @@ PasswordDialog::PasswordDialog(QWidget* parent)
     ui_->setupUi(this);
     setFontPixelSize(this, 12);
     ui_->noteLabel->hide();
+    formNoteHeight_ = ui_->noteLabel->height();
+    formButtonTop_ = ui_->okButton->y();
+    formHeight_ = height();
     fixSize();
     ui_->passwordEdit->setFocus();
 }
@@ -27,8 +32,15 @@ void PasswordDialog::setTitle(const QString& title) {
 }
 
 void PasswordDialog::setNote(const QString& note) {
-    ui_->noteLabel->setText(note);
-    ui_->noteLabel->setVisible(!note.isEmpty());
+    QLabel* label = ui_->noteLabel;
+    label->setText(note);
+    label->setVisible(!note.isEmpty());
+    // A note longer than the form's two lines makes the dialog taller, below the field.
+    const int needed = note.isEmpty() ? 0 : label->heightForWidth(label->width());
+    const int extra = std::max(0, needed - formNoteHeight_);
+    label->resize(label->width(), formNoteHeight_ + extra);
+    ui_->okButton->move(ui_->okButton->x(), formButtonTop_ + extra);
+    setFixedSize(width(), formHeight_ + extra);
 }
 
 QString PasswordDialog::typedPassword() const {

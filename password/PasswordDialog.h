@@ -22,12 +22,17 @@ public:
     ~PasswordDialog() override;
 
     void setTitle(const QString& title);
-    // A line under the field: why no password can match. Hidden while empty.
+    // A line under the field: why no password can match; hidden while empty, and the dialog
+    // grows when it takes more than two lines.
     void setNote(const QString& note);
     QString typedPassword() const;
 
 private:
     std::unique_ptr<Ui::PasswordDialog> ui_;
+    // The form's note height, button position and dialog height, which a long note enlarges.
+    int formNoteHeight_ = 0;
+    int formButtonTop_ = 0;
+    int formHeight_ = 0;
 };
 
 // Shows the password dialog over the active window with the title and the note under the field

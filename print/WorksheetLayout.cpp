@@ -68,12 +68,51 @@ void drawGridNumber(PageCanvas& c, double x, double y, const std::string& text, 
         c.setFont(arial(kGridFontSize));
 }
 
-// Where each UTF-8 character of text begins, and its end.
+// True for a code point that belongs to the character before it: a combining mark of the
+// combining blocks and of the common scripts' vowel signs and points, a joiner, a variation
+// selector, an emoji modifier or tag.
+bool extendsCharacter(char32_t c) {
+    struct Range {
+        char32_t first, last;
+    };
+    static constexpr Range kExtending[] = {
+        {0x0300, 0x036F}, {0x0483, 0x0489},   {0x0591, 0x05BD},   {0x05BF, 0x05C7},
+        {0x0610, 0x061A}, {0x064B, 0x065F},   {0x0670, 0x0670},   {0x06D6, 0x06ED},
+        {0x0900, 0x0903}, {0x093A, 0x094F},   {0x0951, 0x0957},   {0x0962, 0x0963},
+        {0x0E31, 0x0E31}, {0x0E34, 0x0E3A},   {0x0E47, 0x0E4E},   {0x1AB0, 0x1AFF},
+        {0x1DC0, 0x1DFF}, {0x200C, 0x200D},   {0x20D0, 0x20FF},   {0xFE00, 0xFE0F},
+        {0xFE20, 0xFE2F}, {0x1F3FB, 0x1F3FF}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
+    };
+    for (const Range& range : kExtending)
+        if (c >= range.first && c <= range.last)
+            return true;
+    return false;
+}
+
+bool isRegionalIndicator(char32_t c) {
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
+// Where each character of text begins, and its end: a character as a reader sees it, a letter
+// with its marks, an emoji sequence joined by U+200D, a flag of two regional indicators.
 std::vector<std::size_t> characterBounds(const std::string& text) {
     std::vector<std::size_t> bounds;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+    char32_t previous = 0;
+    int indicators = 0; // regional indicators in a row before this code point
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const bool joined = extendsCharacter(c) || previous == 0x200D ||
+                            (isRegionalIndicator(c) && indicators % 2 == 1);
+        if (!joined || bounds.empty())
             bounds.push_back(i);
+        indicators = isRegionalIndicator(c) ? indicators + 1 : 0;
+        previous = c;
+        i += length;
+    }
     bounds.push_back(text.size());
     return bounds;
 }

@@ -50,12 +50,6 @@ wait_window() {
     done
     return 1
 }
-# Ends a started probe with SIGTERM and prints its exit status.
-end_probe() {
-    kill -TERM "$1" 2>/dev/null
-    wait "$1"
-    echo $?
-}
 
 as_nobody_works=0
 setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null && as_nobody_works=1
@@ -96,7 +90,9 @@ PY
     [ "$(stat -c '%U %a %s' "$XDG_RUNTIME_DIR/BKS Numerilo (F)")" = "$(id -un) 600 4" ] &&
         pass "the block is a 4-byte file of the user's own, mode 600, beside the lock" ||
         fail "block file: $(ls -l "$XDG_RUNTIME_DIR")"
-    status=$(end_probe "$first")
+    kill -TERM "$first"
+    wait "$first"
+    status=$?
     [ "$status" = 0 ] || fail "first start ended with $status"
     [ -e "$XDG_RUNTIME_DIR/BKS Numerilo (F)" ] && fail "the block stayed after the end"
 else
@@ -164,8 +160,9 @@ while IFS='|' read -r kind pattern; do
         import -window root "$build/hostile-check/password-dialog.png" 2>/dev/null && shot_taken=1
     fi
     # Whatever is typed: the good file's password too.
-    xdotool type --window "$dialog" "Geheim 7"
-    xdotool key --window "$dialog" Return
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    xdotool type "Geheim 7"
+    xdotool key Return
     # The message of the refusal has the focus: confirm it.
     for _ in $(seq 200); do
         kill -0 "$pid" 2>/dev/null || break

@@ -50,7 +50,8 @@ expect_refused() {
 
 as_nobody_works=0
 setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null && as_nobody_works=1
-as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+as_nobody() { "${nobody[@]}" "$@"; }
 
 good_conf=$work/numerilo.conf
 printf '[Programm]\nKennwort=$y$j9T$alt$alt\n' >"$good_conf"
@@ -151,7 +152,7 @@ if [ "$as_nobody_works" = 1 ]; then
     ln -s "$victim/mine.pdf" "$shared/colleague.pdf"
     # what | target
     while IFS='|' read -r what target pattern; do
-        run as_nobody "$blatt" "${sheet[@]}" -o "$target"
+        run "${nobody[@]}" "$blatt" "${sheet[@]}" -o "$target"
         expect_refused "victim nobody: $what" "$pattern"
     done <<ROWS
 a colleague's link in a shared folder|$shared/colleague.pdf|Verweis
@@ -160,7 +161,7 @@ ROWS
     [ "$(cat "$victim/mine.pdf")" = mine ] || fail "the victim's file behind the link was replaced"
     [ "$(cat "$victim/fixed.pdf")" = fixed ] || fail "the victim's read-only file was replaced"
     as_nobody ln -s "$victim/mine.pdf" "$shared/own-link.pdf"
-    run as_nobody "$blatt" "${sheet[@]}" -o "$shared/own-link.pdf"
+    run "${nobody[@]}" "$blatt" "${sheet[@]}" -o "$shared/own-link.pdf"
     [ "$status" -eq 0 ] && head -c 4 "$victim/mine.pdf" | grep -q '%PDF' &&
         pass "victim nobody: the own link in a shared folder is followed" ||
         fail "the victim's own link was not followed: $status $err"
