@@ -208,6 +208,30 @@ pages=$(pdfinfo "$work/mac.pdf" 2>/dev/null | awk '/^Pages:/{print $2}')
 [ "$status" -eq 0 ] && [ "$pages" = 3 ] && pass "CR-only line ends: one page per name" ||
     fail "CR-only line ends: status $status, $pages pages"
 
+# A name in a script no installed font has (Ethiopic here) prints as boxes: named on stderr.
+if [ -z "$(fc-list ':charset=1200' family 2>/dev/null)" ]; then
+    printf 'Anna\n\xe1\x88\x80\xe1\x89\xa5\xe1\x89\xb3\xe1\x88\x99\n' >"$work/schrift.txt"
+    run "$blatt" --namen "$work/schrift.txt" --seed 1 -o "$work/schrift.pdf"
+    [ "$status" -eq 0 ] && grep -q "keine installierte Schrift" <<<"$err" &&
+        ! grep -q '"Anna"' <<<"$err" && pass "a name no font can show is named in a warning" ||
+        fail "no warning for a name no font can show: status $status, $err"
+else
+    echo "SKIP: a name no font can show (a font for Ethiopic is installed)"
+fi
+
+# 100 names of 10,000 letters: cut to what a page can show, said on stderr (in time linear in
+# their length); a letter with 5,000 combining marks cannot be cut whole and is refused.
+python3 -c 'print("\n".join("a" * 10000 for _ in range(100)))' >"$work/lang.txt"
+run "$blatt" --namen "$work/lang.txt" --seed 1 -o "$work/lang.pdf"
+pages=$(pdfinfo "$work/lang.pdf" 2>/dev/null | awk '/^Pages:/{print $2}')
+[ "$status" -eq 0 ] && [ "$pages" = 100 ] && [ "$(grep -c 'gekürzt' <<<"$err")" = 100 ] &&
+    pass "100 names of 10,000 letters are cut and print" ||
+    fail "100 long names: status $status, $pages pages, $(head -c 300 <<<"$err")"
+python3 -c 'print("\n".join("a" + "\u0301" * 5000 for _ in range(100)))' >"$work/marken.txt"
+run "$blatt" --namen "$work/marken.txt" --seed 1 -o "$work/marken.pdf"
+expect_refused "100 names of one letter with 5,000 marks" "mehr als 2000 Bytes"
+[ -e "$work/marken.pdf" ] && fail "a PDF was written for the refused names"
+
 echo alt >"$work/blatt.pdf"
 bom=$'\xef\xbb\xbf'
 run "$blatt" "${sheet[@]}" -o "$work/${bom}blatt.pdf"
