@@ -80,7 +80,10 @@ int replaceFile(const std::string& path, std::string_view content, const struct 
                 unsigned mode, bool keepMode) {
     const std::string folder = folderOf(path);
     std::string temporary;
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    // The anonymous file gets its name through /proc; without /proc it could get none.
+    int fd = ::access("/proc/self/fd", X_OK) == 0
+                 ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)
+                 : -1;
     const bool anonymous = fd >= 0;
     if (!anonymous) {
         temporary = folder + "/." + fileNameOf(path) + ".XXXXXX";
