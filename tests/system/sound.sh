@@ -103,7 +103,14 @@ if [ "${1:-}" = ends ]; then
         fi
         id=$(xdotool search --onlyvisible --pid "${pid:-0}" --name '^BKS Numerilo \(F\)$' |
             tail -1 || true)
-        [ -n "$id" ] || { echo "no main window"; cat "$work/numerilo.err"; kill "$runner"; exit 1; }
+        if [ -z "$id" ]; then
+            local state="still running"
+            kill -0 "$runner" 2>/dev/null || { wait "$runner" && state="ended with 0" || state="ended with $?"; }
+            echo "no main window (the program: $state)"
+            cat "$work/numerilo.err"
+            kill "$runner" 2>/dev/null
+            exit 1
+        fi
         xdotool windowfocus --sync "$id"
         xdotool type --delay 50 99999
         xdotool key Return
