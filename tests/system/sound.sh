@@ -27,10 +27,22 @@ build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 # Waits, at most 30 s, until numerilo has reported its first frame in the file $1.
 wait_first_frame() {
     for _ in $(seq 600); do
-        grep -q 'first task on screen' "$1" && return 0
+        grep -qs 'first task on screen' "$1" && return 0
         sleep 0.05
     done
     return 1
+}
+
+# Prints, at most 10 s after numerilo's first frame, the id of the visible window of process $1
+# whose title matches $2: the window may be mapped a moment after the first frame is reported.
+wait_window() {
+    local id=""
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | tail -1 || true)
+        [ -n "$id" ] && break
+        sleep 0.05
+    done
+    echo "$id"
 }
 
 # How many of the server's streams play the sound $1 (RICHTIG, FALSCH) now.
@@ -61,7 +73,7 @@ if [ "${1:-}" = fresh-start ]; then
     NUMERILO_BENCH=1 "$build/numerilo" 2>"$work/numerilo.err" &
     pid=$!
     wait_first_frame "$work/numerilo.err" || true
-    id=$(xdotool search --onlyvisible --pid "$pid" --name '^BKS Numerilo \(F\)$' | tail -1)
+    id=$(wait_window "$pid" '^BKS Numerilo \(F\)$')
     [ -n "$id" ] || { echo "no main window"; cat "$work/numerilo.err"; kill "$pid"; exit 1; }
     xdotool windowfocus --sync "$id"
     if [ -n "$keys" ]; then
@@ -101,8 +113,7 @@ if [ "${1:-}" = ends ]; then
         else
             pid=$runner
         fi
-        id=$(xdotool search --onlyvisible --pid "${pid:-0}" --name '^BKS Numerilo \(F\)$' |
-            tail -1 || true)
+        id=$(wait_window "${pid:-0}" '^BKS Numerilo \(F\)$')
         if [ -z "$id" ]; then
             local state="still running"
             kill -0 "$runner" 2>/dev/null || { wait "$runner" && state="ended with 0" || state="ended with $?"; }
@@ -117,12 +128,8 @@ if [ "${1:-}" = ends ]; then
     }
     close_button() {
         xdotool key F10
-        local dialog=""
-        for _ in $(seq 100); do
-            dialog=$(xdotool search --onlyvisible --pid "$pid" --name '^Ergebnis$' | tail -1 || true)
-            [ -n "$dialog" ] && break
-            sleep 0.05
-        done
+        local dialog
+        dialog=$(wait_window "$pid" '^Ergebnis$')
         [ -n "$dialog" ] || { echo "no end-of-series dialog"; kill "$runner"; exit 1; }
         xdotool windowfocus --sync "$dialog"
         xdotool key Tab Down Down Tab Return
