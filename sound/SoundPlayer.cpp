@@ -49,7 +49,8 @@ SoundDevice* loadDevice() {
     return moduleDevice;
 }
 
-// The background load and what the GUI thread asked for meanwhile.
+// The background load and what the GUI thread asked for meanwhile. Never destroyed: the
+// player's destructor ends the load; the process's clean-up must not meet a running thread.
 struct Loading {
     std::mutex mutex; // guards the fields below
     std::thread thread;
@@ -60,7 +61,7 @@ struct Loading {
     std::optional<std::string> pending;
     Clock::time_point pendingAt;
 };
-Loading loading;
+Loading& loading = *new Loading;
 
 void loadInBackground() {
     SoundDevice* device = loadDevice();
