@@ -4,6 +4,8 @@
 // the start-up routine then checks the password, takes the single-instance guard and shows the
 // main window (see app/Startup.h). Sound and printing are modules, loaded when first needed: the
 // preview when it is asked for, the sound in the background at the child's first key or click.
+// The program ends by returning from main: the sound player closes its connection to the sound
+// server as it goes, before the process's own clean-up.
 
 #include "app/AboutDialog.h"
 #include "app/DialogPort.h"
@@ -41,6 +43,5 @@ int main(int argc, char* argv[]) {
             return mainWindow;
         });
     }
-    // Everything of the program is gone here, the application object included.
-    return endAfterSound(status);
+    return status;
 }

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # All benchmarks in one run, printed as one table (Markdown, ready for the README) with the
 # machine it ran on: start-up to the first task and peak memory of numerilo against the bare Qt
-# Widgets window (bench/startup.sh), Enter-to-feedback time (build/bench/feedback_bench, run by
-# startup.sh), worksheet PDF times (single sheet, solution sheet, a class of 30) and preview
+# Widgets window (bench/startup.sh), peak memory of a session with both sounds against the bare
+# window (bench/startup.sh with bench/session.py), Enter-to-feedback time
+# (build/bench/feedback_bench, run by startup.sh), worksheet PDF times (single sheet, solution sheet, a class of 30) and preview
 # opening time (bench/print_bench.sh).
 # Builds nothing: build into build/ (or the tree $NUMERILO_BUILD names) first. Prints figures
 # only, never passes or fails.
@@ -34,6 +35,8 @@ value() {
 }
 app_ms=$(value numerilo_startup_ms)
 app_kb=$(value numerilo_peak_rss_kib)
+app_session_kb=$(value numerilo_session_peak_rss_kib)
+bare_session_kb=$(value bare_session_peak_rss_kib)
 app_cpu=$(value numerilo_cpu_ms)
 bare_ms=$(value bare_startup_ms)
 bare_kb=$(value bare_peak_rss_kib)
@@ -84,7 +87,8 @@ echo "| … of it in the program (user) | $app_user ms | $bare_user ms | $(ratio
 echo "| … of it in the kernel (system) | $app_system ms | $bare_system ms | $(ratio system_cpu_ms) |"
 echo "| Pages mapped in (minor page faults) | $app_faults | $bare_faults | $(ratio minor_faults) |"
 echo "| CPU time of the whole run, ended by SIGTERM (numerilo ends cleanly, the bare window is killed) | $app_whole ms | $bare_whole ms | $(ratio whole_cpu_ms) |"
-echo "| Peak memory (maximum resident set) | $(mib "$app_kb") | $(mib "$bare_kb") | $(ratio peak_rss_kib) |"
+echo "| Peak memory of a start, ended 0.3 s after its first frame (maximum resident set) | $(mib "$app_kb") | $(mib "$bare_kb") | $(ratio peak_rss_kib) |"
+echo "| Peak memory of a session: one right and one wrong answer, both sounds played to their end (the bare window: its start) | $(mib "$app_session_kb") | $(mib "$bare_session_kb") | $(ratio session_peak_rss_kib) |"
 echo "| CPU time while idle, 5 s from 1 s after the first frame | $app_idle ms | $bare_idle ms | |"
 echo "| Enter to feedback drawn, right entry (median / 95th percentile) | $right_med / $right_p95 ms | | |"
 echo "| Enter to feedback drawn, wrong entry (median / 95th percentile) | $wrong_med / $wrong_p95 ms | | |"

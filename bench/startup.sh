@@ -6,14 +6,19 @@
 # Start-up is measured from just before the process starts until the program reports (with
 # NUMERILO_BENCH=1) that its first paint has reached the screen; peak memory (maximum resident
 # set) and CPU time (all threads, in microseconds) come from the kernel when the program has
-# ended (build/bench/run_measured). Idle CPU is the CPU time a started program takes while
-# nobody touches it, over 5 seconds from 1 second after its first frame. Prints figures only, as
-# key=value lines:
+# ended (build/bench/run_measured). Peak memory is measured twice: for a bare start, ended 0.3 s
+# after its first frame, and for a session (bench/session.py) in which numerilo's first task is
+# answered right and the second wrong, each with its sound played by the sound server to its
+# end; the bare window of the same round is started, left alone as long as that session took
+# and ended. Idle CPU is the CPU time a started program takes while nobody touches it, over 5
+# seconds from 1 second after its first frame. Every program starts with a runtime folder of its
+# own; the run has a D-Bus session bus, an accessibility bus and a sound server (a null sink) of
+# its own, as a desktop has them. Prints figures only, as key=value lines:
 #   starts, {numerilo,bare}_{startup_ms,peak_rss_kib,cpu_ms,user_cpu_ms,system_cpu_ms,
-#   minor_faults,whole_cpu_ms} (medians), {numerilo,bare}_runs (every start as "ms KiB cpu-ms
-#   user-ms system-ms faults whole-cpu-ms;..."), paired_ratio_<measure> (the median over the
-#   rounds of numerilo's figure divided by the bare window's of the same round),
-#   {numerilo,bare}_idle_cpu_ms, load_average,
+#   minor_faults,whole_cpu_ms,session_peak_rss_kib} (medians), {numerilo,bare}_runs (every start
+#   as "ms KiB cpu-ms user-ms system-ms faults whole-cpu-ms session-KiB;..."),
+#   paired_ratio_<measure> (the median over the rounds of numerilo's figure divided by the bare
+#   window's of the same round), {numerilo,bare}_idle_cpu_ms, load_average,
 #   feedback_{right,wrong}_{n,median_ms,p95_ms,max_ms}.
 #   bench/startup.sh [rounds]     (default 9; run after building into build/ or $NUMERILO_BUILD)
 set -euo pipefail
@@ -32,7 +37,40 @@ if [ "${NUMERILO_BENCH_INSIDE:-}" != 1 ]; then
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+helpers=()
+finish() {
+    local i
+    for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do
+        kill "${helpers[i]}" 2>/dev/null || true
+        wait "${helpers[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# Waits, at most 10 s, until the command "$@" succeeds.
+poll() {
+    local _
+    for _ in $(seq 500); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.02
+    done
+    return 1
+}
+
+# The sound server of the run: PulseAudio with a null sink, on a socket of its own.
+mkdir -m 700 "$work/pulse"
+export PULSE_SERVER=unix:$work/pulse/native PULSE_SINK=bench_null
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disallow-exit \
+    --load="module-null-sink sink_name=bench_null" \
+    --load="module-native-protocol-unix auth-anonymous=1 socket=$work/pulse/native" \
+    --log-target=stderr 2>"$work/pulse.log" &
+helpers+=($!)
+poll pactl info || { echo "no sound server" >&2; cat "$work/pulse.log" >&2; exit 1; }
+# The accessibility bus of the run, which the session reads the task through.
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+helpers+=($!)
+unset AT_SPI_BUS_ADDRESS
 
 # The CPU time of all threads of a running process so far, in nanoseconds.
 cpu_ns() {
@@ -50,16 +88,14 @@ measure() {
     : >"$err"
     local start
     start=$(date +%s%N)
-    NUMERILO_BENCH=1 "$build/bench/run_measured" "$mem" "$program" 2>"$err" &
+    XDG_RUNTIME_DIR=$(mktemp -d "$work/runtime.XXXXXX") NUMERILO_BENCH=1 \
+        "$build/bench/run_measured" "$mem" "$program" 2>"$err" &
     local pid=$!
-    local waited=0
-    until grep -q 'numerilo-bench: first task on screen' "$err"; do
-        sleep 0.02
-        waited=$((waited + 1))
-        [ "$waited" -lt 1000 ] || { echo "no first paint from $program" >&2; kill "$pid"; return 1; }
-    done
+    poll grep -q 'numerilo-bench: first task on screen' "$err" ||
+        { echo "no first paint from $program" >&2; kill "$pid"; return 1; }
     local child
     if [ "$idle" = 1 ]; then
+        # Not a wait for anything: 1 s for the start to settle, then the 5 s measured.
         sleep 1
         child=$(ps -o pid= --ppid "$pid" | head -1)
         local before after
@@ -72,11 +108,8 @@ measure() {
         return 0
     fi
     # The start's cost, which the program reports 0.3 s after its first frame; then end it.
-    until grep -q 'numerilo-bench: start cost' "$err"; do
-        sleep 0.02
-        waited=$((waited + 1))
-        [ "$waited" -lt 1000 ] || { echo "no start cost from $program" >&2; kill "$pid"; return 1; }
-    done
+    poll grep -q 'numerilo-bench: start cost' "$err" ||
+        { echo "no start cost from $program" >&2; kill "$pid"; return 1; }
     for child in $(ps -o pid= --ppid "$pid"); do kill -TERM "$child" 2>/dev/null || true; done
     wait "$pid" 2>/dev/null || true
     local shown
@@ -94,6 +127,32 @@ measure() {
     echo "$(((shown - start) / 1000000)) $rss $cpu $user $system $faults $whole"
 }
 
+# One session: prints the peak RSS in KiB of a start with the accessibility bridge on (the
+# session reads the task through it), in which numerilo's first task is answered right and the
+# second wrong, each sound played to its end (bench/session.py); the bare window, started the
+# same way, has nothing to answer and is ended once it has reported its start's cost.
+measure_session() {
+    local program=$1 err="$work/err" mem="$work/mem"
+    : >"$err"
+    XDG_RUNTIME_DIR=$(mktemp -d "$work/runtime.XXXXXX") NUMERILO_BENCH=1 \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/bench/run_measured" "$mem" "$program" 2>"$err" &
+    local pid=$!
+    poll grep -q 'numerilo-bench: start cost' "$err" ||
+        { echo "no start from $program" >&2; kill "$pid"; return 1; }
+    local child
+    child=$(ps -o pid= --ppid "$pid" | head -1)
+    if [ "$program" = "$build/numerilo" ] &&
+        ! /usr/bin/python3 bench/session.py "$child" 2>>"$work/session.err"; then
+        echo "the session with $program failed: $(tail -1 "$work/session.err")" >&2
+        kill -TERM "$child"
+        wait "$pid" 2>/dev/null || true
+        return 1
+    fi
+    kill -TERM "$child" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    sed -n 's/^peak_rss_kib=//p' "$mem"
+}
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 : >"$work/numerilo" && : >"$work/bare"
@@ -101,8 +160,9 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 measure "$build/numerilo" >/dev/null # warm the file cache
 measure "$build/bench/bare_window" >/dev/null
 for ((i = 0; i < rounds; i++)); do
-    measure "$build/numerilo" >>"$work/numerilo"
-    measure "$build/bench/bare_window" >>"$work/bare"
+    echo "$(measure "$build/numerilo") $(measure_session "$build/numerilo")" >>"$work/numerilo"
+    echo "$(measure "$build/bench/bare_window") $(measure_session "$build/bench/bare_window")" \
+        >>"$work/bare"
 done
 
 # The median of column $1 of the starts of program $2.
@@ -116,7 +176,8 @@ paired() {
 }
 echo "starts=$rounds"
 # The measures in the order of the columns that measure prints.
-measures=(startup_ms peak_rss_kib cpu_ms user_cpu_ms system_cpu_ms minor_faults whole_cpu_ms)
+measures=(startup_ms peak_rss_kib cpu_ms user_cpu_ms system_cpu_ms minor_faults whole_cpu_ms
+    session_peak_rss_kib)
 for i in "${!measures[@]}"; do
     echo "paired_ratio_${measures[i]}=$(paired $((i + 1)))"
     for who in numerilo bare; do

@@ -74,7 +74,7 @@ QFunctionPointer moduleEntry(const QString& name, const char* entry, QString* er
         return nullptr;
     }
     // Never unloaded, not even by Qt's clean-up of its library list at the process's end: the
-    // module's objects and the libraries it brings along (Qt Multimedia and its audio server
+    // module's objects and the libraries it brings along (libpulse and its sound server
     // connection) live until the process ends.
     QLibrary library(path);
     library.setLoadHints(QLibrary::PreventUnloadHint);

@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the sound module (numerilo-sound.so: the WAVE decoder on libsndfile and the player on Qt
-// Multimedia) offers the program. The program reaches it through SoundPlayer, which loads the
-// module when a sound is first needed.
+// What the sound module (numerilo-sound.so: the client of the desktop's sound server) offers the
+// program. The program reaches it through SoundPlayer, which loads the module when a sound is
+// first needed.
+//
+// The module keeps one connection to the sound server, made in the background, and hands the
+// decoded sounds to the server once per connection; a sound is then only a short request naming
+// it, played by the server. No call waits for the server.
 
 #include "sound/WaveDecoder.h"
 
@@ -18,12 +22,23 @@ public:
     virtual const Wave* wave(std::string_view name) = 0;
     // Decodes every sound resource ahead of its first use. Safe from any thread.
     virtual void decodeAll() = 0;
-    // Opens the default audio output ahead of the first sound (GUI thread).
-    virtual void openOutput() = 0;
-    // Plays the sound on the default audio output; the newest sound wins (GUI thread).
+    // Starts connecting to the sound server in the background, unless connected or connecting,
+    // or an attempt failed a short while ago; once connected, the decoded sounds are handed to
+    // the server. Returns at once; safe from any thread.
+    virtual void connect() = 0;
+    // Plays one of the sounds wave() returned; the newest sound wins. Returns at once: without
+    // a connection it connects first and plays when connected, unless that takes so long that
+    // the sound would no longer fit what it answers. Safe from any thread.
     virtual void play(const Wave& wave) = 0;
-    // True from a play that reached the audio device until that sound has played out.
+    // True from a play until the server has played that sound out (or the sound was given up).
     virtual bool playing() const = 0;
+    // True while connected to the sound server.
+    virtual bool connected() const = 0;
+    // How many sounds the server has started since the module was loaded.
+    virtual int started() const = 0;
+    // Stops the sound, closes the connection and ends the module's thread; no sound after this.
+    // Called once at the program's end, before main returns.
+    virtual void close() = 0;
 
 protected:
     ~SoundDevice() = default;
@@ -31,7 +46,7 @@ protected:
 
 // The module's entry point: the module's device, or nullptr when the module was built for
 // another interface version than the caller's.
-constexpr int kSoundDeviceInterface = 1;
+constexpr int kSoundDeviceInterface = 2;
 using SoundDeviceEntry = SoundDevice* (*)(int interfaceVersion);
 constexpr char kSoundDeviceEntryName[] = "numeriloSoundDevice";
 

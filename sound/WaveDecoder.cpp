@@ -5,11 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <sndfile.h>
-
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <memory>
 
 namespace numerilo {
 
@@ -27,59 +25,139 @@ char foldCase(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// A sound file image in memory, read by libsndfile through its virtual I/O.
-struct MemoryImage {
-    const char* data = nullptr;
-    sf_count_t size = 0;
-    sf_count_t pos = 0;
+// Little-endian reads from a byte span; the caller has checked the bounds.
+std::uint16_t u16(const unsigned char* p) {
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
+std::int16_t s16(const unsigned char* p) {
+    return std::int16_t(u16(p));
+}
+std::uint32_t u32(const unsigned char* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+           (std::uint32_t(p[3]) << 24);
+}
+
+constexpr std::uint16_t kFormatPcm = 1;
+constexpr std::uint16_t kFormatAdpcm = 2;
+constexpr std::uint16_t kFormatExtensible = 0xFFFE;
+
+// What the "fmt " chunk says, and the ADPCM coefficient pairs it carries.
+struct Format {
+    std::uint16_t tag = 0;
+    int channels = 0;
+    int sampleRate = 0;
+    int blockAlign = 0;
+    int bitsPerSample = 0;
+    int framesPerBlock = 0; // ADPCM
+    std::vector<std::array<int, 2>> coefficients;
 };
 
-sf_count_t imageLength(void* user) {
-    return static_cast<MemoryImage*>(user)->size;
-}
-
-sf_count_t imageSeek(sf_count_t offset, int whence, void* user) {
-    auto* image = static_cast<MemoryImage*>(user);
-    sf_count_t base = 0;
-    switch (whence) {
-    case SEEK_SET:
-        base = 0;
-        break;
-    case SEEK_CUR:
-        base = image->pos;
-        break;
-    case SEEK_END:
-        base = image->size;
-        break;
-    default:
-        return -1;
+std::optional<Format> readFormat(const unsigned char* p, std::size_t size) {
+    if (size < 16)
+        return std::nullopt;
+    Format format;
+    format.tag = u16(p);
+    format.channels = u16(p + 2);
+    format.sampleRate = int(std::min<std::uint32_t>(u32(p + 4), 1u << 30));
+    format.blockAlign = u16(p + 12);
+    format.bitsPerSample = u16(p + 14);
+    const std::size_t extra = size >= 18 ? std::min<std::size_t>(u16(p + 16), size - 18) : 0;
+    const unsigned char* ext = p + 18;
+    if (format.tag == kFormatExtensible) {
+        // The first two bytes of the sub-format GUID are the format tag proper.
+        if (extra < 22 + 2)
+            return std::nullopt;
+        format.tag = u16(ext + 6);
     }
-    // Both are within [0, Size] or a sane offset, so neither sum can overflow in practice; still
-    // refuse anything that leaves the image.
-    if (offset < -base || offset > image->size - base)
-        return -1;
-    image->pos = base + offset;
-    return image->pos;
+    if (format.tag == kFormatAdpcm) {
+        if (extra < 4)
+            return std::nullopt;
+        format.framesPerBlock = u16(ext);
+        const std::size_t count = u16(ext + 2);
+        if (count == 0 || extra < 4 + 4 * count)
+            return std::nullopt;
+        for (std::size_t i = 0; i < count; ++i)
+            format.coefficients.push_back({s16(ext + 4 + 4 * i), s16(ext + 6 + 4 * i)});
+    }
+    return format;
 }
 
-sf_count_t imageRead(void* ptr, sf_count_t count, void* user) {
-    auto* image = static_cast<MemoryImage*>(user);
-    if (count <= 0)
-        return 0;
-    const sf_count_t n = std::min(count, image->size - image->pos);
-    if (n <= 0)
-        return 0;
-    std::memcpy(ptr, image->data + image->pos, static_cast<std::size_t>(n));
-    image->pos += n;
-    return n;
+// Plain PCM, 8 bit unsigned or 16 bit signed.
+bool decodePcm(const Format& format, const unsigned char* data, std::size_t size, Wave& wave) {
+    if (format.bitsPerSample == 8) {
+        wave.samples.resize(size);
+        for (std::size_t i = 0; i < size; ++i)
+            wave.samples[i] = std::int16_t((int(data[i]) - 128) * 256);
+        return true;
+    }
+    if (format.bitsPerSample == 16) {
+        wave.samples.resize(size / 2);
+        for (std::size_t i = 0; i < wave.samples.size(); ++i)
+            wave.samples[i] = s16(data + 2 * i);
+        return true;
+    }
+    return false;
 }
 
-sf_count_t imageWrite(const void*, sf_count_t, void*) {
-    return 0;
-}
+// Microsoft's 4-bit ADPCM: blocks of a header per channel (predictor index, step, the two
+// newest samples) followed by 4-bit codes, high nibble first, alternating the channels. The
+// last block may be cut short; it yields the samples it holds.
+bool decodeAdpcm(const Format& format, const unsigned char* data, std::size_t size, Wave& wave) {
+    static constexpr std::array<int, 16> kAdaptation{230, 230, 230, 230, 307, 409, 512, 614,
+                                                     768, 614, 512, 409, 307, 230, 230, 230};
+    const int channels = format.channels;
+    const std::size_t header = 7 * std::size_t(channels);
+    const auto blockAlign = std::size_t(format.blockAlign);
+    if (format.bitsPerSample != 4 || blockAlign <= header)
+        return false;
+    const std::size_t framesInFullBlock = 2 + (blockAlign - header) * 2 / std::size_t(channels);
+    if (format.framesPerBlock < 2 || std::size_t(format.framesPerBlock) > framesInFullBlock)
+        return false;
 
-sf_count_t imageTell(void* user) {
-    return static_cast<MemoryImage*>(user)->pos;
+    struct Channel {
+        std::array<int, 2> coefficient{};
+        int step = 0;
+        int newer = 0; // the newest sample
+        int older = 0;
+    };
+    std::vector<Channel> state(static_cast<std::size_t>(channels));
+    const auto put = [&wave](int sample) { wave.samples.push_back(std::int16_t(sample)); };
+    for (std::size_t offset = 0; offset + header <= size; offset += blockAlign) {
+        const unsigned char* block = data + offset;
+        const std::size_t blockSize = std::min(blockAlign, size - offset);
+        for (int c = 0; c < channels; ++c) {
+            const std::size_t predictor = block[c];
+            if (predictor >= format.coefficients.size())
+                return false;
+            Channel& ch = state[std::size_t(c)];
+            ch.coefficient = format.coefficients[predictor];
+            ch.step = s16(block + channels + 2 * c);
+            ch.newer = s16(block + 3 * channels + 2 * c);
+            ch.older = s16(block + 5 * channels + 2 * c);
+        }
+        for (const Channel& ch : state)
+            put(ch.older);
+        for (const Channel& ch : state)
+            put(ch.newer);
+        const std::size_t codes = (blockSize - header) * 2;
+        const std::size_t wanted = (std::size_t(format.framesPerBlock) - 2) * std::size_t(channels);
+        for (std::size_t i = 0; i < std::min(codes, wanted); ++i) {
+            const unsigned char byte = block[header + i / 2];
+            const int code = i % 2 == 0 ? byte >> 4 : byte & 0x0F;
+            Channel& ch = state[i % std::size_t(channels)];
+            const int predicted =
+                (ch.newer * ch.coefficient[0] + ch.older * ch.coefficient[1]) >> 8;
+            const int signedCode = code >= 8 ? code - 16 : code;
+            const int sample = std::clamp(predicted + signedCode * ch.step, -32768, 32767);
+            ch.older = ch.newer;
+            ch.newer = sample;
+            ch.step = std::max(16, kAdaptation[std::size_t(code)] * ch.step / 256);
+            put(sample);
+        }
+    }
+    // A cut-off code stream may end inside a frame: keep whole frames only.
+    wave.samples.resize(wave.samples.size() / std::size_t(channels) * std::size_t(channels));
+    return true;
 }
 
 } // namespace
@@ -106,27 +184,54 @@ std::vector<std::string> waveNames() {
     return names;
 }
 
-std::optional<Wave> decodeWave(const void* data, std::size_t size) {
-    MemoryImage image{static_cast<const char*>(data), static_cast<sf_count_t>(size)};
-    SF_VIRTUAL_IO io{imageLength, imageSeek, imageRead, imageWrite, imageTell};
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
-        sf_open_virtual(&io, SFM_READ, &info, &image), &sf_close);
-    if (!file)
+std::optional<Wave> decodeWave(const void* image, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(image);
+    if (!bytes || size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 ||
+        std::memcmp(bytes + 8, "WAVE", 4) != 0)
         return std::nullopt;
-    constexpr sf_count_t kMaxSeconds = 600;
-    if (info.channels < 1 || info.channels > 8 || info.samplerate < 1 || info.samplerate > 384000 ||
-        info.frames < 0 || info.frames > kMaxSeconds * info.samplerate)
+    // The chunks: "fmt " before "data"; a "fact" chunk gives the frame count of a compressed
+    // sound. Chunks are padded to an even length; a chunk that runs past the image is cut there.
+    std::optional<Format> format;
+    std::optional<std::uint32_t> factFrames;
+    const unsigned char* data = nullptr;
+    std::size_t dataSize = 0;
+    for (std::size_t at = 12; at + 8 <= size && !data;) {
+        const unsigned char* chunk = bytes + at;
+        const std::size_t body = std::min<std::size_t>(u32(chunk + 4), size - at - 8);
+        if (std::memcmp(chunk, "fmt ", 4) == 0)
+            format = readFormat(chunk + 8, body);
+        else if (std::memcmp(chunk, "fact", 4) == 0 && body >= 4)
+            factFrames = u32(chunk + 8);
+        else if (std::memcmp(chunk, "data", 4) == 0 && format) {
+            data = chunk + 8;
+            dataSize = body;
+        }
+        at += 8 + body + (body % 2);
+    }
+    if (!format || !data)
+        return std::nullopt;
+    constexpr int kMaxSeconds = 600;
+    if (format->channels < 1 || format->channels > 8 || format->sampleRate < 1 ||
+        format->sampleRate > 384000 ||
+        dataSize > std::size_t(kMaxSeconds) * std::size_t(format->sampleRate) *
+                       std::size_t(format->channels) * 2)
         return std::nullopt;
 
     Wave wave;
-    wave.sampleRate = info.samplerate;
-    wave.channels = info.channels;
-    wave.samples.resize(std::size_t(info.frames) * std::size_t(info.channels));
-    const sf_count_t frames = sf_readf_short(file.get(), wave.samples.data(), info.frames);
-    if (frames < 0 || (frames == 0 && info.frames > 0))
+    wave.sampleRate = format->sampleRate;
+    wave.channels = format->channels;
+    bool decoded = false;
+    if (format->tag == kFormatPcm)
+        decoded = decodePcm(*format, data, dataSize, wave);
+    else if (format->tag == kFormatAdpcm)
+        decoded = decodeAdpcm(*format, data, dataSize, wave);
+    if (!decoded)
         return std::nullopt;
-    wave.samples.resize(std::size_t(frames) * std::size_t(info.channels));
+    // Whole frames only, and no more than the fact chunk counts (the last block's padding).
+    std::size_t frames = wave.samples.size() / std::size_t(wave.channels);
+    if (factFrames)
+        frames = std::min<std::size_t>(frames, *factFrames);
+    wave.samples.resize(frames * std::size_t(wave.channels));
     return wave;
 }
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's sound images: WAVE files carried in the resources
-// (":/assets/sounds/<NAME>.wav"), found by name in any letter case and decoded with libsndfile
-// into 16-bit samples.
+// (":/assets/sounds/<NAME>.wav"), found by name in any letter case and decoded into 16-bit
+// samples by a reader of the few WAVE encodings our sounds use: PCM of 8 or 16 bits and
+// Microsoft's 4-bit ADPCM.
 //
 // "richtig", "Richtig" and "RICHTIG" all name the resource RICHTIG. Only the letters A-Z fold;
 // every other byte must match exactly, so a name with a file extension or blanks finds nothing.
@@ -42,11 +43,13 @@ std::optional<std::size_t> findSoundName(std::span<const std::string> names, std
 std::vector<std::string> waveNames();
 
 // Finds the resource `name` in any letter case and decodes it; nullopt when there is no such
-// resource or its data is not a sound libsndfile can read.
+// resource or its data is not a sound decodeWave can read.
 std::optional<Wave> loadWave(std::string_view name);
 
-// Decodes a whole sound file image held in memory; nullopt for data libsndfile cannot read, for
-// more than 8 channels and for more than ten minutes of sound.
+// Decodes a whole WAVE image held in memory (PCM, 8 bit unsigned or 16 bit signed; Microsoft
+// ADPCM, 4 bit); nullopt for any other data or encoding, for more than 8 channels and for more
+// than ten minutes of sound. A cut-off image yields the whole frames it holds; nothing is read
+// beyond size.
 std::optional<Wave> decodeWave(const void* data, std::size_t size);
 
 } // namespace numerilo

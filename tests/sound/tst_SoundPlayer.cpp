@@ -2,18 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's sounds on the player: playWave finds them in any letter case, play plays the
 // sound of a right and of a wrong answer, and the switch, unknown names and a burst of calls are
-// harmless. That a sound
-// really reaches an audio server is shown by tests/system/sound.sh. The player is the program's
-// own: it loads the sound module from the build tree.
+// harmless. The cases that need a sound server skip without one; tests/system/sound.sh runs
+// them against a server of its own and shows that the sounds reach it. The player is the
+// program's own: it loads the sound module from the build tree.
 
 #include "desktop/ModuleLoader.h"
 #include "sound/SoundPlayer.h"
 
-#include <QAudioDevice>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QTest>
 
+#include <optional>
 #include <vector>
 
 using namespace numerilo;
@@ -38,6 +37,10 @@ private slots:
     void cleanup();
 
 private:
+    // Waits, once, for the connection to a sound server; false without one.
+    bool serverReachable();
+
+    std::optional<bool> reachable_;
     std::vector<std::string> heard_;
     SoundSwitch switch_;
     SoundPlayer player_{switch_};
@@ -45,6 +48,14 @@ private:
 
 void TestSoundPlayer::initTestCase() {
     setModuleFolder(QStringLiteral(NUMERILO_MODULE_FOLDER));
+}
+
+bool TestSoundPlayer::serverReachable() {
+    if (!reachable_) {
+        player_.prepare();
+        reachable_ = QTest::qWaitFor([] { return soundServerConnected(); }, 3000);
+    }
+    return *reachable_;
 }
 
 void TestSoundPlayer::cleanup() {
@@ -129,7 +140,7 @@ void TestSoundPlayer::switchOffIsSilent() {
     QVERIFY(!wavePlaying());
 }
 
-// Whether or not this machine has an audio device: many calls in a row, with and without the
+// Whether or not this machine has a sound server: many calls in a row, with and without the
 // event loop in between, neither crash nor leave a sound playing for ever.
 void TestSoundPlayer::realPlayerSurvivesABurst() {
     for (int i = 0; i < 40; ++i) {
@@ -141,12 +152,14 @@ void TestSoundPlayer::realPlayerSurvivesABurst() {
     QTRY_VERIFY_WITH_TIMEOUT(!wavePlaying(), 10000);
 }
 
-// With an audio device (tests/system/sound.sh runs this test against a PulseAudio server), a
-// sound counts as playing from the call until at least its own length has passed, and the
-// newest sound takes over the time.
+// With a sound server (tests/system/sound.sh runs this test against a PulseAudio server of its
+// own), the server starts every sound, a sound counts as playing from the call until at least
+// its own length has passed, and the newest sound takes over the time.
 void TestSoundPlayer::realPlayerPlaysToTheEnd() {
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        QSKIP("no audio device");
+    if (!serverReachable())
+        QSKIP("no sound server to connect to; tests/system/sound.sh runs this case against one");
+    QTRY_VERIFY_WITH_TIMEOUT(!wavePlaying(), 10000); // the burst before
+    const int startedBefore = soundsStarted();
     QElapsedTimer clock;
     clock.start();
     player_.playWave("richtig");
@@ -161,14 +174,18 @@ void TestSoundPlayer::realPlayerPlaysToTheEnd() {
     QVERIFY(wavePlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!wavePlaying(), 10000);
     QVERIFY2(clock.elapsed() >= 100 + 840, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(soundsStarted(), startedBefore + 3);
 }
 
-// The last test: the application object goes while "falsch" still plays. The player is torn
-// down with it, without a crash or a hang (the test program's exit status shows it).
+// The last test: the program ends while "falsch" still plays. The player closes its connection
+// as it goes, without a crash or a hang (the test program's exit status shows it).
 void TestSoundPlayer::programEndsWhileASoundPlays() {
+    if (!serverReachable())
+        QSKIP("no sound server to connect to; tests/system/sound.sh runs this case against one");
+    const int startedBefore = soundsStarted();
     player_.playWave("falsch");
-    if (!QMediaDevices::defaultAudioOutput().isNull())
-        QVERIFY(wavePlaying());
+    QVERIFY(wavePlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(soundsStarted() > startedBefore, 2000);
 }
 
 QTEST_MAIN(TestSoundPlayer)

@@ -104,8 +104,12 @@ for module in numerilo-sound numerilo-print; do
     grep -q "/numerilo/$module.so\$" <<<"$contents" || fail "package lacks $module.so"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libsndfile1 fonts-liberation qt6-qpa-plugins; do
+for dep in libqt6widgets6 libpulse0 fonts-liberation qt6-qpa-plugins; do
     grep -q "$dep" <<<"$depends" || fail "package does not depend on $dep ($depends)"
+done
+# The sounds go to the sound server through libpulse; no codec or multimedia library is needed.
+for dep in libsndfile1 libqt6multimedia6; do
+    grep -q "$dep" <<<"$depends" && fail "package depends on $dep ($depends)"
 done
 size=$(stat -c %s "$deb")
 [ "$size" -lt $((4 * 1024 * 1024)) ] || fail "package has $size bytes, 4 MiB at most"

@@ -11,12 +11,15 @@
 #   - a second sound started while the first still plays cuts the first one short,
 #   - the very first sound of a fresh start of numerilo (under Xvfb) begins soon after the Enter
 #     key and is heard whole: once after an answer typed at a child's pace, once for Enter as
-#     the very first key (the sound module then loads at the sound itself),
+#     the very first key (the sound module then loads and connects at that key),
 #   - numerilo, ended after a sound by the close button or by SIGTERM, exits with status 0, and
-#     no connection to the audio server is left for the libraries' clean-up at the process's end,
-#   - without the sound module a program plays nothing and does not crash,
-#   - the unit test of the sounds passes with this server as its audio device.
-# Every wait is bounded; the server and all helpers are ended on exit.
+#     no connection to the sound server is closed by the process's exit handlers,
+#   - a server that restarts between two sounds plays the second one,
+#   - without the sound module, without a server and with a server that never answers, a
+#     program plays nothing, its calls return at once and it ends normally,
+#   - the unit test of the sounds passes with this server as its sound server.
+# Every wait polls for a state, with a bound; the server and all helpers are ended on exit.
+# ENDS=<n> ends the program n times after a sound (default 6, plus one under gdb).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
@@ -24,7 +27,38 @@ build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 # Waits, at most 30 s, until numerilo has reported its first frame in the file $1.
 wait_first_frame() {
     for _ in $(seq 600); do
-        grep -q 'first task on screen' "$1" && return 0
+        grep -qs 'first task on screen' "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Prints, at most 10 s after numerilo's first frame, the id of the visible window of process $1
+# whose title matches $2: the window may be mapped a moment after the first frame is reported.
+wait_window() {
+    local id=""
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | tail -1 || true)
+        [ -n "$id" ] && break
+        sleep 0.05
+    done
+    echo "$id"
+}
+
+# How many of the server's streams play the sound $1 (RICHTIG, FALSCH) now.
+sound_streams() {
+    pactl list sink-inputs 2>/dev/null | grep -c "media.name = \"$1\"" || true
+}
+
+# Waits, at most 5 s, until the server plays the sound $1, then, at most 5 s, until it is over.
+wait_sound_played() {
+    local _
+    for _ in $(seq 100); do
+        [ "$(sound_streams "$1")" -gt 0 ] && break
+        sleep 0.05
+    done
+    for _ in $(seq 100); do
+        [ "$(sound_streams "$1")" -eq 0 ] && return 0
         sleep 0.05
     done
     return 1
@@ -39,16 +73,16 @@ if [ "${1:-}" = fresh-start ]; then
     NUMERILO_BENCH=1 "$build/numerilo" 2>"$work/numerilo.err" &
     pid=$!
     wait_first_frame "$work/numerilo.err" || true
-    id=$(xdotool search --onlyvisible --pid "$pid" --name '^BKS Numerilo \(F\)$' | tail -1)
+    id=$(wait_window "$pid" '^BKS Numerilo \(F\)$')
     [ -n "$id" ] || { echo "no main window"; cat "$work/numerilo.err"; kill "$pid"; exit 1; }
     xdotool windowfocus --sync "$id"
     if [ -n "$keys" ]; then
-        xdotool type --delay 150 "$keys"
-        sleep 0.5
+        # A child types, looks at the answer for half a second, then presses Enter.
+        xdotool type --delay 150 "$keys" sleep 0.5
     fi
     date +%s.%N >"$work/enter.txt"
     xdotool key Return
-    sleep 1.5
+    wait_sound_played FALSCH || echo "the sound did not play out"
     kill "$pid"
     wait "$pid" || true
     exit 0
@@ -79,21 +113,23 @@ if [ "${1:-}" = ends ]; then
         else
             pid=$runner
         fi
-        id=$(xdotool search --onlyvisible --pid "${pid:-0}" --name '^BKS Numerilo \(F\)$' |
-            tail -1 || true)
-        [ -n "$id" ] || { echo "no main window"; cat "$work/numerilo.err"; kill "$runner"; exit 1; }
+        id=$(wait_window "${pid:-0}" '^BKS Numerilo \(F\)$')
+        if [ -z "$id" ]; then
+            local state="still running"
+            kill -0 "$runner" 2>/dev/null || { wait "$runner" && state="ended with 0" || state="ended with $?"; }
+            echo "no main window (the program: $state)"
+            cat "$work/numerilo.err"
+            kill "$runner" 2>/dev/null
+            exit 1
+        fi
         xdotool windowfocus --sync "$id"
         xdotool type --delay 50 99999
         xdotool key Return
     }
     close_button() {
         xdotool key F10
-        local dialog=""
-        for _ in $(seq 100); do
-            dialog=$(xdotool search --onlyvisible --pid "$pid" --name '^Ergebnis$' | tail -1 || true)
-            [ -n "$dialog" ] && break
-            sleep 0.05
-        done
+        local dialog
+        dialog=$(wait_window "$pid" '^Ergebnis$')
         [ -n "$dialog" ] || { echo "no end-of-series dialog"; kill "$runner"; exit 1; }
         xdotool windowfocus --sync "$dialog"
         xdotool key Tab Down Down Tab Return
@@ -111,15 +147,18 @@ if [ "${1:-}" = ends ]; then
         wait "$runner" || status=$?
         echo "$1 $status" >>"$work/ends.txt"
     }
-    for pause in 0 0.3 0.6; do
+    # The moments after the sound's start at which the program is ended, in turn.
+    pauses=(0 0.3 0.6)
+    for ((i = 0; i < ${ENDS:-6}; i++)); do
         start program
-        sleep "$pause"
-        close_button
-        finish close-button
-        start program
-        sleep "$pause"
-        kill -TERM "$pid"
-        finish SIGTERM
+        sleep "${pauses[i / 2 % 3]}"
+        if ((i % 2 == 0)); then
+            close_button
+            finish close-button
+        else
+            kill -TERM "$pid"
+            finish SIGTERM
+        fi
     done
     cat >"$work/ends.gdb" <<'GDB'
 set pagination off
@@ -166,25 +205,66 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset PULSE_SOURCE
 rate=44100
 
-pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disallow-exit \
-    --load="module-null-sink sink_name=numerilo_null rate=$rate channels=2 format=s16le" \
-    --load="module-native-protocol-unix auth-anonymous=1 socket=$work/run/native" \
-    --log-target=stderr 2>"$work/pulse.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-if ! pactl info >/dev/null 2>&1; then
-    echo "sound.sh: the PulseAudio server did not come up"
-    cat "$work/pulse.log"
-    exit 1
-fi
+# Takes the process $1, ended, off the list of those to end on exit.
+forget_pid() {
+    local i
+    for i in "${!pids[@]}"; do
+        [ "${pids[i]}" = "$1" ] && pids[i]=""
+    done
+    return 0
+}
 
-# A steady stream of silence keeps the sink running, so its monitor delivers in real time.
-pacat --playback --raw --format=s16le --rate=$rate --channels=2 --device=numerilo_null \
-    --latency-msec=20 </dev/zero 2>"$work/pacat.log" &
-pids+=($!)
+# Waits, at most 10 s, until the file $1 exists.
+wait_file() {
+    for _ in $(seq 200); do
+        [ -e "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits, at most 10 s, until the file $1 holds at least $2 bytes.
+wait_bytes() {
+    for _ in $(seq 200); do
+        [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$2" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# The server with its null sink, and a steady stream of silence into the sink, which keeps it
+# running, so that its monitor delivers in real time. Waits until the server answers (10 s).
+start_server() {
+    pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disallow-exit \
+        --load="module-null-sink sink_name=numerilo_null rate=$rate channels=2 format=s16le" \
+        --load="module-native-protocol-unix auth-anonymous=1 socket=$work/run/native" \
+        --log-target=stderr 2>>"$work/pulse.log" &
+    server=$!
+    pids+=($server)
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if ! pactl info >/dev/null 2>&1; then
+        echo "sound.sh: the PulseAudio server did not come up"
+        cat "$work/pulse.log"
+        exit 1
+    fi
+    pacat --playback --raw --format=s16le --rate=$rate --channels=2 --device=numerilo_null \
+        --latency-msec=20 </dev/zero 2>>"$work/pacat.log" &
+    silence=$!
+    pids+=($silence)
+}
+
+# Ends the server (and the stream of silence) and waits until it has gone.
+stop_server() {
+    kill "$silence" "$server" 2>/dev/null || true
+    wait "$silence" "$server" 2>/dev/null || true
+    forget_pid "$silence"
+    forget_pid "$server"
+}
+
+start_server
 
 # The audible part of a sound: "<first> <last> <energy> <peak>" in seconds and full-scale units,
 # from every sample whose magnitude exceeds -40 dBFS. Reads any file sox reads, at $rate.
@@ -223,7 +303,13 @@ record() {
         cat "$work/calls.txt" "$work/soundcheck.err"
         exit 1
     fi
-    sleep 0.5
+    # The sound is over at the server; its last samples reach the recording within its latency:
+    # wait until another half second has been recorded (at most 10 s).
+    local until=$(($(stat -c %s "$work/rec.raw") + rate))
+    for _ in $(seq 200); do
+        [ "$(stat -c %s "$work/rec.raw")" -ge "$until" ] && break
+        sleep 0.05
+    done
     # The recording's clock: its length at a known moment gives the time of its first sample.
     local now bytes
     now=$(date +%s.%N)
@@ -232,7 +318,7 @@ record() {
         'BEGIN { printf "%.6f", now - bytes / 2 / rate }')
     kill "$rec"
     wait "$rec" 2>/dev/null || true
-    pids=("${pids[@]/$rec/}")
+    forget_pid "$rec"
     sox -t raw -r $rate -e signed -b 16 -c 1 "$work/rec.raw" "$work/rec.wav"
 }
 
@@ -326,18 +412,17 @@ for keys in 999999 ""; do
 done
 
 # The program ends cleanly after its sounds, however it is ended: every exit status is 0. Under
-# gdb, no connection to the audio server may be closed by the exit handlers of the process, once
-# main has returned: Qt Multimedia closes them there without the lock of their main loop, while
-# the loop's thread still runs, which aborts the process now and then (an assertion in
-# PulseAudio's main loop); the program ends without that clean-up of the libraries.
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" ends "$work" >"$work/ends.out" 2>&1 ||
-    true
-echo "program ends after a sound: $(tr '\n' ' ' <"$work/ends.txt")"
+# gdb, no connection to the sound server may be closed by the exit handlers of the process: the
+# program closes it before main returns, while its own thread is still there to be stopped.
+ends_wanted=$((${ENDS:-6} + 1))
+timeout $((60 + 10 * ends_wanted)) xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" ends "$work" \
+    >"$work/ends.out" 2>&1 || true
+echo "program ends after a sound: $(sort "$work/ends.txt" | uniq -c | tr -s ' \n' ' ')"
 if grep -q . "$work/ends.out"; then
     sed 's/^/  /' "$work/ends.out"
 fi
 ends=$(grep -c . "$work/ends.txt" || true)
-check "$ends == 7" "the program was ended 7 times ($ends)"
+check "$ends == $ends_wanted" "the program was ended $ends_wanted times ($ends)"
 clean=$(awk '$2 == "0"' "$work/ends.txt" | grep -c . || true)
 check "$clean == $ends" "exit status 0 at each end ($clean of $ends)"
 gdb_end=$(grep -o 'Inferior 1 (process [0-9]*) [a-z].*' "$work/ends-gdb.txt" | tail -1 || true)
@@ -348,19 +433,83 @@ at_exit=$(awk '/hit Breakpoint/ { n += exiting; exiting = 0; hit = 1 }
                END { print n + exiting }' "$work/ends-gdb.txt")
 check "$at_exit == 0" "no connection to the audio server is closed by the exit handlers ($at_exit)"
 
+# A server that restarts between two sounds: "falsch" plays on the first server; the server is
+# ended and a new one started at the same place; "richtig", asked for afterwards, plays on the
+# new one (the player connects again at that sound).
+mkfifo "$work/next"
+QT_QPA_PLATFORM=offscreen timeout 60 "$soundcheck" --on-line falsch richtig <"$work/next" \
+    >"$work/restart.txt" 2>"$work/restart.err" &
+restart_check=$!
+exec 3>"$work/next"
+for _ in $(seq 200); do
+    [ "$(sound_streams FALSCH)" -gt 0 ] && break
+    sleep 0.05
+done
+first_heard=$(sound_streams FALSCH)
+stop_server
+start_server
+parec --raw --format=s16le --rate=$rate --channels=1 --device=numerilo_null.monitor \
+    --latency-msec=10 >"$work/restart.raw" &
+restart_rec=$!
+pids+=($restart_rec)
+wait_bytes "$work/restart.raw" $((rate / 5)) # the recording flows
+echo >&3 # now "richtig"
+exec 3>&-
+status=0
+wait "$restart_check" || status=$?
+wait_bytes "$work/restart.raw" $(($(stat -c %s "$work/restart.raw") + rate))
+kill "$restart_rec"
+wait "$restart_rec" 2>/dev/null || true
+sox -t raw -r $rate -e signed -b 16 -c 1 "$work/restart.raw" "$work/restart.wav"
+got=$(audible "$work/restart.wav")
+echo "a server restarted between two sounds: $(tr '\n' ' ' <"$work/restart.txt")"
+echo "  recorded on the new server: $got"
+check "$first_heard > 0" "the first server played the first sound"
+check "$status == 0" "the server started both sounds (exit status $status)"
+if [ "$got" = none ]; then
+    check "0" "the new server played the second sound"
+else
+    read -r first last _ _ <<<"$got"
+    check "$last - $first > $r_last - $r_first - 0.03" "the new server played the second sound whole"
+fi
+
+# Nothing to connect to: no server at the given place, and a server that takes the connection
+# but never answers. The program plays nothing, every call returns at once and it ends normally
+# (exit status 1: the sounds did not start); without an answer the attempt is given up.
+python3 -c '
+import socket, sys, time
+s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(8)
+open(sys.argv[2], "w").close()
+time.sleep(120)' "$work/mute.socket" "$work/mute.ready" &
+pids+=($!)
+wait_file "$work/mute.ready"
+for server in "unix:$work/nothing" "unix:$work/mute.socket"; do
+    status=0
+    PULSE_SERVER=$server QT_QPA_PLATFORM=offscreen timeout 60 "$soundcheck" --gap 300 \
+        richtig falsch richtig >"$work/none.txt" 2>"$work/none.err" || status=$?
+    slowest=$(awk '$1 == "call" { if ($6 > m) m = $6 } END { print m + 0 }' "$work/none.txt")
+    echo "server $server: exit status $status, $(grep -h '^done\|^timeout' "$work/none.txt");" \
+        "the slowest call returned after $slowest ms"
+    check "$status == 1" "plays nothing and ends normally"
+    check "$(grep -c '^done .* started 0$' "$work/none.txt") == 1" "no sound started, none hangs"
+    check "$slowest < 50" "every call returns at once"
+done
+
 # Without the sound module (the player alone in a folder of its own) nothing plays and nothing
-# crashes: the player reports that the sound did not start and ends normally.
+# crashes: the player says why there is no sound and ends normally.
 mkdir "$work/alone"
 cp "$soundcheck" "$work/alone/"
 status=0
 QT_QPA_PLATFORM=offscreen timeout 60 "$work/alone/numerilo-soundcheck" richtig \
     >"$work/alone.txt" 2>"$work/alone.err" || status=$?
-echo "without the sound module: exit status $status; $(grep -h 'not playing\|no sound' \
-    "$work/alone.txt" "$work/alone.err" | tr '\n' ' ')"
-if [ -e "/usr/local/lib/numerilo/numerilo-sound.so" ] || [ -e /usr/lib/numerilo/numerilo-sound.so ]; then
-    echo "  skipped: a sound module is installed on this machine"
+echo "without the sound module: exit status $status; $(grep -h 'no sound' "$work/alone.err" |
+    tr '\n' ' ')"
+installed=$(find /usr/lib /usr/local/lib -path '*/numerilo/numerilo-sound.so' 2>/dev/null | head -1)
+if [ -n "$installed" ]; then
+    echo "  SKIP: a sound module is installed on this machine ($installed), the player finds it"
 else
     check "$status == 1" "plays nothing and ends normally"
+    check "$(grep -c 'no sound' "$work/alone.err") == 1" "says why there is no sound"
 fi
 
 # The unit test of the sounds, this time with an audio device: the real player under a burst of
