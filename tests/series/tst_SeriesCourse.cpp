@@ -90,7 +90,10 @@ public:
     int tasksAtPreview = 0;
     bool solutionSheetAtPreview = false;
 
-    std::string chooseTaskType() override {
+    int hardTaskCountShown = -1;
+
+    std::string chooseTaskType(int hardTaskCount) override {
+        hardTaskCountShown = hardTaskCount;
         log << "type";
         if (taskTypes.empty())
             return {};
