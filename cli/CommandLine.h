@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace numerilo::cli {
@@ -49,6 +50,10 @@ std::optional<long long> parseNumber(const QString& text, long long min, long lo
 // UTF-8 is refused, as it could only be read as a different text (a file name under another
 // name). Returns the exit status when the tool must stop.
 std::optional<int> startTool(int argc, char** argv);
+
+// Writes content as the whole file at path ("-": standard output) with the checked writes of
+// desktop/FileWrite; 0, or 2 with a message when the write failed.
+int writeOutput(const QString& path, std::string_view content);
 
 // Prints "numerilo-...: message" on stderr and returns exit status 2.
 int fail(const QString& message);
