@@ -38,7 +38,7 @@ struct TaskRecord {
     int operand2 = 0;
     int result = 0;
     int tries = 1;                 // entries judged, 1 to 3
-    std::vector<int> wrongEntries; // in the order typed
+    std::vector<int> wrongEntries; // in the order typed; -1 for Enter on an empty field
     bool solved = false;           // right at the computer
     bool learnNow = false;         // shown to learn after the third wrong entry
     AidUsed aid = AidUsed::None;

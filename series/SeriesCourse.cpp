@@ -247,7 +247,10 @@ void SeriesCourse::askTaskType() {
     // the entry fits the results of the type drawn.
     nextTask();
     play(Sound::Right);
-    const Display display = displayFor(result);
+    Display display = displayFor(result);
+    // A series of hard tasks takes the smallest display of the types it draws from.
+    for (const std::string& type : generator.givenTypes())
+        display.size = std::min(display.size, displayFor(type).size);
     screen_.setDisplaySize(display.size, seriesResultDigits());
     const Task* first = series_.current();
     screen_.setHelpVisible(first && ownTypeOf(*first, generator)
