@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <map>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace numerilo {
 
@@ -57,15 +59,12 @@ std::optional<RecordReader::Refusal> RecordReader::open(const std::string& path)
         return Refusal::Missing;
     if (!S_ISREG(info.st_mode))
         return Refusal::NotARecord;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return Refusal::Unreadable;
-    }
-    db_ = db;
-    // The program may be in the middle of a commit.
-    sqlite3_busy_timeout(db_, 2000);
-    switch (schemaState(db_, version_)) {
+    SchemaState state = openAs(path, false);
+    // A copy in a folder where nothing can be written (a read-only stick) has no journal
+    // beside it and gets none: nobody writes to it, so it is read as it lies.
+    if (state == SchemaState::Failed && ::access((path + "-wal").c_str(), F_OK) != 0)
+        state = openAs(path, true);
+    switch (state) {
     case SchemaState::Current:
     case SchemaState::Older:
         break;
@@ -79,6 +78,30 @@ std::optional<RecordReader::Refusal> RecordReader::open(const std::string& path)
         return Refusal::NotARecord;
     }
     return std::nullopt;
+}
+
+SchemaState RecordReader::openAs(const std::string& path, bool immutable) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    std::string uri = "file:";
+    for (const char c : path) {
+        // The few characters a URI's path must not hold as they are.
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    if (immutable)
+        uri += "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK)
+        return SchemaState::Failed;
+    // The program may be in the middle of a commit.
+    sqlite3_busy_timeout(db_, 2000);
+    return schemaState(db_, version_);
 }
 
 std::string RecordReader::lastError() const {

@@ -10,6 +10,7 @@
 // tasks, as a window or a class overview would show them.
 
 #include "record/Record.h"
+#include "record/RecordSchema.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,8 @@ public:
     bool hardTasks(int limit, std::vector<HardTask>& out) const;
 
 private:
+    SchemaState openAs(const std::string& path, bool immutable);
+
     sqlite3* db_ = nullptr;
     int version_ = 0;
 };
