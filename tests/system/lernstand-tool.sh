@@ -65,11 +65,14 @@ status=0
 ls "$tmp" | grep -qv '^\(store.sqlite\(-wal\|-shm\)\?\|data\|out.csv\|kept.csv\|err\|table.csv\|stick\)$' && fail "full disk left a file: $(ls "$tmp")"
 refused "unwritable folder" "nicht schreiben" --datei "$tmp/store.sqlite" -o "$tmp/none/x.csv"
 
-# A copy in a folder where nothing can be written (as nobody: root may write anyway).
+# A copy in a folder where nothing can be written (as root: as nobody, since root may write
+# anyway).
 mkdir -m 0755 "$tmp/stick" && "$fill" "$tmp/stick/lena.sqlite" 40 && chmod 0644 "$tmp/stick/lena.sqlite"
 chmod 0555 "$tmp/stick"
 chmod 0755 "$tmp"
-lines=$(setpriv --reuid=nobody --regid=nogroup --clear-groups "$tool" --datei "$tmp/stick/lena.sqlite" --csv | wc -l)
+as_reader=()
+[ "$(id -u)" -ne 0 ] || as_reader=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+lines=$("${as_reader[@]}" "$tool" --datei "$tmp/stick/lena.sqlite" --csv | wc -l)
 [ "$lines" -eq 41 ] || fail "a copy in a read-only folder: $lines lines"
 [ "$(ls "$tmp/stick")" = lena.sqlite ] || fail "reading left files in the read-only folder"
 

@@ -4,9 +4,9 @@
 # The learning record of the real program under Xvfb.
 #  1. tests/system/record_run.py: a run killed with SIGKILL keeps every ended task (read back
 #     with numerilo-lernstand --csv), the next start records on and offers the hard task.
-#  2. Faults at the store's place: a read-only data folder (as the user nobody, since root may
-#     write anyway), random bytes, a folder in the way and a full disk (a file-size limit). In
-#     each the series goes on (three wrong entries bring the learn-now window), the program
+#  2. Faults at the store's place: a read-only data folder (under root the program runs as the
+#     user nobody there, as root may write anyway), random bytes, a folder in the way and a
+#     full disk (a file-size limit). In each the series goes on (three wrong entries bring the learn-now window), the program
 #     names the fault once on standard error, and the old file stays as it was.
 # Every program gets XDG folders of its own (runtime folder mode 0700).
 set -euo pipefail
@@ -32,7 +32,7 @@ fresh_home() {
     home=$(mktemp -d /tmp/numerilo-record-XXXXXX)
     mkdir -p "$home/data" "$home/config" "$home/runtime"
     chmod 0700 "$home/runtime"
-    [ "$1" = root ] || chown -R "$1" "$home"
+    [ "$1" = "$(id -un)" ] || chown -R "$1" "$home"
     echo "$home"
 }
 
@@ -55,7 +55,7 @@ window_of() {
 series_goes_on() {
     local home=$1 user=$2 limit=$3 pid window
     local -a as_user=()
-    [ "$user" = root ] || as_user=(setpriv --reuid="$user" --regid=nogroup --clear-groups)
+    [ "$user" = "$(id -un)" ] || as_user=(setpriv --reuid="$user" --regid=nogroup --clear-groups)
     env -u XAUTHORITY HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
         XDG_RUNTIME_DIR="$home/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
         "${as_user[@]}" bash -c 'ulimit -f "$1"; exec "$2"' _ "$limit" "$program" \
@@ -84,8 +84,11 @@ one_note() {
 faults() {
     local home store sum
 
-    echo "record: read-only data folder (as nobody)"
-    home=$(fresh_home nobody)
+    # Root may write anyway: as root the case runs as nobody.
+    local reader=nobody
+    [ "$(id -u)" -eq 0 ] || reader=$(id -un)
+    echo "record: read-only data folder (as $reader)"
+    home=$(fresh_home "$reader")
     store=$home/data/numerilo/lernstand.sqlite
     "$python" - "$store" <<'PY'
 import os, sqlite3, sys
@@ -98,21 +101,21 @@ db.execute("PRAGMA user_version = 2")
 db.commit()
 db.close()
 PY
-    chown -R nobody "$home/data"
+    [ "$reader" = "$(id -un)" ] || chown -R "$reader" "$home/data"
     chmod 0600 "$store"
     chmod 0500 "$home/data/numerilo"
     sum=$(sha256sum <"$store")
-    series_goes_on "$home" nobody unlimited
+    series_goes_on "$home" "$reader" unlimited
     one_note "$home"
     [ "$(sha256sum <"$store")" = "$sum" ] || fail "read-only: the file changed"
 
     echo "record: random bytes in the file's place"
-    home=$(fresh_home root)
+    home=$(fresh_home "$(id -un)")
     store=$home/data/numerilo/lernstand.sqlite
     mkdir -m 0700 "$home/data/numerilo"
     head -c 65536 /dev/urandom >"$store"
     sum=$(sha256sum <"$store")
-    series_goes_on "$home" root unlimited
+    series_goes_on "$home" "$(id -un)" unlimited
     local aside=("$store".defekt-*)
     [ ${#aside[@]} -eq 1 ] && [ -f "${aside[0]}" ] || fail "random bytes: not put aside (${aside[*]})"
     [[ ${aside[0]} =~ \.defekt-[0-9]{8}-[0-9]{6}$ ]] || fail "random bytes: put aside as ${aside[0]}"
@@ -123,20 +126,20 @@ PY
         fail "random bytes: the new store lacks the learn-now task: $(XDG_DATA_HOME=$home/data "$tool" --csv)"
 
     echo "record: a folder in the file's place"
-    home=$(fresh_home root)
+    home=$(fresh_home "$(id -un)")
     store=$home/data/numerilo/lernstand.sqlite
     mkdir -p "$store"
     echo "kept" >"$store/inside"
-    series_goes_on "$home" root unlimited
+    series_goes_on "$home" "$(id -un)" unlimited
     one_note "$home"
     [ -d "$store" ] && [ "$(cat "$store/inside")" = kept ] || fail "folder: changed"
 
     echo "record: a full disk (file-size limit of 4 KiB)"
-    home=$(fresh_home root)
+    home=$(fresh_home "$(id -un)")
     store=$home/data/numerilo/lernstand.sqlite
-    series_goes_on "$home" root unlimited # makes the store with one task
+    series_goes_on "$home" "$(id -un)" unlimited # makes the store with one task
     sum=$(sha256sum <"$store")
-    series_goes_on "$home" root 4
+    series_goes_on "$home" "$(id -un)" 4
     one_note "$home"
     [ "$(sha256sum <"$store")" = "$sum" ] || fail "full disk: the file changed"
     [ "$(XDG_DATA_HOME=$home/data "$tool" --csv | wc -l)" -eq 2 ] || fail "full disk: rows lost"
@@ -151,7 +154,7 @@ inside() {
     done
     "$launcher" --launch-immediately &
     local launcher_pid=$! status=0 home
-    home=$(fresh_home root)
+    home=$(fresh_home "$(id -un)")
     (
         export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME=$home XDG_DATA_HOME=$home/data
         export XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime
