@@ -7,6 +7,7 @@
 // machine's drifting load sways both alike); judges nothing.
 
 #include "app/LearningRecord.h"
+#include "record/RecordStore.h"
 #include "series/MainWindow.h"
 #include "support/QuietFakes.h"
 #include "tasks/Series.h"
@@ -62,8 +63,10 @@ int main(int argc, char* argv[]) {
         return 1;
     auto* field = mainWindow.findChild<QLineEdit*>(QStringLiteral("resultEdit"));
     QTemporaryDir folder;
-    LearningRecord record((folder.path() + "/numerilo/lernstand.sqlite").toStdString(),
-                          [] { return std::int64_t{1781690400000}; });
+    LearningRecord record(
+        (folder.path() + "/numerilo/lernstand.sqlite").toStdString(),
+        [] { return std::int64_t{1781690400000}; }, {},
+        [](const std::string& path, std::string&) { return std::make_unique<RecordStore>(path); });
     record.openStore();
     if (!record.isOpen())
         return 1;

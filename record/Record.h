@@ -21,6 +21,14 @@ enum class AidUsed { None, Addition, Multiplication, Division };
 std::string_view aidName(AidUsed aid); // "", "addition", "multiplikation", "division"
 std::optional<AidUsed> aidFromName(std::string_view name);
 
+// $XDG_DATA_HOME/numerilo/lernstand.sqlite, or ~/.local/share/numerilo/lernstand.sqlite when
+// XDG_DATA_HOME is unset or not absolute; empty when neither that nor HOME is set.
+std::string defaultRecordPath(const char* xdgDataHome, const char* home);
+
+// Deletes the record's file with its -wal and -shm files. 0, or the error number of the first
+// removal that failed (a file that is not there is no failure).
+int removeRecordFiles(const std::string& path);
+
 // A series as it begins. Times are milliseconds since the Unix epoch.
 struct SeriesStart {
     std::int64_t startedMs = 0;

@@ -66,17 +66,6 @@ std::tm localTime(std::int64_t unixMs) {
 
 } // namespace
 
-std::string defaultRecordPath(const char* xdgDataHome, const char* home) {
-    std::string base;
-    if (xdgDataHome && xdgDataHome[0] == '/')
-        base = xdgDataHome;
-    else if (home && home[0] != '\0')
-        base = std::string(home) + "/.local/share";
-    else
-        return {};
-    return base + "/numerilo/lernstand.sqlite";
-}
-
 SchemaState schemaState(sqlite3* db, int& version) {
     version = 0;
     {

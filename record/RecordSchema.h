@@ -20,10 +20,6 @@ namespace numerilo {
 // The schema version this program writes. Version 1 had no task type per task.
 inline constexpr int kRecordSchemaVersion = 2;
 
-// $XDG_DATA_HOME/numerilo/lernstand.sqlite, or ~/.local/share/numerilo/lernstand.sqlite when
-// XDG_DATA_HOME is unset or not absolute; empty when neither that nor HOME is set.
-std::string defaultRecordPath(const char* xdgDataHome, const char* home);
-
 // The state of an open database against this program's schema.
 enum class SchemaState {
     Current, // version 2 with its tables

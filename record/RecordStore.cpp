@@ -253,33 +253,7 @@ void RecordStore::close() {
 
 int RecordStore::remove() {
     close();
-    int error = 0;
-    for (const std::string& file : {path_, path_ + kSidecars[0], path_ + kSidecars[1]})
-        if (::unlink(file.c_str()) != 0 && errno != ENOENT && error == 0)
-            error = errno;
-    return error;
-}
-
-std::string_view aidName(AidUsed aid) {
-    switch (aid) {
-    case AidUsed::Addition:
-        return "addition";
-    case AidUsed::Multiplication:
-        return "multiplikation";
-    case AidUsed::Division:
-        return "division";
-    case AidUsed::None:
-        break;
-    }
-    return "";
-}
-
-std::optional<AidUsed> aidFromName(std::string_view name) {
-    for (const AidUsed aid :
-         {AidUsed::None, AidUsed::Addition, AidUsed::Multiplication, AidUsed::Division})
-        if (aidName(aid) == name)
-            return aid;
-    return std::nullopt;
+    return removeRecordFiles(path_);
 }
 
 } // namespace numerilo

@@ -12,7 +12,7 @@
 // file that is not a database or whose pages do not read is put aside as
 // "lernstand.sqlite.defekt-YYYYMMDD-HHMMSS", never deleted, and a new one begun.
 
-#include "record/Record.h"
+#include "record/RecordBackend.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,10 +23,10 @@ struct sqlite3;
 
 namespace numerilo {
 
-class RecordStore {
+class RecordStore : public RecordBackend {
 public:
     explicit RecordStore(std::string path);
-    ~RecordStore();
+    ~RecordStore() override;
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
 
@@ -34,27 +34,27 @@ public:
 
     // Opens (or creates) the store. nowMs names a damaged file put aside. Nothing when the store
     // is ready; else what went wrong, and the store stays closed.
-    std::optional<std::string> open(std::int64_t nowMs);
-    bool isOpen() const { return db_ != nullptr; }
+    std::optional<std::string> open(std::int64_t nowMs) override;
+    bool isOpen() const override { return db_ != nullptr; }
     // The file a damaged store was put aside as by the last open; empty when none was.
-    const std::string& putAside() const { return putAside_; }
+    const std::string& putAside() const override { return putAside_; }
 
     // A new series begins; it is written with its first ended task.
-    void beginSeries(SeriesStart start);
+    void beginSeries(SeriesStart start) override;
     // Writes the task and its series' counters in one transaction. Nothing on success (also
     // while closed: there is nothing to write to), else what went wrong; the task is then lost,
     // and the store stays open for the next one.
-    std::optional<std::string> recordTask(const TaskRecord& task);
+    std::optional<std::string> recordTask(const TaskRecord& task) override;
     // The series ended now (its end stays empty when the program ends first).
-    std::optional<std::string> endSeries(std::int64_t endedMs);
+    std::optional<std::string> endSeries(std::int64_t endedMs) override;
 
     // The hard tasks, most missed and most recent first; empty while closed.
-    std::vector<HardTask> hardTasks(int limit) const;
+    std::vector<HardTask> hardTasks(int limit) const override;
 
-    void close();
+    void close() override;
     // Closes the store and deletes its file with the -wal and -shm files. 0, or the error
     // number of the first removal that failed (a file that is not there is no failure).
-    int remove();
+    int remove() override;
 
 private:
     std::optional<std::string> openFile();

@@ -6,6 +6,7 @@
 #include "app/OptionsDialog.h"
 #include "app/RecordingSwitch.h"
 #include "app/Startup.h"
+#include "record/RecordStore.h"
 #include "support/ModalDriver.h"
 #include "widgets/PlainMessage.h"
 
@@ -166,7 +167,11 @@ private slots:
         QTemporaryDir home;
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         const QString store = home.filePath("data/numerilo/lernstand.sqlite");
-        LearningRecord record(store.toStdString(), [] { return std::int64_t{1781690400000}; });
+        LearningRecord record(
+            store.toStdString(), [] { return std::int64_t{1781690400000}; }, {},
+            [](const std::string& path, std::string&) {
+                return std::make_unique<RecordStore>(path);
+            });
         record.openStore();
         QVERIFY(record.isOpen());
         record.seriesBegun({1, "Kleines Einmaleins", {}, {}});
