@@ -13,8 +13,8 @@ namespace numerilo {
 DialogPort::DialogPort(ShowPreview showPreview, std::function<void(Sound)> playSound)
     : showPreview_(std::move(showPreview)), playSound_(std::move(playSound)) {}
 
-std::string DialogPort::chooseTaskType() {
-    TaskTypeDialog dialog(mainWindow_);
+std::string DialogPort::chooseTaskType(int hardTaskCount) {
+    TaskTypeDialog dialog(mainWindow_, hardTaskCount);
     return dialog.run();
 }
 

@@ -34,7 +34,7 @@ public:
     // The window the dialogs are centred on (the main window); may be null.
     void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
-    std::string chooseTaskType() override;
+    std::string chooseTaskType(int hardTaskCount) override;
     NumberRange chooseNumberRange() override;
     bool showLearnNow(const std::string& taskText, int intervalMs) override;
     SeriesEnd showSeriesEnd(const std::string& summary, bool solutionSheet) override;

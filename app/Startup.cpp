@@ -29,16 +29,17 @@ namespace numerilo {
 
 namespace {
 
-// Sets the program icon once the window's first frame is on the screen: the frame is painted
-// and flushed within one turn of the event loop, so the icon follows at the next turn, after
-// what the window's painting itself queued for it (the benchmark's report of the frame). A
-// timer started when the window is shown would run before the window is first exposed. A
-// window that is not exposed (another desktop) gets its icon after a second all the same.
-class IconAfterFirstFrame : public QObject {
+// Runs a job once the window's first frame is on the screen: the frame is painted and flushed
+// within one turn of the event loop, so the job follows at the next turn, after what the
+// window's painting itself queued for it (the benchmark's report of the frame). A timer started
+// when the window is shown would run before the window is first exposed. For a window that is
+// not exposed (another desktop) the job runs after a second all the same.
+class AfterFirstFrame : public QObject {
 public:
-    explicit IconAfterFirstFrame(QWidget& window) : QObject(&window) {
+    AfterFirstFrame(QWidget& window, std::function<void()> job)
+        : QObject(&window), job_(std::move(job)) {
         window.installEventFilter(this);
-        QTimer::singleShot(1000, this, [this] { setIcon(); });
+        QTimer::singleShot(1000, this, [this] { run(); });
     }
 
 protected:
@@ -47,17 +48,25 @@ protected:
             watched->removeEventFilter(this);
             // The filter sees the event before the window paints: queued from the next turn,
             // the icon follows whatever the painting queues.
-            QTimer::singleShot(0, this,
-                               [this] { QTimer::singleShot(0, this, [this] { setIcon(); }); });
+            QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { run(); }); });
         }
         return false;
     }
 
 private:
-    void setIcon() {
+    void run() {
         if (done_)
             return;
         done_ = true;
+        job_();
+    }
+
+    std::function<void()> job_;
+    bool done_ = false;
+};
+
+void setIconAfterFirstFrame(QWidget& window) {
+    runAfterFirstFrame(window, [] {
         // Rendered from the SVG and prepared at build time, in the sizes a window manager is
         // given for a scalable icon.
         QIcon icon;
@@ -65,16 +74,14 @@ private:
             icon.addPixmap(
                 QPixmap::fromImage(preparedPicture(QStringLiteral("program-icon-%1").arg(size))));
         QApplication::setWindowIcon(icon);
-    }
-
-    bool done_ = false;
-};
-
-void setIconAfterFirstFrame(QWidget& window) {
-    new IconAfterFirstFrame(window);
+    });
 }
 
 } // namespace
+
+void runAfterFirstFrame(QWidget& window, std::function<void()> job) {
+    new AfterFirstFrame(window, std::move(job));
+}
 
 bool loadQtTranslations(QCoreApplication& app) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

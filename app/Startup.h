@@ -50,6 +50,10 @@ int runNumerilo(int argc, char** argv, const StartupParts& parts);
 // and so does output that cannot be written (a full disk, a closed pipe).
 std::optional<int> answerCommandLine(int argc, char** argv);
 
+// Runs job once the window's first frame has reached the screen (after a second at the latest),
+// for work that a start need not wait for.
+void runAfterFirstFrame(QWidget& window, std::function<void()> job);
+
 // Installs Qt's own German texts (buttons of message boxes, the print dialog, input boxes) and
 // makes German the default locale. False when the translations are not installed.
 bool loadQtTranslations(QCoreApplication& app);

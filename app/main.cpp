@@ -6,17 +6,23 @@
 // preview when it is asked for, the sound in the background at the child's first key or click.
 // The program ends by returning from main: the sound player closes its connection to the sound
 // server as it goes, before the process's own clean-up.
+// The learning record opens its store after the first frame; until then, and whenever it cannot,
+// the series goes on without it.
 
 #include "app/AboutDialog.h"
 #include "app/DialogPort.h"
+#include "app/LearningRecord.h"
 #include "app/ModulePreview.h"
 #include "app/OptionsDialog.h"
+#include "app/RecordingSwitch.h"
 #include "app/Startup.h"
 #include "series/MainWindow.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SoundSwitch.h"
 #include "tasks/Series.h"
 #include "widgets/FirstFrameMarker.h"
+
+#include <chrono>
 
 int main(int argc, char* argv[]) {
     using namespace numerilo;
@@ -27,15 +33,24 @@ int main(int argc, char* argv[]) {
         const auto playSound = [&sounds](Sound sound) { sounds.play(sound); };
         Series series;
         DialogPort dialogs(showPreviewFromModule, playSound);
+        LearningRecord record(userRecordPath(), [] {
+            using namespace std::chrono;
+            return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        });
 
         status = runNumerilo(argc, argv, [&]() -> QWidget* {
             sounds.prepareAtFirstInput();
             auto* mainWindow = new MainWindow(series, dialogs, playSound);
             dialogs.setMainWindow(mainWindow);
+            mainWindow->course().setLog(&record);
+            runAfterFirstFrame(*mainWindow, [&record] {
+                record.setOn(loadRecordingSwitch());
+                record.openStore();
+            });
             QObject::connect(mainWindow, &MainWindow::infoRequested, [] { showProgramInfo(); });
             QObject::connect(mainWindow, &MainWindow::optionsRequested, mainWindow,
-                             [&soundSwitch, mainWindow] {
-                                 OptionsDialog options(soundSwitch, mainWindow);
+                             [&soundSwitch, &record, mainWindow] {
+                                 OptionsDialog options(soundSwitch, &record, mainWindow);
                                  options.run();
                              });
             // The start-up benchmark's report of the first frame (NUMERILO_BENCH=1).

@@ -2,14 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Time from the Enter key to the feedback drawn, in the real main window: the key goes into
 // the entry field, the course judges the entry, and the changed window is painted and handed
-// to the display. Prints the figures for right and wrong entries; judges nothing.
+// to the display. Prints the figures for right and wrong entries, and the same with the learning
+// record writing each ended task to its store (rounds with and without it alternate, so that the
+// machine's drifting load sways both alike); judges nothing.
 
+#include "app/LearningRecord.h"
+#include "record/RecordStore.h"
 #include "series/MainWindow.h"
 #include "support/QuietFakes.h"
 #include "tasks/Series.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -57,16 +62,28 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&mainWindow))
         return 1;
     auto* field = mainWindow.findChild<QLineEdit*>(QStringLiteral("resultEdit"));
+    QTemporaryDir folder;
+    LearningRecord record(
+        (folder.path() + "/numerilo/lernstand.sqlite").toStdString(),
+        [] { return std::int64_t{1781690400000}; }, {},
+        [](const std::string& path, std::string&) { return std::make_unique<RecordStore>(path); });
+    record.openStore();
+    if (!record.isOpen())
+        return 1;
 
     std::vector<double> right;
     std::vector<double> wrong;
-    for (int round = 0; round < 200; ++round) {
+    std::vector<double> rightRecorded;
+    std::vector<double> wrongRecorded;
+    for (int round = 0; round < 400; ++round) {
+        const bool recorded = round % 4 >= 2;
+        mainWindow.course().setLog(recorded ? &record : nullptr);
         if (round % 2 == 1) {
             QTest::keyClicks(field, QString::number(series.current()->result + 1));
-            wrong.push_back(timeEnter(field));
+            (recorded ? wrongRecorded : wrong).push_back(timeEnter(field));
         }
         QTest::keyClicks(field, QString::number(series.current()->result));
-        right.push_back(timeEnter(field));
+        (recorded ? rightRecorded : right).push_back(timeEnter(field));
         // Enter again: the next task.
         QTest::keyClick(&mainWindow, Qt::Key_Return);
         QApplication::processEvents();
@@ -75,5 +92,8 @@ int main(int argc, char* argv[]) {
     // beep).
     report("right", right);
     report("wrong", wrong);
+    // The same with the learning record: a right entry ends the task and writes it.
+    report("right_recorded", rightRecorded);
+    report("wrong_recorded", wrongRecorded);
     return 0;
 }

@@ -5,8 +5,10 @@
 # machine it ran on: start-up to the first task and peak memory of numerilo against the bare Qt
 # Widgets window (bench/startup.sh), peak memory of a session with both sounds against the bare
 # window (bench/startup.sh with bench/session.py), Enter-to-feedback time
-# (build/bench/feedback_bench, run by startup.sh), worksheet PDF times (single sheet, solution sheet, a class of 30) and preview
-# opening time (bench/print_bench.sh).
+# (build/bench/feedback_bench, run by startup.sh), worksheet PDF times (single sheet, solution
+# sheet, a class of 30) and preview opening time (bench/print_bench.sh), and the learning record:
+# Enter to feedback while it records, numerilo-lernstand over a store of 100,000 tasks and that
+# store's size (bench/record_bench.sh).
 # Builds nothing: build into build/ (or the tree $NUMERILO_BUILD names) first. Prints figures
 # only, never passes or fails.
 #   bench/run.sh [starts] [print runs]      (defaults 9 and 20)
@@ -16,7 +18,7 @@ starts=${1:-9}
 print_runs=${2:-20}
 build=${NUMERILO_BUILD:-build}
 for f in numerilo bench/bare_window bench/feedback_bench bench/run_measured \
-    numerilo-aufgabenblatt numerilo-print-bench; do
+    numerilo-aufgabenblatt numerilo-print-bench numerilo-lernstand bench/record_fill; do
     f=$build/$f
     [ -x "$f" ] || { echo "$f is missing: build first" >&2; exit 1; }
 done
@@ -24,10 +26,11 @@ done
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 startup=$(bench/startup.sh "$starts" 2>/dev/null)
 printing=$(bench/print_bench.sh "$print_runs" 2>/dev/null)
+recording=$(bench/record_bench.sh 2>/dev/null)
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # The figures by name: both scripts print key=value lines; a missing one shows as "?".
-figures=$(printf '%s\n%s\n' "$startup" "$printing")
+figures=$(printf '%s\n%s\n%s\n' "$startup" "$printing" "$recording")
 value() {
     local v
     v=$(sed -n "s/^$1=//p" <<<"$figures" | head -1)
@@ -55,6 +58,15 @@ right_med=$(value feedback_right_median_ms)
 right_p95=$(value feedback_right_p95_ms)
 wrong_med=$(value feedback_wrong_median_ms)
 wrong_p95=$(value feedback_wrong_p95_ms)
+right_rec_med=$(value feedback_right_recorded_median_ms)
+right_rec_p95=$(value feedback_right_recorded_p95_ms)
+wrong_rec_med=$(value feedback_wrong_recorded_median_ms)
+wrong_rec_p95=$(value feedback_wrong_recorded_p95_ms)
+record_tasks=$(value record_tasks)
+record_bytes=$(value record_store_bytes)
+record_csv=$(value record_csv_median_ms)
+record_summary=$(value record_summary_median_ms)
+record_version=$(value record_version_median_ms)
 layout=$(value print_layout_median_ms)
 pdf_in=$(value print_pdf_median_ms)
 preview=$(value print_preview_median_ms)
@@ -92,6 +104,12 @@ echo "| Peak memory of a session: one right and one wrong answer, both sounds pl
 echo "| CPU time while idle, 5 s from 1 s after the first frame | $app_idle ms | $bare_idle ms | |"
 echo "| Enter to feedback drawn, right entry (median / 95th percentile) | $right_med / $right_p95 ms | | |"
 echo "| Enter to feedback drawn, wrong entry (median / 95th percentile) | $wrong_med / $wrong_p95 ms | | |"
+echo "| … right entry while the learning record writes the task (median / 95th percentile) | $right_rec_med / $right_rec_p95 ms | | |"
+echo "| … wrong entry with the learning record on (median / 95th percentile) | $wrong_rec_med / $wrong_rec_p95 ms | | |"
+echo "| Learning record of $record_tasks tasks: size of the store | $(mib "$(awk -v b="$record_bytes" 'BEGIN { print b / 1024 }')") | | |"
+echo "| … numerilo-lernstand --csv of it, whole process (median of 9) | $record_csv ms | | |"
+echo "| … numerilo-lernstand summary of it, whole process (median of 9) | $record_summary ms | | |"
+echo "| … numerilo-lernstand --version, whole process, for comparison | $record_version ms | | |"
 echo "| Worksheet page laid out (median) | $layout ms | | |"
 echo "| Worksheet laid out and written as PDF (median of $print_runs) | $pdf_in ms | | |"
 echo "| Worksheet PDF by numerilo-aufgabenblatt, whole process (median of $print_runs) | $pdf_tool ms | | |"

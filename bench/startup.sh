@@ -19,7 +19,7 @@
 #   as "ms KiB cpu-ms user-ms system-ms faults whole-cpu-ms session-KiB;..."),
 #   paired_ratio_<measure> (the median over the rounds of numerilo's figure divided by the bare
 #   window's of the same round), {numerilo,bare}_idle_cpu_ms, load_average,
-#   feedback_{right,wrong}_{n,median_ms,p95_ms,max_ms}.
+#   feedback_{right,wrong,right_recorded,wrong_recorded}_{n,median_ms,p95_ms,max_ms}.
 #   bench/startup.sh [rounds]     (default 9; run after building into build/ or $NUMERILO_BUILD)
 set -euo pipefail
 cd "$(dirname "$0")/.."

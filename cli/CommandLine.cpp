@@ -7,6 +7,7 @@
 #include "tasks/TaskTypes.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringDecoder>
@@ -56,7 +57,7 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList&
     if (!parser.positionalArguments().isEmpty())
         return fail(
             QString("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first()));
-    if (parser.isSet("list")) {
+    if (parser.optionNames().contains("list")) {
         for (const auto& group : catalogue()) {
             std::printf("%.*s\n", int(group.caption.size()), group.caption.data());
             for (auto type : group.types)
@@ -198,6 +199,17 @@ QStringList arguments(int argc, char** argv) {
         list.append(decoder(QByteArrayView(argv[i])));
     }
     return list;
+}
+
+int writeOutput(const QString& path, std::string_view content) {
+    const int failure = path == "-" ? writeAll(STDOUT_FILENO, content)
+                                    : writeWholeFile(QFile::encodeName(path).toStdString(), content,
+                                                     ExistingTarget::WriteInto);
+    if (failure == 0)
+        return 0;
+    return fail(QString("kann \"%1\" nicht schreiben: %2")
+                    .arg(path == "-" ? QString("Standardausgabe") : path,
+                         QString::fromStdString(writeErrorText(failure))));
 }
 
 int fail(const QString& message) {

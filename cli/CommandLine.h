@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace numerilo::cli {
@@ -63,6 +64,10 @@ std::optional<std::string> capName(const std::string& name);
 
 // The arguments exactly as given (startTool has checked that they are UTF-8), for the parser.
 QStringList arguments(int argc, char** argv);
+
+// Writes content as the whole file at path ("-": standard output) with the checked writes of
+// desktop/FileWrite; 0, or 2 with a message when the write failed.
+int writeOutput(const QString& path, std::string_view content);
 
 // Prints "numerilo-...: message" on stderr and returns exit status 2.
 int fail(const QString& message);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series/DialogRules.h"
 
+#include "common/PluralText.h"
 #include "tasks/Task.h"
 
 #include <algorithm>
@@ -13,6 +14,10 @@ void TaskTypeChoice::nodeSelected(std::string_view text, bool hasChildren) {
         chosen_.clear();
     else
         chosen_ = text;
+}
+
+std::string hardTasksEntryText(int hardTaskCount) {
+    return "Schwere Aufgaben üben (" + pluralText(hardTaskCount, "Aufgabe", "Aufgaben") + ")";
 }
 
 int clampToLimits(int value, SpinLimits limits) {

@@ -29,6 +29,9 @@ private:
     std::string chosen_;
 };
 
+// The task-type dialog's entry of the child's hard tasks: "Schwere Aufgaben üben (12 Aufgaben)".
+std::string hardTasksEntryText(int hardTaskCount);
+
 // Limits of a whole-number spin field, both included.
 struct SpinLimits {
     int min;

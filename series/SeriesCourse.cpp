@@ -4,7 +4,9 @@
 
 #include "common/PluralText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <utility>
 
 namespace numerilo {
@@ -17,11 +19,108 @@ constexpr std::string_view kFallbackType = "Addieren und Subtrahieren bis 100";
 constexpr std::string_view kWrongFirst = "Eingabe falsch!   -  Bitte noch mal nachrechnen!";
 constexpr std::string_view kWrongAgain = "Eingabe wieder falsch!   -  Letzte Chance!";
 
+AidUsed aidUsed(Aid aid) {
+    switch (aid) {
+    case Aid::Addition:
+        return AidUsed::Addition;
+    case Aid::Multiplication:
+        return AidUsed::Multiplication;
+    case Aid::Division:
+        return AidUsed::Division;
+    }
+    return AidUsed::None;
+}
+
+// True when the task comes from another type than the series' (a series of hard tasks).
+bool ownTypeOf(const Task& task, const Generator& generator) {
+    return !task.type.empty() && task.type != generator.taskType();
+}
+
+SeriesCourse::Clocks withSystemClocks(SeriesCourse::Clocks clocks) {
+    using namespace std::chrono;
+    if (!clocks.steadyMs)
+        clocks.steadyMs = [] {
+            return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+        };
+    if (!clocks.wallMs)
+        clocks.wallMs = [] {
+            return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        };
+    return clocks;
+}
+
 } // namespace
 
 SeriesCourse::SeriesCourse(Series& series, SeriesScreen& screen, SeriesDialogs& dialogs,
                            PlaySound playSound)
-    : series_(series), screen_(screen), dialogs_(dialogs), playSound_(std::move(playSound)) {}
+    : series_(series), screen_(screen), dialogs_(dialogs), playSound_(std::move(playSound)),
+      clocks_(withSystemClocks({})) {}
+
+void SeriesCourse::setLog(SeriesLog* log, Clocks clocks) {
+    log_ = log;
+    clocks_ = withSystemClocks(std::move(clocks));
+    if (log_ && seriesOpen_)
+        log_->seriesBegun(seriesStart_);
+}
+
+void SeriesCourse::beginSeries() {
+    Generator& generator = series_.generator();
+    if (generator.taskType() == kCaptionHardTasks) {
+        std::vector<Task> given;
+        for (const HardTask& hard :
+             log_ ? log_->hardTasks(Series::kTaskCount) : std::vector<HardTask>{}) {
+            Task task(hard.operand1, hard.operand2, hard.result, hard.sign);
+            task.type = hard.taskType;
+            given.push_back(std::move(task));
+        }
+        generator.setGivenTasks(std::move(given));
+    } else {
+        generator.setGivenTasks({});
+    }
+    seriesStart_ = SeriesStart{clocks_.wallMs(), generator.taskType(), {}, {}};
+    if (parseTimesTableCaption(generator.taskType())) {
+        seriesStart_.rangeFrom = generator.rangeFrom();
+        seriesStart_.rangeTo = generator.rangeTo();
+    }
+    seriesOpen_ = true;
+    if (log_)
+        log_->seriesBegun(seriesStart_);
+}
+
+void SeriesCourse::endSeries() {
+    if (seriesOpen_ && log_)
+        log_->seriesEnded(clocks_.wallMs());
+    seriesOpen_ = false;
+}
+
+void SeriesCourse::taskEnded(bool solved) {
+    const Task* task = series_.current();
+    if (!log_ || !task)
+        return;
+    TaskRecord record;
+    record.position = series_.currentIndex() + 1;
+    record.operand1 = task->operand1;
+    record.sign = task->sign;
+    record.operand2 = task->operand2;
+    record.result = task->result;
+    record.tries = static_cast<int>(wrongEntries_.size()) + (solved ? 1 : 0);
+    record.wrongEntries = wrongEntries_;
+    record.solved = solved;
+    record.learnNow = !solved;
+    record.aid = aidUsed_;
+    record.milliseconds = std::max<std::int64_t>(0, clocks_.steadyMs() - shownAtMs_);
+    record.endedMs = clocks_.wallMs();
+    record.taskType = task->type;
+    log_->taskEnded(record);
+}
+
+int SeriesCourse::seriesResultDigits() const {
+    const Generator& generator = series_.generator();
+    int digits = resultDigits(generator.taskType());
+    for (const std::string& type : generator.givenTypes())
+        digits = std::max(digits, resultDigits(type));
+    return digits;
+}
 
 void SeriesCourse::play(Sound sound) {
     if (playSound_)
@@ -44,7 +143,8 @@ std::string SeriesCourse::summary(int taskCount, int solvedCount) {
 }
 
 void SeriesCourse::start() {
-    screen_.setDisplaySize(kStartDisplaySize, resultDigits(series_.generator().taskType()));
+    beginSeries();
+    screen_.setDisplaySize(kStartDisplaySize, seriesResultDigits());
     nextTask();
     // The field starts empty, so Enter starts disabled.
     screen_.setEnterEnabled(!entry_.empty());
@@ -57,6 +157,12 @@ void SeriesCourse::nextTask() {
     }
     const Task& task = series_.presentNext();
     phase_ = Phase::Asking;
+    wrongEntries_.clear();
+    aidUsed_ = AidUsed::None;
+    shownAtMs_ = clocks_.steadyMs();
+    // The tasks of the child's hard tasks come from several types: Hilfe where the task's has it.
+    if (ownTypeOf(task, series_.generator()))
+        screen_.setHelpVisible(displayFor(task.type).helpVisible);
     screen_.showTask(std::to_string(task.operand1) + " " + task.sign + " " +
                      std::to_string(task.operand2) + " =");
     screen_.focusEntry();
@@ -78,7 +184,9 @@ void SeriesCourse::checkEntry() {
         screen_.showSolved(std::to_string(task->result));
         screen_.showPicture(Picture::Ant);
         play(Sound::Right);
+        taskEnded(true);
     } else {
+        wrongEntries_.push_back(entry);
         phase_ = Phase::Asking;
         screen_.showWrong(std::string(series_.wrongTries() >= 1 ? kWrongAgain : kWrongFirst));
         screen_.beep();
@@ -88,6 +196,7 @@ void SeriesCourse::checkEntry() {
     }
     // The third wrong try has given the task up: the child learns it, and the next one comes.
     if (series_.wrongTries() >= kMaxWrongTries) {
+        taskEnded(false);
         showLearnNow();
         nextTask();
     }
@@ -98,6 +207,7 @@ void SeriesCourse::showLearnNow() {
 }
 
 void SeriesCourse::finishSeries() {
+    endSeries();
     const SeriesEnd end = dialogs_.showSeriesEnd(
         summary(static_cast<int>(series_.tasks().size()), series_.solvedCount()),
         series_.solutionSheet());
@@ -105,6 +215,7 @@ void SeriesCourse::finishSeries() {
     series_.setSolutionSheet(end.solutionSheet);
     if (end.choice == SeriesEndChoice::NewTasks) {
         series_.clear();
+        beginSeries();
         nextTask();
         play(Sound::Right);
     } else if (end.choice == SeriesEndChoice::Print) {
@@ -112,6 +223,7 @@ void SeriesCourse::finishSeries() {
         series_.fillUp();
         dialogs_.showPreview("Aufgabenblatt", series_);
         series_.clear();
+        beginSeries();
         nextTask();
     } else {
         screen_.close();
@@ -119,22 +231,31 @@ void SeriesCourse::finishSeries() {
 }
 
 void SeriesCourse::askTaskType() {
-    std::string result = dialogs_.chooseTaskType();
+    const int hardTaskCount = log_ ? static_cast<int>(log_->hardTasks(-1).size()) : 0;
+    std::string result = dialogs_.chooseTaskType(hardTaskCount);
     Generator& generator = series_.generator();
     if (result == kCaptionEinmaleinsEinerZahl) {
         const NumberRange range = dialogs_.chooseNumberRange();
         generator.setTimesTable(range.number, range.from, range.to);
         result = timesTableCaption(range.number, range.from, range.to);
     }
+    endSeries();
     series_.clear();
     generator.setTaskType(result.empty() ? kFallbackType : result);
-    nextTask();
-    play(Sound::Right);
+    beginSeries();
     // The table looks at the dialog's answer, so an empty answer gets the default display;
     // the entry fits the results of the type drawn.
-    const Display display = displayFor(result);
-    screen_.setDisplaySize(display.size, resultDigits(generator.taskType()));
-    screen_.setHelpVisible(display.helpVisible);
+    nextTask();
+    play(Sound::Right);
+    Display display = displayFor(result);
+    // A series of hard tasks takes the smallest display of the types it draws from.
+    for (const std::string& type : generator.givenTypes())
+        display.size = std::min(display.size, displayFor(type).size);
+    screen_.setDisplaySize(display.size, seriesResultDigits());
+    const Task* first = series_.current();
+    screen_.setHelpVisible(first && ownTypeOf(*first, generator)
+                               ? displayFor(first->type).helpVisible
+                               : display.helpVisible);
 }
 
 void SeriesCourse::openAid(Aid aid) {
@@ -142,6 +263,8 @@ void SeriesCourse::openAid(Aid aid) {
     const std::optional<int> number =
         task ? dialogs_.openAid(aid, task->operand1, task->operand2, task->sign)
              : dialogs_.openAid(aid, 0, 0, std::string());
+    if (task && phase_ == Phase::Asking)
+        aidUsed_ = aidUsed(aid);
     if (phase_ == Phase::Asking && number && *number > 0)
         screen_.showEntry(std::to_string(*number));
 }

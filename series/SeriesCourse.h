@@ -10,14 +10,19 @@
 // for its result, or solved) and the entry field's text, which the screen hands in. It tells
 // the screen what to show through SeriesScreen and opens dialogs through SeriesDialogs, so
 // the Qt window (MainWindow) just forwards its events here, and tests drive it with fakes.
+//
+// Every series, and every task the moment it ends, is reported to the learning record
+// (SeriesLog) when there is one; a series of the child's hard tasks draws its tasks from it.
 
 #include "common/Sound.h"
 #include "series/SeriesPorts.h"
 #include "tasks/Series.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numerilo {
 
@@ -40,7 +45,18 @@ public:
 
     enum class Phase { Asking, Solved };
 
+    // The learning record's clocks, in milliseconds: a steady one for the time a task took and
+    // the wall clock (since the Unix epoch) for when things happened.
+    struct Clocks {
+        std::function<std::int64_t()> steadyMs;
+        std::function<std::int64_t()> wallMs;
+    };
+
     SeriesCourse(Series& series, SeriesScreen& screen, SeriesDialogs& dialogs, PlaySound playSound);
+
+    // The learning record from now on (none: nothing is reported), told at once of the series
+    // on screen. Clocks left empty are the system's.
+    void setLog(SeriesLog* log, Clocks clocks = {});
 
     // The window is ready: display size 52 and the first task.
     void start();
@@ -88,6 +104,15 @@ private:
     void finishSeries();
     void askTaskType();
     void play(Sound sound);
+    // A new series begins (its type set, no task yet): its hard tasks are drawn from the
+    // record, and the record is told.
+    void beginSeries();
+    // The series on screen ends; the record is told.
+    void endSeries();
+    // The current task ended; the record is told.
+    void taskEnded(bool solved);
+    // The most digits a result of the series has.
+    int seriesResultDigits() const;
 
     Series& series_;
     SeriesScreen& screen_;
@@ -95,6 +120,15 @@ private:
     PlaySound playSound_;
     Phase phase_ = Phase::Asking;
     std::string entry_;
+
+    SeriesLog* log_ = nullptr;
+    Clocks clocks_;
+    SeriesStart seriesStart_;
+    bool seriesOpen_ = false;
+    // The current task as the record wants it.
+    std::vector<int> wrongEntries_;
+    AidUsed aidUsed_ = AidUsed::None;
+    std::int64_t shownAtMs_ = 0;
 };
 
 } // namespace numerilo

@@ -6,9 +6,12 @@
 // dialog port implement them; tests use fakes.
 
 #include "aids/Aid.h"
+#include "record/Record.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace numerilo {
 
@@ -73,8 +76,9 @@ class SeriesDialogs {
 public:
     virtual ~SeriesDialogs() = default;
 
-    // Task-type dialog: the chosen type caption, or an empty text.
-    virtual std::string chooseTaskType() = 0;
+    // Task-type dialog: the chosen type caption, or an empty text. With hard tasks
+    // (hardTaskCount > 0) it offers their series too, chosen as kCaptionHardTasks.
+    virtual std::string chooseTaskType(int hardTaskCount) = 0;
     // Number-range dialog: the values of its spin fields when it closed.
     virtual NumberRange chooseNumberRange() = 0;
     // Learn-now dialog showing taskText; "Weiter" appears after intervalMs.
@@ -87,6 +91,20 @@ public:
                                        const std::string& sign) = 0;
     // The print preview of the named document, laid out from series.
     virtual void showPreview(const std::string& documentName, const Series& series) = 0;
+};
+
+// The learning record as the series sees it: what begins and ends, and the child's hard tasks.
+// The program's record keeps it in its store; without one nothing is kept.
+class SeriesLog {
+public:
+    virtual ~SeriesLog() = default;
+
+    virtual void seriesBegun(const SeriesStart& start) = 0;
+    // A task ended: answered right, or shown to learn after the third wrong entry.
+    virtual void taskEnded(const TaskRecord& task) = 0;
+    virtual void seriesEnded(std::int64_t endedMs) = 0;
+    // The hard tasks, most missed and most recent first; limit < 0 for all.
+    virtual std::vector<HardTask> hardTasks(int limit) = 0;
 };
 
 } // namespace numerilo

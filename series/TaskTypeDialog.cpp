@@ -5,16 +5,23 @@
 #include "ui_TaskTypeDialog.h"
 
 #include <QAccessible>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
 namespace numerilo {
 
-TaskTypeDialog::TaskTypeDialog(QWidget* parent)
+TaskTypeDialog::TaskTypeDialog(QWidget* parent, int hardTaskCount)
     : FixedDialog(parent), ui_(std::make_unique<::Ui::TaskTypeDialog>()) {
     ui_->setupUi(this);
     fixSize();
+    if (hardTaskCount > 0) {
+        // A leaf of its own below the five groups, drawn as a task type is.
+        hardTasksItem_ = new QTreeWidgetItem(ui_->typeTree);
+        hardTasksItem_->setText(0, QString::fromStdString(hardTasksEntryText(hardTaskCount)));
+        hardTasksItem_->setIcon(0, QIcon(QStringLiteral(":/assets/dlg-tree-leaf.svg")));
+    }
 
     connect(ui_->typeTree, &QTreeWidget::itemSelectionChanged, this,
             &TaskTypeDialog::selectionMoved);
@@ -78,7 +85,9 @@ void TaskTypeDialog::keyPressEvent(QKeyEvent* event) {
 void TaskTypeDialog::selectionMoved() {
     const auto selected = ui_->typeTree->selectedItems();
     QTreeWidgetItem* node = selected.isEmpty() ? nullptr : selected.first();
-    if (node)
+    if (node && node == hardTasksItem_)
+        choice_.nodeSelected(kCaptionHardTasks, false);
+    else if (node)
         choice_.nodeSelected(node->text(0).toStdString(), node->childCount() > 0);
     else
         choice_.nodeSelected({}, true);

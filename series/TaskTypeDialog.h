@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Task-type dialog: the catalogue as a tree of groups and task types; run() returns the
-// caption of the chosen type, or an empty text. The tree's nodes are part of the form.
+// caption of the chosen type, or an empty text. The tree's nodes are part of the form; when the
+// child has hard tasks, one more entry below the groups offers their series (kCaptionHardTasks).
 
 #include "series/DialogRules.h"
 #include "widgets/FixedDialog.h"
 
 #include <memory>
 #include <string>
+
+class QTreeWidgetItem;
 
 namespace Ui {
 class TaskTypeDialog;
@@ -20,7 +23,8 @@ class TaskTypeDialog : public FixedDialog {
     Q_OBJECT
 
 public:
-    explicit TaskTypeDialog(QWidget* parent = nullptr);
+    // hardTaskCount: the child's hard tasks; their entry is shown when there is one at least.
+    explicit TaskTypeDialog(QWidget* parent = nullptr, int hardTaskCount = 0);
     ~TaskTypeDialog() override;
 
     // Runs the dialog modally. The chosen caption when it closed through OK or a double click
@@ -40,6 +44,7 @@ private:
     void tellCurrentNode();
 
     std::unique_ptr<::Ui::TaskTypeDialog> ui_;
+    QTreeWidgetItem* hardTasksItem_ = nullptr;
     TaskTypeChoice choice_;
 };
 

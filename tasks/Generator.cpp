@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/Generator.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -44,8 +45,38 @@ void Generator::setTimesTable(std::int32_t number, std::int32_t from, std::int32
     rangeTo_ = to;
 }
 
+void Generator::setGivenTasks(std::vector<Task> tasks) {
+    givenTypes_.clear();
+    nextGivenType_ = 0;
+    for (const Task& task : tasks)
+        if (!task.type.empty() &&
+            std::find(givenTypes_.begin(), givenTypes_.end(), task.type) == givenTypes_.end())
+            givenTypes_.push_back(task.type);
+    std::reverse(tasks.begin(), tasks.end());
+    given_ = std::move(tasks);
+}
+
 Task Generator::next() {
-    return byRule(ruleFor(taskType_));
+    if (!given_.empty()) {
+        Task task = std::move(given_.back());
+        given_.pop_back();
+        return task;
+    }
+    // A type of the given tasks, in turn, for a caption that is no type of its own.
+    std::string type = taskType_;
+    if (!givenTypes_.empty() && !isCatalogueType(taskType_) && !parseTimesTableCaption(taskType_)) {
+        type = givenTypes_[nextGivenType_++ % givenTypes_.size()];
+        if (const auto table = parseTimesTableCaption(type)) {
+            // Its own times table; the generator's settings stay as they were.
+            const std::int32_t multiplier = table->from + random_.draw(table->to - table->from + 1);
+            Task task = multiply(multiplier, table->number);
+            task.type = type;
+            return task;
+        }
+    }
+    Task task = byRule(ruleFor(type));
+    task.type = std::move(type);
+    return task;
 }
 
 Task Generator::byRule(TaskRule rule) {

@@ -55,7 +55,14 @@ public:
     // The next task of several numbers begins a fresh round (a new series does this).
     void startNewRound() { roundLeft_.clear(); }
 
-    // Draws one new task of the task type.
+    // Tasks given in advance (the child's hard tasks): next() hands them out in this order
+    // before it draws any. Once they are used up, a task type whose caption names no rule of its
+    // own draws by the rules of the given tasks' types in turn. An empty list ends both.
+    void setGivenTasks(std::vector<Task> tasks);
+    const std::vector<std::string>& givenTypes() const { return givenTypes_; }
+
+    // Draws one new task of the task type (or hands out the next given task); the task carries
+    // the caption of the type whose rule drew it.
     Task next();
 
 private:
@@ -74,6 +81,9 @@ private:
     // The numbers of timesNumbers_ still due in the current round, and the list they came from.
     std::vector<std::int32_t> roundLeft_;
     std::vector<std::int32_t> roundOf_;
+    std::vector<Task> given_;             // still to hand out, the next one last
+    std::vector<std::string> givenTypes_; // the given tasks' types, each once, in order
+    std::size_t nextGivenType_ = 0;
 };
 
 } // namespace numerilo

@@ -33,6 +33,8 @@ public:
     std::int32_t result;
     std::string sign; // "+", "-", "•" or ":"
     bool solved = false;
+    // The caption of the type whose rule drew it; empty for a task made by hand.
+    std::string type;
 };
 
 } // namespace numerilo

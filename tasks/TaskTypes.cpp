@@ -3,6 +3,7 @@
 #include "tasks/TaskTypes.h"
 
 #include <array>
+#include <charconv>
 
 namespace numerilo {
 
@@ -124,6 +125,27 @@ bool isCatalogueType(std::string_view caption) {
 std::string timesTableCaption(int number, int from, int to) {
     return std::string(kCaptionEinmaleinsDerZahl) + " " + std::to_string(number) + " (" +
            std::to_string(from) + " bis " + std::to_string(to) + ")";
+}
+
+std::optional<TimesTable> parseTimesTableCaption(std::string_view caption) {
+    const std::string_view head = kCaptionEinmaleinsDerZahl;
+    if (!caption.starts_with(head) || caption.size() < head.size() + 2)
+        return std::nullopt;
+    // Three numbers in their places; the caption made from them must be the same text.
+    int values[3] = {0, 0, 0};
+    const char* at = caption.data() + head.size() + 1;
+    const char* end = caption.data() + caption.size();
+    for (int& value : values) {
+        while (at < end && (*at < '0' || *at > '9'))
+            ++at;
+        const auto [next, ec] = std::from_chars(at, end, value);
+        if (ec != std::errc())
+            return std::nullopt;
+        at = next;
+    }
+    if (timesTableCaption(values[0], values[1], values[2]) != caption)
+        return std::nullopt;
+    return TimesTable{values[0], values[1], values[2]};
 }
 
 std::string timesTablesCaption(const std::vector<int>& numbers, int from, int to) {

@@ -5,6 +5,7 @@
 // tree, the rule that draws its tasks, the display size of the main window and whether the
 // Hilfe button is shown. A type is identified by its caption, compared exactly.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -88,6 +89,14 @@ bool isCatalogueType(std::string_view caption);
 // The composed caption of the times table of one number, e.g.
 // "Einmaleins der Zahl 9 (1 bis 10)".
 std::string timesTableCaption(int number, int from, int to);
+
+// The number and the range of a caption made by timesTableCaption; none for any other text.
+struct TimesTable {
+    int number;
+    int from;
+    int to;
+};
+std::optional<TimesTable> parseTimesTableCaption(std::string_view caption);
 
 // The caption of the times tables of several numbers, in the order given, e.g.
 // "Einmaleins der Zahlen 3, 4, 7 (1 bis 10)"; for a single number the caption of its times table.

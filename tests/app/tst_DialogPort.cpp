@@ -94,7 +94,7 @@ void TestDialogPort::centredBorderlessModal() {
     DialogPort port(printJob, {});
     port.setMainWindow(mainWindow);
     whenShown(check);
-    port.chooseTaskType();
+    port.chooseTaskType(0);
     whenShown(check);
     port.chooseNumberRange();
     whenShown(check);
@@ -213,7 +213,7 @@ void TestDialogPort::dialogsInTheOrderOfASeries() {
         shown->findChild<QTreeWidget*>("typeTree")->topLevelItem(0)->setExpanded(true);
         doubleClickNode(shown, "Einmaleins einer Zahl");
     });
-    const std::string type = port.chooseTaskType();
+    const std::string type = port.chooseTaskType(0);
     QCOMPARE(type, std::string(kCaptionEinmaleinsEinerZahl));
 
     whenShown([](QDialog* shown) {

@@ -4,7 +4,9 @@
 // real message boxes against a temporary home folder.
 
 #include "app/OptionsDialog.h"
+#include "app/RecordingSwitch.h"
 #include "app/Startup.h"
+#include "record/RecordStore.h"
 #include "support/ModalDriver.h"
 #include "widgets/PlainMessage.h"
 
@@ -87,7 +89,7 @@ private slots:
         SoundSwitch sound;
         OptionsDialog dialog(sound);
         QCOMPARE(dialog.windowTitle(), "Numerilo");
-        QCOMPARE(dialog.size(), QSize(382, 218));
+        QCOMPARE(dialog.size(), QSize(382, 282));
         QCOMPARE(soundCheckBox(dialog)->text(), " Sound einschalten");
         QCOMPARE(shortcutButtonOf(dialog)->toolTip(),
                  "Programmsymbol\nzum Starten des Programms anlegen");
@@ -156,6 +158,78 @@ private slots:
         again.run();
         QVERIFY(QDir(home.filePath("Desktop")).entryList(QDir::Files).isEmpty());
         QCOMPARE(no.unexpected, 0);
+    }
+
+    // The record's switch: taken over with OK and kept for the next start; without a record its
+    // controls are disabled. Deleting asks once: No keeps the record, Yes removes the file with
+    // its journal, and a new one begins while recording is on.
+    void learningRecord() {
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        const QString store = home.filePath("data/numerilo/lernstand.sqlite");
+        LearningRecord record(
+            store.toStdString(), [] { return std::int64_t{1781690400000}; }, {},
+            [](const std::string& path, std::string&) {
+                return std::make_unique<RecordStore>(path);
+            });
+        record.openStore();
+        QVERIFY(record.isOpen());
+        record.seriesBegun({1, "Kleines Einmaleins", {}, {}});
+        TaskRecord task;
+        task.operand1 = 3;
+        task.operand2 = 4;
+        task.result = 12;
+        task.sign = "•";
+        task.tries = 2;
+        task.wrongEntries = {13};
+        task.solved = true;
+        record.taskEnded(task);
+        QCOMPARE(record.hardTasks(-1).size(), 1u);
+
+        SoundSwitch sound;
+        {
+            OptionsDialog disabled(sound);
+            QVERIFY(!part<QCheckBox>(disabled, "recordCheckBox")->isEnabled());
+            QVERIFY(!part<QPushButton>(disabled, "deleteRecordButton")->isEnabled());
+        }
+        QVERIFY(loadRecordingSwitch());
+        OptionsDialog off(sound, &record);
+        QTimer::singleShot(0, &off, [&] {
+            QVERIFY(part<QCheckBox>(off, "recordCheckBox")->isChecked());
+            part<QCheckBox>(off, "recordCheckBox")->setChecked(false);
+            QTest::mouseClick(part<QPushButton>(off, "okButton"), Qt::LeftButton);
+        });
+        QVERIFY(off.run());
+        QVERIFY(!record.isOn());
+        QVERIFY(!record.isOpen());
+        QVERIFY(record.hardTasks(-1).empty());
+        QVERIFY(!loadRecordingSwitch());
+        QVERIFY(saveRecordingSwitch(true));
+        record.setOn(true);
+        QVERIFY(record.isOpen());
+
+        for (const bool yes : {false, true}) {
+            OptionsDialog dialog(sound, &record);
+            QString question;
+            ModalDriver driver({
+                [&](QWidget*) {
+                    QTest::mouseClick(part<QPushButton>(dialog, "deleteRecordButton"),
+                                      Qt::LeftButton);
+                },
+                [&](QWidget* box) {
+                    question = messageText(box);
+                    clickButton(box, yes ? "&Ja" : "&Nein");
+                    QTimer::singleShot(300, &dialog, [&] { dialog.close(); });
+                },
+            });
+            dialog.run();
+            QCOMPARE(driver.unexpected, 0);
+            QCOMPARE(question, "Den Lernstand wirklich löschen?\nAlle aufgezeichneten Aufgaben "
+                               "gehen verloren.");
+            QCOMPARE(record.hardTasks(-1).size(), yes ? 0u : 1u);
+        }
+        QVERIFY(!QFile::exists(store + "-wal") || record.isOpen());
+        QVERIFY(record.isOpen()); // a new, empty record
     }
 };
 

@@ -90,7 +90,10 @@ public:
     int tasksAtPreview = 0;
     bool solutionSheetAtPreview = false;
 
-    std::string chooseTaskType() override {
+    int hardTaskCountShown = -1;
+
+    std::string chooseTaskType(int hardTaskCount) override {
+        hardTaskCountShown = hardTaskCount;
         log << "type";
         if (taskTypes.empty())
             return {};
@@ -129,6 +132,25 @@ public:
         log << "preview " + QString::fromStdString(name);
         tasksAtPreview = static_cast<int>(series.tasks().size());
         solutionSheetAtPreview = series.solutionSheet();
+    }
+};
+
+// The learning record: remembers what it is told and hands out scripted hard tasks.
+class FakeLog : public SeriesLog {
+public:
+    std::vector<SeriesStart> begun;
+    std::vector<TaskRecord> tasks;
+    std::vector<std::int64_t> ended;
+    std::vector<HardTask> hard;
+
+    void seriesBegun(const SeriesStart& start) override { begun.push_back(start); }
+    void taskEnded(const TaskRecord& task) override { tasks.push_back(task); }
+    void seriesEnded(std::int64_t endedMs) override { ended.push_back(endedMs); }
+    std::vector<HardTask> hardTasks(int limit) override {
+        auto list = hard;
+        if (limit >= 0 && std::ssize(list) > limit)
+            list.resize(static_cast<std::size_t>(limit));
+        return list;
     }
 };
 
@@ -244,6 +266,11 @@ private slots:
     void solvedTaskTakesOnlyEnter();
     void infoAndOptionsAfterTheirSounds();
     void beforeStart();
+    void recordsEveryEndedTask_data();
+    void recordsEveryEndedTask();
+    void recordsSeriesBeginAndEnd();
+    void recordsAidAndTime();
+    void hardTaskSeries();
 };
 
 void TestSeriesCourse::start() {
@@ -720,6 +747,150 @@ void TestSeriesCourse::beforeStart() {
     QCOMPARE(f.dialogs.aidTask, std::string("0  0"));
     QVERIFY(f.series.tasks().empty());
     QCOMPARE(f.series.wrongTotal() + f.series.solvedCount() + f.series.presentedCount(), 0);
+}
+
+// Each ended task reaches the record with its tries and wrong entries, at the moment it ends;
+// the task on screen does not.
+void TestSeriesCourse::recordsEveryEndedTask_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("recorded"); // tries/wrong entries/solved or learn-now
+    QTest::newRow("right at once") << "RN" << QStringList{"1//solved"};
+    QTest::newRow("right at the second try") << "WRN" << QStringList{"2/+1/solved"};
+    QTest::newRow("right at the third try") << "WWRN" << QStringList{"3/+1;+1/solved"};
+    QTest::newRow("learn-now after three wrong") << "WWW" << QStringList{"3/+1;+1;+1/learn-now"};
+    QTest::newRow("two tasks, the third on screen")
+        << "RNWRNW" << QStringList{"1//solved", "2/+1/solved"};
+    QTest::newRow("an empty entry is a wrong try") << "ERN" << QStringList{"2/empty/solved"};
+}
+
+void TestSeriesCourse::recordsEveryEndedTask() {
+    QFETCH(QString, script);
+    QFETCH(QStringList, recorded);
+    Fixture f;
+    FakeLog log;
+    f.course.setLog(&log);
+    f.course.start();
+    // The wrong entries are the result plus one: written as "+1" to keep the table short.
+    std::vector<int> results;
+    for (QChar step : script) {
+        if (step == 'R' || step == 'W')
+            if (results.size() < static_cast<std::size_t>(f.series.currentIndex() + 1))
+                results.push_back(f.result());
+        f.run(step);
+    }
+    QStringList found;
+    for (const TaskRecord& t : log.tasks) {
+        QStringList wrong;
+        for (int entry : t.wrongEntries)
+            wrong << (entry == -1                                         ? "empty"
+                      : entry == results[std::size_t(t.position - 1)] + 1 ? "+1"
+                                                                          : "?");
+        found << QString("%1/%2/%3")
+                     .arg(t.tries)
+                     .arg(wrong.join(';'))
+                     .arg(t.solved     ? "solved"
+                          : t.learnNow ? "learn-now"
+                                       : "neither");
+        const Task& task = f.series.tasks()[std::size_t(t.position - 1)];
+        QCOMPARE(t.operand1, task.operand1);
+        QCOMPARE(t.operand2, task.operand2);
+        QCOMPARE(t.result, task.result);
+        QCOMPARE(t.sign, task.sign);
+        QCOMPARE(t.taskType, "Kleines Einmaleins");
+    }
+    QCOMPARE(found, recorded);
+}
+
+void TestSeriesCourse::recordsSeriesBeginAndEnd() {
+    Fixture f;
+    FakeLog log;
+    std::int64_t wall = 5000;
+    f.course.setLog(&log, {[] { return std::int64_t{0}; }, [&wall] { return wall; }});
+    f.course.start();
+    QCOMPARE(log.begun.size(), 1u);
+    QCOMPARE(log.begun[0].startedMs, 5000);
+    QCOMPARE(log.begun[0].taskType, "Kleines Einmaleins");
+    QVERIFY(!log.begun[0].rangeFrom);
+    // Another type in the middle of a series ends it and begins the next, with its range.
+    wall = 9000;
+    f.dialogs.taskTypes = {std::string(kCaptionEinmaleinsEinerZahl)};
+    f.dialogs.numberRange = {7, 2, 12};
+    f.run("R");
+    f.course.chooseTaskType();
+    QCOMPARE(log.ended, std::vector<std::int64_t>{9000});
+    QCOMPARE(log.begun.size(), 2u);
+    QCOMPARE(log.begun[1].taskType, "Einmaleins der Zahl 7 (2 bis 12)");
+    QCOMPARE(log.begun[1].rangeFrom, 2);
+    QCOMPARE(log.begun[1].rangeTo, 12);
+    // The end of a full series, then new tasks: ended once, begun anew.
+    f.dialogs.choices = {SeriesEndChoice::NewTasks};
+    for (int i = 0; i < Series::kTaskCount; ++i)
+        f.run("RN");
+    QCOMPARE(log.ended.size(), 2u);
+    QCOMPARE(log.begun.size(), 3u);
+    QCOMPARE(log.tasks.back().position, Series::kTaskCount);
+    // A log set while a series runs hears of that series at once.
+    FakeLog late;
+    f.course.setLog(&late);
+    QCOMPARE(late.begun.size(), 1u);
+}
+
+void TestSeriesCourse::recordsAidAndTime() {
+    Fixture f;
+    FakeLog log;
+    std::int64_t steady = 100;
+    f.course.setLog(&log, {[&steady] { return steady; }, [] { return std::int64_t{42}; }});
+    f.course.start();
+    steady = 3600;
+    f.course.openAid(Aid::Multiplication);
+    f.run("RN");
+    steady = 4000;
+    f.run("WWW");
+    QCOMPARE(log.tasks.size(), 2u);
+    QCOMPARE(log.tasks[0].aid, AidUsed::Multiplication);
+    QCOMPARE(log.tasks[0].milliseconds, 3500);
+    QCOMPARE(log.tasks[0].endedMs, 42);
+    QCOMPARE(log.tasks[1].aid, AidUsed::None);
+    QCOMPARE(log.tasks[1].milliseconds, 400);
+}
+
+// The hard tasks come first, in the record's order, then tasks of the types they came from; the
+// series and each task are recorded with the types they belong to, and the dialog is told how
+// many hard tasks there are.
+void TestSeriesCourse::hardTaskSeries() {
+    Fixture f;
+    FakeLog log;
+    log.hard = {{7, "•", 8, 56, "Kleines Einmaleins", 3, 1},
+                {56, ":", 7, 8, "Dividieren bis 100", 2, 1},
+                {450, "+", 380, 830, "Addieren und Subtrahieren bis 1000", 1, 1}};
+    f.course.setLog(&log);
+    f.course.start();
+    f.dialogs.taskTypes = {std::string(kCaptionHardTasks)};
+    f.course.chooseTaskType();
+    QCOMPARE(f.dialogs.hardTaskCountShown, 3);
+    QCOMPARE(f.screen.taskType, "Schwere Aufgaben");
+    QCOMPARE(log.begun.back().taskType, "Schwere Aufgaben");
+    QCOMPARE(f.screen.resultDigits, 4); // the results of the addition type reach 1000
+    QCOMPARE(f.screen.task, "7 • 8 =");
+    QVERIFY(!f.screen.helpVisible); // the small times table has no Hilfe
+    f.run("RN");
+    QCOMPARE(f.screen.task, "56 : 7 =");
+    QVERIFY(!f.screen.helpVisible);
+    f.run("RN");
+    QCOMPARE(f.screen.task, "450 + 380 =");
+    QVERIFY(f.screen.helpVisible);
+    // The display of the type with the longest tasks.
+    QCOMPARE(f.screen.displaySize, 42);
+    f.run("RN");
+    QCOMPARE(log.tasks[1].taskType, "Dividieren bis 100");
+    // The rest by the rules of those types, in turn.
+    for (int i = 0; i < 6; ++i) {
+        const Task& task = *f.series.current();
+        QCOMPARE(task.type, log.hard[std::size_t(i % 3)].taskType);
+        f.run("RN");
+    }
+    f.series.fillUp();
+    QCOMPARE(f.series.tasks().size(), std::size_t(Series::kTaskCount));
 }
 
 QTEST_APPLESS_MAIN(TestSeriesCourse)

@@ -67,6 +67,8 @@ private slots:
     void closingReturnsEmpty();
     void escapeDoesNothing();
     void borderlessAndModal();
+    void hardTasksEntry_data();
+    void hardTasksEntry();
 };
 
 // The stored tree: five groups with their task types in catalogue order, group and leaf
@@ -245,6 +247,39 @@ void TestTaskTypeDialog::borderlessAndModal() {
     whenShown([&](QDialog* shown) { modal = shown->isModal(); });
     dialog.run();
     QVERIFY(modal);
+}
+
+// With hard tasks, one more leaf below the five groups, its count in its text, drawn as a task
+// type; chosen by keyboard it answers the hard tasks' caption. Without, the tree is the catalogue.
+void TestTaskTypeDialog::hardTasksEntry_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << QString();
+    QTest::newRow("one") << 1 << "Schwere Aufgaben üben (1 Aufgabe)";
+    QTest::newRow("many") << 17 << "Schwere Aufgaben üben (17 Aufgaben)";
+}
+
+void TestTaskTypeDialog::hardTasksEntry() {
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    TaskTypeDialog dialog(nullptr, count);
+    QTreeWidget* tree = treeOf(&dialog);
+    const int groups = int(numerilo::catalogue().size());
+    QCOMPARE(tree->topLevelItemCount(), groups + (count > 0 ? 1 : 0));
+    if (count == 0)
+        return;
+    QTreeWidgetItem* entry = tree->topLevelItem(groups);
+    QCOMPARE(entry->text(0), text);
+    QCOMPARE(entry->childCount(), 0);
+    QCOMPARE(entry->icon(0).pixmap(16, 16).toImage(),
+             tree->topLevelItem(0)->child(0)->icon(0).pixmap(16, 16).toImage());
+    whenShown([&](QDialog* shown) {
+        QTest::keyClick(treeOf(shown), Qt::Key_End);
+        QCOMPARE(treeOf(shown)->selectedItems().value(0)->text(0), text);
+        QVERIFY(okButton(shown)->isEnabled());
+        QTest::keyClick(treeOf(shown), Qt::Key_Return);
+    });
+    QCOMPARE(dialog.run(), std::string(numerilo::kCaptionHardTasks));
 }
 
 QTEST_MAIN(TestTaskTypeDialog)

@@ -24,7 +24,7 @@ public:
     int seriesEndShown = 0;
     int aidsOpened = 0;
 
-    std::string chooseTaskType() override {
+    std::string chooseTaskType(int) override {
         ++taskTypeAsked;
         return taskType;
     }

@@ -578,6 +578,55 @@ private slots:
         for (const auto& [v, c] : counts)
             checkShare(c, 60000, 1.0 / 6, "R(6)");
     }
+
+    // The caption of a times table of one number reads back to its three numbers; any other
+    // text, also one that only looks alike, reads as none.
+    void timesTableCaptionReadsBack() {
+        const auto table = parseTimesTableCaption(timesTableCaption(17, 3, 25));
+        QVERIFY(table);
+        QCOMPARE(table->number, 17);
+        QCOMPARE(table->from, 3);
+        QCOMPARE(table->to, 25);
+        for (const char* other :
+             {"Kleines Einmaleins", "Einmaleins der Zahl", "Einmaleins der Zahl 7",
+              "Einmaleins der Zahl 7 (1 bis 10) ", "Einmaleins der Zahl 07 (1 bis 10)",
+              "Einmaleins der Zahlen 3, 4 (1 bis 10)", "Schwere Aufgaben"})
+            QVERIFY2(!parseTimesTableCaption(other), other);
+    }
+
+    // Given tasks come first, in their order and with their own types; then every task is drawn
+    // by the given types' rules in turn (a times table of one number by its own numbers), and
+    // the generator's own settings stay. An empty list ends both.
+    void givenTasksThenTheirTypes() {
+        Generator generator(5);
+        generator.setTaskType("Schwere Aufgaben");
+        Task first(7, 8, 56, kSignTimes);
+        first.type = "Kleines Einmaleins";
+        Task second(14, 3, 42, kSignTimes);
+        second.type = timesTableCaption(3, 11, 20);
+        generator.setGivenTasks({first, second});
+        QCOMPARE(generator.next().text(), std::string("7 • 8 = 56"));
+        const Task handed = generator.next();
+        QCOMPARE(handed.text(), std::string("14 • 3 = 42"));
+        QCOMPARE(handed.type, timesTableCaption(3, 11, 20));
+        for (int i = 0; i < 20; ++i) {
+            const Task task = generator.next();
+            QCOMPARE(task.type,
+                     i % 2 == 0 ? std::string("Kleines Einmaleins") : timesTableCaption(3, 11, 20));
+            if (i % 2 == 1) {
+                QCOMPARE(task.operand2, 3);
+                QVERIFY(task.operand1 >= 11 && task.operand1 <= 20);
+            }
+        }
+        QCOMPARE(generator.timesNumber(), 0);
+        generator.setGivenTasks({});
+        QCOMPARE(generator.next().type, std::string("Schwere Aufgaben"));
+        // A type of its own draws by its own rule even with types given.
+        generator.setTaskType("Dividieren bis 100");
+        generator.setGivenTasks({first});
+        generator.next();
+        QCOMPARE(generator.next().type, std::string("Dividieren bis 100"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestGenerator)
