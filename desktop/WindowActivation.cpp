@@ -57,6 +57,34 @@ void requestActive(xcb_connection_t* connection, xcb_window_t root, xcb_window_t
                XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, event);
 }
 
+// With the desktop shown, the window manager keeps the windows hidden and brings none forward;
+// a start of the program ends that mode, as starting any program from the desktop does.
+void leaveShowingDesktop(xcb_connection_t* connection, xcb_window_t root) {
+    const xcb_atom_t showingDesktop = internAtom(connection, "_NET_SHOWING_DESKTOP");
+    if (showingDesktop == XCB_ATOM_NONE)
+        return;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, root, showingDesktop, XCB_ATOM_CARDINAL, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    bool showing = false;
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, xcb_get_property_value(reply), sizeof value);
+        showing = value != 0;
+    }
+    std::free(reply);
+    if (!showing)
+        return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = root;
+    event.type = showingDesktop;
+    event.data.data32[0] = 0;
+    sendToRoot(connection, root,
+               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, event);
+}
+
 // Ends the start-up notification: "remove: ID=<id>" in 20-byte pieces, the closing NUL
 // included, the id quoted with '"' and '\' escaped.
 void endLaunch(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
@@ -87,16 +115,28 @@ void endLaunch(xcb_connection_t* connection, xcb_window_t root, xcb_window_t win
 
 } // namespace
 
-void activateWindow(QWidget& window, const LaunchTokens& launch) {
-    if (QGuiApplication::platformName() == "wayland" && !launch.activationToken.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", launch.activationToken); // taken by the next activation
-    window.activateWindow();
+QByteArray waylandActivationToken(const LaunchTokens& launch) {
+    if (!launch.activationToken.isEmpty())
+        return launch.activationToken;
+    // Launchers that know only the X11 protocol (GIO among them) hand the compositor's token
+    // over as the start-up identifier; a "_TIME<n>" ending belongs to X11 alone.
+    const qsizetype at = launch.startupId.lastIndexOf("_TIME");
+    return at < 0 ? launch.startupId : launch.startupId.left(at);
+}
 
+void activateWindow(QWidget& window, const LaunchTokens& launch) {
+    if (QGuiApplication::platformName() == "wayland") {
+        if (const QByteArray token = waylandActivationToken(launch); !token.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", token); // taken by the next activation
+    }
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr)
-        return;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    const xcb_screen_t* screen =
+        connection != nullptr ? xcb_setup_roots_iterator(xcb_get_setup(connection)).data : nullptr;
+    // Before the activation, on the same connection, so the window manager sees them in order.
+    if (screen != nullptr)
+        leaveShowingDesktop(connection, screen->root);
+    window.activateWindow();
     if (screen == nullptr)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());

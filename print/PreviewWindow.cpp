@@ -7,6 +7,7 @@
 #include "print/PreviewGlyphs.h"
 #include "print/PrintJob.h"
 #include "print/PrintRuns.h"
+#include "widgets/OwnPalette.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,7 +40,10 @@ constexpr int kZoomRightMargin = 5;
 PreviewWindow::PreviewWindow(PrintJob& printJob, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<::Ui::PreviewWindow>()), printJob_(printJob) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A dialog of the main window for the window manager too (WM_TRANSIENT_FOR): minimised and
+    // brought back with it, never left alone above a window that takes no input.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    useOwnPalette(*this);
 
     ui_->closeButton->setIcon(previewIcon(PreviewGlyph::Close));
     ui_->printButton->setIcon(previewIcon(PreviewGlyph::Print));

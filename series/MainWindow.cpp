@@ -5,12 +5,14 @@
 #include "series/BoardShape.h"
 #include "tasks/SpokenText.h"
 #include "widgets/Fonts.h"
+#include "widgets/OwnPalette.h"
 
 #include "ui_MainWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -90,6 +92,12 @@ bool isEditingKey(const QKeyEvent& key) {
     return false;
 }
 
+// Enter held down repeats by itself. Only a separate press is a try or brings the next task:
+// a held key must not judge an empty field of a task the child has not seen yet.
+bool isRepeatedEnter(const QKeyEvent& key) {
+    return key.isAutoRepeat() && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+}
+
 // Fonts in the form give their height in pixels through the widget property "pixelSize". The
 // face and the size are set in one go.
 void applyPixelSize(QWidget* widget) {
@@ -160,6 +168,7 @@ MainWindow::MainWindow(Series& series, SeriesDialogs& dialogs, SeriesCourse::Pla
         ui_->setupUi(this);
         QApplication::setFont(applicationFont);
     }
+    useOwnPalette(*this);
     // The display controls take the display size from the course's start below. The message
     // is empty until a wrong entry: its font is set with its first text.
     for (auto* child : findChildren<QWidget*>()) {
@@ -490,12 +499,32 @@ void MainWindow::openOptions() {
 }
 
 void MainWindow::close() {
+    closing_ = true;
     QWidget::close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // Only the end-of-series dialog ends the program; it comes after the window manager's
+    // request has been answered, so the request is not held up by the dialog.
+    event->ignore();
+    if (closePending_)
+        return;
+    closePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        closePending_ = false;
+        course_.close();
+    });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->resultEdit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (isRepeatedEnter(*key))
+            return true;
         // Editing keys are no typed characters, whatever character the window system gives
         // them: the field does them while the task asks for its result (pasted text still
         // meets its digits-only validator), and, like a key typed, they clear the message.
@@ -537,6 +566,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (isRepeatedEnter(*event)) {
+        event->accept();
+        return;
+    }
     // Keys that reach the window itself while no control has the focus. The entry rules
     // apply to the entry field's keys alone, so only a solved task hears them.
     const QList<uint> chars = event->text().toUcs4();

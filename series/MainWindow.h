@@ -78,6 +78,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window manager's close (Alt+F4, the window list) goes the close button's way.
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -116,8 +118,10 @@ private:
     QRegion deviceShape_;  // the board's outline in device pixels (ratio above 1)
     QRegion appliedShape_; // the outline the native window got
     bool watchingScreen_ = false;
-    int taskRight_ = 0;                               // right edge of the task label
-    int resultTop_ = 0;                               // top of the result label at the display size
+    bool closing_ = false;      // the course ends the program: the window closes for real
+    bool closePending_ = false; // a close asked of the window waits for the course
+    int taskRight_ = 0;         // right edge of the task label
+    int resultTop_ = 0;         // top of the result label at the display size
     int entryLimit_ = SeriesCourse::kResultMaxLength; // digits the entry field takes by typing
     // Moving the window by its background: armed by the press, then by the window manager or,
     // where it will not, by the window itself (Own).

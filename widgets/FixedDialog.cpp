@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/FixedDialog.h"
 
+#include "widgets/OwnPalette.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QRadioButton>
 
 namespace numerilo {
 
@@ -30,11 +35,18 @@ FixedDialog::FixedDialog(QWidget* parent, Frame frame, Placement placement)
 
 void FixedDialog::fixSize() {
     setFixedSize(size());
+    useOwnPalette(*this);
 }
 
 void FixedDialog::showEvent(QShowEvent* event) {
     if (frame_ == Frame::Own && placement_ == Placement::Centred)
         centreOverParent(this);
+    useOwnPalette(*this);
+    // Installing twice keeps one filter.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+            button->installEventFilter(this);
+    }
     QDialog::showEvent(event);
 }
 
@@ -44,6 +56,20 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// GNOME's and Xfce's settings make Enter toggle a check box as Space does, and the dialog
+// never hears it. In these dialogs Enter is the default button's key on every desktop.
+bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace numerilo

@@ -174,6 +174,8 @@ private slots:
     void seventhDigitRefused();
     void enterFollowsText();
     void rightThenEnterKeyGoesOn();
+    void heldEnterIsNoTry();
+    void windowManagerCloseGoesThroughSeriesEnd();
     void wrongEntryByKeyboard();
     void paste_data();
     void paste();
@@ -367,6 +369,57 @@ void TestMainWindow::rightThenEnterKeyGoesOn() {
     QCOMPARE(w.series.wrongTotal(), 0);
     QCOMPARE(w.series.presentedCount(), 2);
     Q_UNUSED(task);
+}
+
+// Enter held down: X11 and Wayland send the repeats as presses marked as repeated.
+void TestMainWindow::heldEnterIsNoTry() {
+    Window w;
+    const auto repeat = [&](QWidget* target, Qt::Key key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(target, &down);
+    };
+    QTest::keyClicks(w.ui.resultEdit, w.right());
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
+    QCOMPARE(w.series.solvedCount(), 1);
+    // Held on: neither the next task nor a try, wherever the repeats land.
+    for (int i = 0; i < 5; ++i) {
+        repeat(w.ui.resultEdit, Qt::Key_Return);
+        repeat(&w.window, Qt::Key_Enter);
+    }
+    QCOMPARE(w.series.tasks().size(), 1u);
+    QVERIFY(w.ui.resultEdit->isHidden());
+    // A separate press goes on; repeats then judge nothing on the new task.
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
+    QCOMPARE(w.series.tasks().size(), 2u);
+    for (int i = 0; i < 5; ++i)
+        repeat(w.ui.resultEdit, Qt::Key_Return);
+    QCOMPARE(w.series.wrongTotal(), 0);
+    QCOMPARE(w.dialogs.learnNowShown, 0);
+    QCOMPARE(w.ui.messageLabel->text(), QString());
+    // A separate press on the empty field still is a try.
+    QTest::keyClick(w.ui.resultEdit, Qt::Key_Return);
+    QCOMPARE(w.series.wrongTotal(), 1);
+}
+
+// Alt+F4 or the window list's close: the series ends as by the close button, with its
+// dialog; the window stays until that dialog ends the program.
+void TestMainWindow::windowManagerCloseGoesThroughSeriesEnd() {
+    Window w;
+    w.dialogs.seriesEndChoice = SeriesEndChoice::NewTasks;
+    QWidget& widget = w.window;
+    QVERIFY(!widget.close());
+    QVERIFY(!widget.close()); // asked twice before the course answers: one dialog
+    QVERIFY(widget.isVisible());
+    QTRY_COMPARE(w.dialogs.seriesEndShown, 1);
+    QTest::qWait(0);
+    QCOMPARE(w.dialogs.seriesEndShown, 1);
+    QCOMPARE(w.sounds, (QStringList{"richtig", "richtig"})); // the close's sound, the new series'
+    QVERIFY(widget.isVisible());
+    // "Beenden" closes it.
+    w.dialogs.seriesEndChoice = SeriesEndChoice::End;
+    QVERIFY(!widget.close());
+    QTRY_VERIFY(!widget.isVisible());
+    QCOMPARE(w.dialogs.seriesEndShown, 2);
 }
 
 void TestMainWindow::wrongEntryByKeyboard() {
