@@ -40,13 +40,6 @@ def log(text):
 
 from numerilo_atspi import Mismatch  # noqa: E402  (a difference, or a wait that timed out)
 
-SESSION_FAILED = 75  # exit status: the accessibility session failed; orca.sh tries a new one
-
-
-class SessionFailed(Exception):
-    """Orca heard nothing at all from the program: a failed session, tried again."""
-
-
 def run_orca(log_path):
     """Runs Orca's own start-up as /usr/bin/orca does, with two differences: it does not look
     for other copies of Orca of the same user on this machine (other checks or people may run
@@ -95,6 +88,12 @@ def speech_lines(path):
     return found
 
 
+def time_of_day(epoch):
+    """Seconds since midnight, local time, as Orca's debug log gives its lines' times."""
+    local = time.localtime(epoch)
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + epoch % 1
+
+
 def spoken_task(shown):
     """'7 • 8 =' as the program names it for a screen reader: '7 mal 8 gleich'."""
     m = re.fullmatch(r"(\d+) ([+\-•:]) (\d+) =", shown)
@@ -126,10 +125,9 @@ class Session:
         self.orca = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--orca",
                                       self.orca_log], stdout=open(os.path.join(
                                           outdir, "orca.out"), "w"), stderr=subprocess.STDOUT)
+        # Orca speaks once it listens to every application: the program starts right after, as
+        # when a child starts it from a desktop whose screen reader has just come up.
         self.hear("Orca to start and speak", lambda t: True, timeout=60)
-        # As on a desktop, where the screen reader runs long before the program starts: its
-        # listeners are known to the accessibility registry before the program asks for them.
-        time.sleep(3)
         self.program = program
         self.program_log = open(os.path.join(outdir, "numerilo.log"), "w")
         self.start_program()
@@ -220,23 +218,18 @@ class Session:
                          visible=False)
         return found[0].get_name() if found else None
 
-    def heard_nothing_from_program(self):
-        """True when Orca's log shows no event from the program at all: the accessibility
-        session failed (now and then under Xvfb), not the program."""
+    def heard_from_program(self):
+        """Whether Orca's log shows any event of the program at all, for the message of a
+        silent start."""
         with open(self.orca_log, encoding="utf-8", errors="replace") as f:
-            return "in [application | numerilo]" not in f.read()
+            return "in [application | numerilo]" in f.read()
 
-    def reactivate(self):
-        """Takes the keyboard away from the program's window and gives it back, as a window
-        switch does."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
-                                "--name", "^BKS Numerilo"], capture_output=True, text=True,
-                               timeout=10).stdout.split()
-        if not found:
-            raise Mismatch("the main window is not on the screen")
-        subprocess.run(["xdotool", "windowminimize", "--sync", found[-1]], timeout=10)
-        time.sleep(0.5)
-        subprocess.run(["xdotool", "windowactivate", "--sync", found[-1]], timeout=10)
+    def weiter_showing(self):
+        """The learn-now window's 'Weiter' button is on the screen (read from the tree)."""
+        from numerilo_atspi import Atspi, find_all
+        self._alive()
+        self.app.clear_cache()
+        return bool(find_all(self.app, role=Atspi.Role.PUSH_BUTTON, name="Weiter"))
 
     def type(self, text):
         """Types at a child's pace: Orca looks at the events of each key before the next."""
@@ -286,18 +279,13 @@ def steps(session):
     first = session.task(1)
     log(f"task 1 on the screen: {first}")
     never_before_solved(session, first)
+    # A start in which Orca hears nothing is a fault of the program: there is no second try.
     try:
-        session.hear("the first task in words", lambda t: spoken_task(first) in t, timeout=15)
+        session.hear("the first task in words", lambda t: spoken_task(first) in t)
     except Mismatch as error:
-        # Should the window's first activation go unheard, a child would switch windows.
-        log(f"{error}; activating the window once more")
-        session.reactivate()
-        try:
-            session.hear("the first task in words", lambda t: spoken_task(first) in t)
-        except Mismatch:
-            if session.heard_nothing_from_program():
-                raise SessionFailed("Orca received no event at all from the program") from None
-            raise
+        heard = ("it received events of the program" if session.heard_from_program() else
+                 "it received no event at all from the program")
+        raise Mismatch(f"{error} ({heard})") from None
     session.quiet(3)
 
     # Three wrong answers: two messages, then the learn-now window with the result.
@@ -312,17 +300,27 @@ def steps(session):
     session.quiet()
     session.forbidden = []  # the learn-now window gives the result on purpose
     session.type(wrong)
+    # The 15 seconds count from the key that opens the window: "Weiter" may not come earlier,
+    # and comes within a second after.
+    pressed = time.monotonic()
+    pressed_of_day = time_of_day(time.time())
     session.key("Return")
-    opened, _ = session.hear_text("the learn-now window", "Eingabe 3 x falsch!")
+    session.hear_text("the learn-now window", "Eingabe 3 x falsch!")
     session.hear("the task of the learn-now window with its result",
                  lambda t: f"{spoken_task(first)} {solve(first)}" in t, same_line=True)
-    when, _ = session.hear("'Weiter' once the 15 seconds are over",
-                           lambda t: "Weiter" in t, timeout=LEARN_NOW_S + SPEECH_TIMEOUT)
-    # Qt's timer may fire a little early (up to 5 %); the line of the opening is logged late.
-    if when - opened < LEARN_NOW_S - 2.0:
-        raise Mismatch(f"'Weiter' was said {when - opened:.1f} s after the learn-now window "
-                       "opened, before the 15 seconds were over")
-    log(f"'Weiter' said {when - opened:.1f} s after the learn-now window opened")
+    session.wait_for("'Weiter' on the screen", session.weiter_showing,
+                     timeout=LEARN_NOW_S + SPEECH_TIMEOUT, interval=0.02)
+    shown = time.monotonic() - pressed
+    log(f"'Weiter' shown {shown:.2f} s after the key that opened the learn-now window")
+    if not LEARN_NOW_S <= shown <= LEARN_NOW_S + 1.0:
+        raise Mismatch(f"'Weiter' was shown {shown:.2f} s after the learn-now window was "
+                       f"opened, not between {LEARN_NOW_S:.1f} s and {LEARN_NOW_S + 1.0:.1f} s")
+    when, _ = session.hear("'Weiter' once the 15 seconds are over", lambda t: "Weiter" in t)
+    said = (when - pressed_of_day) % 86400
+    log(f"'Weiter' said {said:.2f} s after the key")
+    if said < LEARN_NOW_S:
+        raise Mismatch(f"'Weiter' was said {said:.2f} s after the learn-now window was opened, "
+                       "before the 15 seconds were over")
     session.quiet()
     session.key("space")
 
@@ -416,9 +414,6 @@ def main():
     try:
         session = Session(program, outdir)
         steps(session)
-    except SessionFailed as error:
-        log(f"the session failed: {error}")
-        status = SESSION_FAILED
     except Mismatch as error:
         log(f"FAILED: {error}")
         status = 1
