@@ -23,11 +23,10 @@ python=/usr/bin/python3
 source tests/system/lib/session.sh
 
 inside() {
-    # The accessibility bus of this session; Qt joins it because it is told to.
+    # The accessibility bus of this session; the program joins it by itself.
     "$launcher" --launch-immediately &
     local launcher_pid=$!
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    unset AT_SPI_BUS_ADDRESS
+    unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
     local status=0
     "$python" tests/system/child_run.py "$program" || status=$?
     kill "$launcher_pid" 2>/dev/null || true

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 program=$build/numerilo
 [ -x "$program" ] || { echo "orca: missing $program (build first)"; exit 1; }
-for tool in Xvfb dbus-run-session xdotool openbox pulseaudio pactl localedef orca \
+for tool in Xvfb dbus-run-session dbus-send xdotool openbox pulseaudio pactl localedef orca \
     speech-dispatcher espeak-ng; do
     command -v "$tool" >/dev/null || { echo "orca: $tool is not installed"; exit 1; }
 done
@@ -50,8 +50,8 @@ inside() {
     pids+=($!)
     local status=0
     if poll 30 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; then
-        export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-        unset AT_SPI_BUS_ADDRESS
+        # Nothing tells the program to join the accessibility bus: it does so by itself.
+        unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
         "$python" tests/system/orca_run.py "$program" "$ORCA_OUT" || status=$?
     else
         echo "orca: the speech service did not come up"

@@ -3,12 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A child who cannot see the screen works Numerilo with the real screen reader Orca.
 
-Starts Orca and the program, types answers with real key events (xdotool) and reads back what
-Orca sent to speech: the speech lines of Orca's debug log. Asserts, in order: the first task is
-said in words; a wrong answer's message; the third wrong answer's learn-now text with the result;
-"Weiter" when it appears after 15 seconds; the next task; a right answer with its result; the
-task after it; the end-of-series summary with the chosen way on (the series ended early with
-the close key) and the program's end. The result of a task is never said before it is solved.
+Starts the program, switches the screen reader on as a desktop does while the program runs
+(its switch on the accessibility bus, then Orca), types answers with real key events (xdotool)
+and reads back what Orca sent to speech: the speech lines of Orca's debug log. Asserts, in
+order: the first task is said in words; a wrong answer's message; the third wrong answer's
+learn-now text with the result; "Weiter" when it appears, 15 to 16 seconds after the key that
+opened the window; the next task; a right answer with its result; the task after it; the
+end-of-series summary with the chosen way on (the series ended early with the close key) and
+the program's end; the first task of a new start while Orca runs. The result of a task is
+never said before it is solved. A start in which Orca hears nothing fails: there is no second
+try.
 The tasks themselves are read from the accessibility tree, to know the right answers.
 
 Usage: orca_run.py PROGRAM OUTDIR   (inside an X server with a window manager, a D-Bus session,
@@ -122,15 +126,20 @@ class Session:
         self.orca_log = os.path.join(outdir, "orca.log")
         self.heard = 0  # speech lines looked at so far
         self.forbidden = []  # (pattern, why): what must not be said from now on
-        self.orca = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--orca",
-                                      self.orca_log], stdout=open(os.path.join(
-                                          outdir, "orca.out"), "w"), stderr=subprocess.STDOUT)
-        # Orca speaks once it listens to every application: the program starts right after, as
-        # when a child starts it from a desktop whose screen reader has just come up.
-        self.hear("Orca to start and speak", lambda t: True, timeout=60)
+        # The program runs first; then the screen reader is switched on, as the desktop does it:
+        # its switch on the accessibility bus, then Orca itself. (The program is started once
+        # more at the end, while Orca runs.)
         self.program = program
         self.program_log = open(os.path.join(outdir, "numerilo.log"), "w")
         self.start_program()
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:ScreenReaderEnabled",
+                        "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL, timeout=10)
+        self.orca = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--orca",
+                                      self.orca_log], stdout=open(os.path.join(
+                                          outdir, "orca.out"), "w"), stderr=subprocess.STDOUT)
+        self.hear("Orca to start and speak", lambda t: True, timeout=60)
 
     def start_program(self):
         from numerilo_atspi import Atspi, find_app
@@ -391,6 +400,14 @@ def steps(session):
     if status != 0:
         raise Mismatch(f"the program ended with status {status}")
     log("the program ended with status 0")
+
+    # Started again while the screen reader runs: its first task is said without a key.
+    session.start_program()
+    again = session.task(1)
+    log(f"task 1 of a start with the screen reader on: {again}")
+    never_before_solved(session, again)
+    session.hear("the first task of a start with the screen reader on",
+                 lambda t: spoken_task(again) in t)
 
 
 def main():
