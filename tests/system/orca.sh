@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 program=$build/numerilo
 [ -x "$program" ] || { echo "orca: missing $program (build first)"; exit 1; }
-for tool in Xvfb dbus-run-session dbus-send xdotool openbox pulseaudio pactl localedef orca \
+for tool in Xvfb dbus-run-session dbus-send xdotool xprop openbox pulseaudio pactl localedef orca \
     speech-dispatcher espeak-ng; do
     command -v "$tool" >/dev/null || { echo "orca: $tool is not installed"; exit 1; }
 done
@@ -41,6 +41,10 @@ inside() {
     pids+=($!)
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
+    # The window manager manages the screen once it names itself on the root window.
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    local status=0
+    poll 10 wm_ready || { echo "orca: the window manager did not come up"; status=1; }
     "$launcher" --launch-immediately &
     pids+=($!)
     poll 10 pactl info >/dev/null 2>&1 || echo "orca: the audio server did not come up"
@@ -48,14 +52,14 @@ inside() {
     # service it starts itself is not up within its own bound, which a loaded machine misses.
     speech-dispatcher --run-single --timeout 0 >"$work/speech-dispatcher.log" 2>&1 &
     pids+=($!)
-    local status=0
-    if poll 30 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; then
+    if [ "$status" -eq 0 ] && ! poll 30 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; then
+        echo "orca: the speech service did not come up"
+        status=1
+    fi
+    if [ "$status" -eq 0 ]; then
         # Nothing tells the program to join the accessibility bus: it does so by itself.
         unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
         "$python" tests/system/orca_run.py "$program" "$ORCA_OUT" || status=$?
-    else
-        echo "orca: the speech service did not come up"
-        status=1
     fi
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
