@@ -281,6 +281,12 @@ def answer_wrong_three_times(program, number, task, shots_wanted):
 
     # The learn-now window: the task with its result, 15 seconds without a way forward.
     dialog = program.get("the learn-now window", role=Atspi.Role.DIALOG, name="Lerne jetzt")
+    # The button, hidden until the time is up; its state alone is read while it is waited for,
+    # so that the moment it shows is seen at once.
+    hidden = find_all(dialog, role=Atspi.Role.PUSH_BUTTON, name="Weiter", visible=False)
+    if len(hidden) != 1:
+        raise Mismatch(f"learn-now: {len(hidden)} buttons 'Weiter' in the window")
+    weiter = hidden[0]
     program.focus("Lerne jetzt")
     expect("learn-now: task with result", program.get(
         "the task with its result", role=Atspi.Role.LABEL,
@@ -294,10 +300,11 @@ def answer_wrong_three_times(program, number, task, shots_wanted):
     program.key("space")
 
     def weiter_shown():
+        if showing(weiter):
+            return True
         if not showing(dialog) or program.proc.poll() is not None:
             raise Mismatch("learn-now: a key closed the window before the time was up")
-        return program.find("the learn-now 'Weiter' button", role=Atspi.Role.PUSH_BUTTON,
-                            name="Weiter")
+        return False
 
     wait_for("the learn-now 'Weiter' button", weiter_shown,
              timeout=LEARN_NOW_MS / 1000 + 10, interval=0.02)

@@ -42,7 +42,7 @@ def log(text):
     print(f"[orca {time.strftime('%H:%M:%S')}] {text}", flush=True)
 
 
-from numerilo_atspi import Mismatch  # noqa: E402  (a difference, or a wait that timed out)
+from numerilo_atspi import Mismatch, showing  # noqa: E402  (Mismatch: a difference, or a timeout)
 
 def run_orca(log_path):
     """Runs Orca's own start-up as /usr/bin/orca does, with two differences: it does not look
@@ -191,9 +191,19 @@ class Session:
     def hear_text(self, what, part, timeout=SPEECH_TIMEOUT, same_line=False):
         return self.hear(what, lambda t: part.lower() in t.lower(), timeout, same_line)
 
-    def quiet(self, seconds=1.5):
-        """Lets Orca finish what it is saying, so the next key is not taken for an echo."""
-        time.sleep(seconds)
+    def quiet(self, seconds=1.5, bound=15.0):
+        """Waits until Orca has said nothing new for the given seconds (within bound), so that
+        the next key is not taken for an echo of what it is saying."""
+        end = time.monotonic() + bound
+        said = len(self.lines())
+        since = time.monotonic()
+        while time.monotonic() < end:
+            time.sleep(0.1)
+            now = len(self.lines())
+            if now != said:
+                said, since = now, time.monotonic()
+            elif time.monotonic() - since >= seconds:
+                return
 
     # --- the program -----------------------------------------------------------------------
     def task(self, number):
@@ -233,12 +243,18 @@ class Session:
         with open(self.orca_log, encoding="utf-8", errors="replace") as f:
             return "in [application | numerilo]" in f.read()
 
-    def weiter_showing(self):
-        """The learn-now window's 'Weiter' button is on the screen (read from the tree)."""
+    def learn_now_button(self):
+        """The learn-now window's 'Weiter' button, shown or not yet; None while the window is
+        not open. Its state alone is then read while it is waited for: one question to the
+        program, so that the moment it shows is seen at once."""
         from numerilo_atspi import Atspi, find_all
         self._alive()
         self.app.clear_cache()
-        return bool(find_all(self.app, role=Atspi.Role.PUSH_BUTTON, name="Weiter"))
+        dialogs = find_all(self.app, role=Atspi.Role.DIALOG, name="Lerne jetzt")
+        if len(dialogs) != 1:
+            return None
+        found = find_all(dialogs[0], role=Atspi.Role.PUSH_BUTTON, name="Weiter", visible=False)
+        return found[0] if len(found) == 1 else None
 
     def type(self, text):
         """Types at a child's pace: Orca looks at the events of each key before the next."""
@@ -314,10 +330,11 @@ def steps(session):
     pressed = time.monotonic()
     pressed_of_day = time_of_day(time.time())
     session.key("Return")
+    weiter = session.wait_for("the learn-now window", session.learn_now_button)
     session.hear_text("the learn-now window", "Eingabe 3 x falsch!")
     session.hear("the task of the learn-now window with its result",
                  lambda t: f"{spoken_task(first)} {solve(first)}" in t, same_line=True)
-    session.wait_for("'Weiter' on the screen", session.weiter_showing,
+    session.wait_for("'Weiter' on the screen", lambda: session._alive() and showing(weiter),
                      timeout=LEARN_NOW_S + SPEECH_TIMEOUT, interval=0.02)
     shown = time.monotonic() - pressed
     log(f"'Weiter' shown {shown:.2f} s after the key that opened the learn-now window")

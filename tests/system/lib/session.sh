@@ -26,6 +26,8 @@ private_runtime() {
 # with_x_server GEOMETRY COMMAND...: runs COMMAND with DISPLAY set to a new Xvfb screen of the
 # given size (e.g. 1024x768x24). A display number that another server holds makes the new one
 # end at once (its lock file names the server that holds it); the next number is taken then.
+# The server does not reset when its last client leaves (as the first check of it here, or the
+# accessibility bus setting its property, do): a client that connects during a reset is refused.
 with_x_server() {
     local geometry=$1
     shift
@@ -36,7 +38,7 @@ with_x_server() {
         xdpyinfo -display ":$number" >/dev/null 2>&1; }
     settled() { ours || ! kill -0 "$server" 2>/dev/null; }
     for _ in $(seq 20); do
-        Xvfb ":$number" -screen 0 "$geometry" -nolisten tcp 2>"$dir/xvfb.log" &
+        Xvfb ":$number" -screen 0 "$geometry" -nolisten tcp -noreset 2>"$dir/xvfb.log" &
         server=$!
         poll 30 settled
         ours && break
