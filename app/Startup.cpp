@@ -83,6 +83,11 @@ void runAfterFirstFrame(QWidget& window, std::function<void()> job) {
     new AfterFirstFrame(window, std::move(job));
 }
 
+void joinAccessibilityBusAlways() {
+    if (!qEnvironmentVariableIsSet(kAccessibilityAlwaysOn))
+        qputenv(kAccessibilityAlwaysOn, "1");
+}
+
 bool loadQtTranslations(QCoreApplication& app) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto* translator = new QTranslator(&app);
@@ -141,6 +146,7 @@ int runNumerilo(int argc, char** argv, const StartupParts& parts) {
     const LaunchTokens launch = LaunchTokens::fromEnvironment();
     // A write beyond the file-size limit fails and is reported instead of ending the program.
     reportFileSizeLimitAsError();
+    joinAccessibilityBusAlways();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("de.numerilo.Numerilo");
     loadQtTranslations(app);

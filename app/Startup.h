@@ -3,7 +3,8 @@
 #pragma once
 // Start-up of the program, in this order:
 //   0. --help and --version are answered, without a screen; the program then ends;
-//   1. the application object, Qt's German texts and the program icon;
+//   1. the application object, on the accessibility bus whenever the session has one, Qt's
+//      German texts and the program icon;
 //   2. the program password (a refusal ends here);
 //   3. the application title "BKS Numerilo (F)";
 //   4. the single-instance guard: a later start asks the running one to come to the front,
@@ -53,6 +54,16 @@ std::optional<int> answerCommandLine(int argc, char** argv);
 // Runs job once the window's first frame has reached the screen (after a second at the latest),
 // for work that a start need not wait for.
 void runAfterFirstFrame(QWidget& window, std::function<void()> job);
+
+// The program joins the session's accessibility bus at its start whenever the session has one,
+// as the desktop's own programs do, not only when a screen reader was on before it started: Qt
+// looks at the desktop's screen-reader switch once, when the application object is made, and
+// never again, so a screen reader switched on later (or started after the program) would hear
+// nothing of it for the whole session. Without listeners on the bus the program sends nothing.
+// An environment that sets QT_LINUX_ACCESSIBILITY_ALWAYS_ON itself is left as it is. Called
+// before the application object exists.
+inline constexpr char kAccessibilityAlwaysOn[] = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+void joinAccessibilityBusAlways();
 
 // Installs Qt's own German texts (buttons of message boxes, the print dialog, input boxes) and
 // makes German the default locale. False when the translations are not installed.

@@ -4,6 +4,7 @@
 
 #include "app/ProgramInfo.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace numerilo;
@@ -13,7 +14,11 @@ class TestProgramInfo : public QObject {
 private slots:
     void nameAndVersion() {
         QCOMPARE(productName(), "BKS Numerilo");
-        QCOMPARE(productVersion(), "1.0.0");
+        // The version is the project's (the build's), never one written into the code.
+        QCOMPARE(productVersion(), QStringLiteral(NUMERILO_PROJECT_VERSION));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))
+                    .match(productVersion())
+                    .hasMatch());
     }
 };
 

@@ -9,10 +9,47 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace numerilo;
 using namespace numerilo::cli;
+
+namespace {
+
+std::string selfPath() {
+    std::array<char, 4096> path{};
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    return length > 0 ? std::string(path.data(), std::size_t(length)) : std::string();
+}
+
+// Runs the command as the user nobody (through setpriv, with the shared /tmp as its temporary
+// folder); its exit status, or -1 when it did not end normally.
+int runAsNobody(const std::vector<std::string>& command) {
+    std::vector<std::string> words = {"setpriv", "--reuid=nobody", "--regid=nogroup",
+                                      "--clear-groups"};
+    words.insert(words.end(), command.begin(), command.end());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("TMPDIR", "/tmp", 1);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
 
 class TestNameList : public QObject {
     Q_OBJECT
@@ -118,9 +155,14 @@ private slots:
                  "die Namensdatei \"" + path("leer.txt") + "\" enthält keinen Namen");
     }
 
+    // Root reads any file: as root, this case runs again in a process of the user nobody.
     void unreadableFile() {
-        if (geteuid() == 0)
-            QSKIP("root reads any file: the unreadable case needs a normal user");
+        if (geteuid() == 0) {
+            if (runAsNobody({"true"}) != 0)
+                QSKIP("root reads any file, and setpriv cannot act as the user nobody");
+            QCOMPARE(runAsNobody({selfPath(), "unreadableFile"}), 0);
+            return;
+        }
         QTemporaryDir dir;
         QFile file(dir.filePath("geheim.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -8,6 +8,9 @@ cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 tool=$build/numerilo-aufgaben
 fail() { echo "FAIL: $*"; exit 1; }
+source tests/system/lib/session.sh
+private_runtime
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 # The catalogue: 5 groups, 21 types (types are indented).
 list=$("$tool" --list) || fail "--list"

@@ -12,6 +12,7 @@ build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 tool=$build/numerilo-aufgabenblatt
 [ -x "$tool" ] || { echo "build the tools first"; exit 1; }
 
+source tests/system/lib/session.sh
 tmp=$(mktemp -d)
 trap 'chmod -R u+rw "$tmp"; rm -rf "$tmp"' EXIT
 export XDG_RUNTIME_DIR=$tmp/run # Qt's own, so that it has nothing to say on stderr
@@ -107,12 +108,13 @@ check_error() { # expected words in the message, then the arguments
     local words=$1
     shift
     rm -f "$tmp/x.pdf"
-    "$tool" "$@" -o "$tmp/x.pdf" 2>"$tmp/err.txt"
+    "${as_user[@]}" "$tool" "$@" -o "$tmp/x.pdf" 2>"$tmp/err.txt"
     local status=$?
     [ $status -eq 2 ] || fail "$*: exit status $status, not 2"
     grep -qF -- "$words" "$tmp/err.txt" || fail "$*: message \"$(cat "$tmp/err.txt")\" lacks \"$words\""
     [ -e "$tmp/x.pdf" ] && fail "$*: wrote a PDF"
 }
+as_user=()
 check_error "gibt es nicht" --namen "$tmp/fehlt.txt"
 check_error "ist ein Ordner" --namen "$tmp"
 check_error "enthält keinen Namen" --namen "$tmp/leer.txt"
@@ -130,11 +132,16 @@ check_error "--zahl und --zahlen" --zahl 3 --zahlen 4,5
 check_error "--zahlen, --von und --bis" --type "Dividieren bis 100" --zahlen 4,5
 check_error "--name und --namen" --name Lena --namen "$tmp/klasse.txt"
 check_error "--von" --namen "$tmp/klasse.txt" --zahlen 3,4 --von 12 --bis 10
+# An unreadable names file; root reads every file, so as root the tool runs as the user nobody
+# (in a folder it may write to).
 cp "$tmp/klasse.txt" "$tmp/geheim.txt"
 chmod a-r "$tmp/geheim.txt"
-if [ ! -r "$tmp/geheim.txt" ]; then # not as root, who reads any file
+if without_root "an unreadable names file"; then
+    chmod 1777 "$tmp"
     check_error "kann nicht gelesen werden" --namen "$tmp/geheim.txt"
+    chmod 700 "$tmp"
 fi
+as_user=()
 
 [ $failures -eq 0 ] && echo "aufgabenblatt_klasse: all checks passed"
 [ $failures -eq 0 ]

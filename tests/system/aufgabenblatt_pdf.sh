@@ -14,8 +14,10 @@ tool=$build/numerilo-aufgabenblatt
 list=$build/numerilo-aufgaben
 [ -x "$tool" ] && [ -x "$list" ] || { echo "build the tools first"; exit 1; }
 
+source tests/system/lib/session.sh
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+private_runtime # Qt's own, so that it has nothing to say on stderr
+trap 'chmod 700 "$tmp"; rm -rf "$tmp" "$XDG_RUNTIME_DIR"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -85,11 +87,12 @@ grep -q "Lösungsblatt" "$tmp/blatt.txt" && fail "worksheet says Lösungsblatt"
 check_error() { # description, arguments...
     local what=$1
     shift
-    "$tool" "$@" 2>"$tmp/err.txt"
+    "${as_user[@]}" "$tool" "$@" 2>"$tmp/err.txt"
     local status=$?
     [ $status -eq 2 ] || fail "$what: exit status $status, not 2"
     [ -s "$tmp/err.txt" ] || fail "$what: no message"
 }
+as_user=()
 check_error "missing -o" --seed 1
 check_error "bad --geloest" --geloest 41 -o "$tmp/x.pdf"
 check_error "bad --seed" --seed abc -o "$tmp/x.pdf"
@@ -100,14 +103,16 @@ touch "$tmp/datei"
 check_error "output below a file" -o "$tmp/datei/blatt.pdf"
 check_error "missing folder" -o "$tmp/fehlt/blatt.pdf"
 check_error "output is a folder" -o "$tmp"
-# A failed run leaves an existing file as it was.
+# A failed run leaves an existing file as it was: the read-only folder refuses the temporary
+# file (root would write it all the same, so as root the tool runs as the user nobody).
 echo alt >"$tmp/blatt.alt"
-chmod a-w "$tmp" 2>/dev/null
-if [ ! -w "$tmp" ]; then # not as root: the folder itself refuses the temporary file
+chmod 555 "$tmp"
+if without_root "a read-only output folder"; then
     check_error "read-only folder" -o "$tmp/blatt.alt"
     [ "$(cat "$tmp/blatt.alt")" = alt ] || fail "the old file was changed"
 fi
-chmod u+w "$tmp"
+as_user=()
+chmod 700 "$tmp"
 "$tool" --list | grep -q "^  Dividieren bis 100$" || fail "--list"
 [ -z "$(ls -A "$tmp" | grep -v -e '^blatt' -e '^loesung' -e '^err.txt$' -e '^datei$')" ] ||
     fail "left files behind: $(ls "$tmp")"

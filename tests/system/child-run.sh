@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 program=$build/numerilo
 [ -x "$program" ] || { echo "child-run: missing $program (build first)"; exit 1; }
-for tool in xvfb-run dbus-run-session xdotool import; do
+for tool in Xvfb dbus-run-session xdotool import; do
     command -v "$tool" >/dev/null || { echo "child-run: $tool is not installed"; exit 1; }
 done
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -20,31 +20,15 @@ python=/usr/bin/python3
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' ||
     { echo "child-run: $python lacks the AT-SPI bindings (gir1.2-atspi-2.0, python3-gi)"; exit 1; }
 
-# Exit status of the inner run when its X server does not answer: the server, not the program,
-# failed (another test may have taken the same display number at the same moment); try again.
-no_display=75
+source tests/system/lib/session.sh
 
 inside() {
-    local tries=0
-    until xdpyinfo >/dev/null 2>&1; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 50 ] || { echo "child-run: the X server $DISPLAY does not answer"; return "$no_display"; }
-        sleep 0.1
-    done
-    # The accessibility bus of this session; Qt joins it because it is told to.
+    # The accessibility bus of this session; the program joins it by itself.
     "$launcher" --launch-immediately &
     local launcher_pid=$!
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    unset AT_SPI_BUS_ADDRESS
+    unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
     local status=0
     "$python" tests/system/child_run.py "$program" || status=$?
-    # The server went away meanwhile, or the program found no server at its display number
-    # (another X server took the number at the same moment): the server failed, try again.
-    if [ "$status" -ne 0 ] && { ! xdpyinfo >/dev/null 2>&1 ||
-        grep -q "could not connect to display" "${SHOTS_DIR:-.}/numerilo.log" 2>/dev/null; }; then
-        echo "child-run: the X server $DISPLAY failed during the run"
-        status=$no_display
-    fi
     kill "$launcher_pid" 2>/dev/null || true
     wait "$launcher_pid" 2>/dev/null || true
     return "$status"
@@ -56,15 +40,11 @@ else
     export SHOTS_DIR=${SHOTS_DIR:-$(mktemp -d /tmp/numerilo-child-run-XXXXXX)}
     mkdir -p "$SHOTS_DIR"
     echo "child-run: screenshots in $SHOTS_DIR"
-    # A whole series takes about a minute; nothing may hang the test run. The display number
-    # is looked for from a random start, away from the usual :99 of other tests.
-    for attempt in 1 2 3; do
-        status=0
-        timeout --kill-after=10 300 \
-            xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1024x768x24" \
-            dbus-run-session -- bash "$0" inside || status=$?
-        [ "$status" -eq "$no_display" ] || exit "$status"
-        echo "child-run: no X server (attempt $attempt), trying another display"
-    done
-    exit 1
+    # The program's runtime folder is this run's own: a copy the user runs elsewhere must not
+    # take the start over.
+    private_runtime
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    # A whole series takes about a minute; nothing may hang the test run.
+    with_x_server 1024x768x24 \
+        timeout --kill-after=10 300 dbus-run-session -- bash "$0" inside
 fi

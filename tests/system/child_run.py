@@ -264,6 +264,8 @@ def answer_wrong_three_times(program, number, task, shots_wanted):
         program.type(wrong)
         wait_for(f"task {number}, try {attempt}: '{wrong}' typed",
                  lambda: program.entry_text() == wrong)
+        # The learn-now window's 15 seconds count from the third Enter.
+        pressed = time.monotonic()
         program.key("Return")
         wait_for(f"task {number}, try {attempt}: the message {message!r} announced",
                  lambda: program.announced(since, "Meldung", message), timeout=STEP_TIMEOUT)
@@ -279,7 +281,12 @@ def answer_wrong_three_times(program, number, task, shots_wanted):
 
     # The learn-now window: the task with its result, 15 seconds without a way forward.
     dialog = program.get("the learn-now window", role=Atspi.Role.DIALOG, name="Lerne jetzt")
-    opened = time.monotonic()
+    # The button, hidden until the time is up; its state alone is read while it is waited for,
+    # so that the moment it shows is seen at once.
+    hidden = find_all(dialog, role=Atspi.Role.PUSH_BUTTON, name="Weiter", visible=False)
+    if len(hidden) != 1:
+        raise Mismatch(f"learn-now: {len(hidden)} buttons 'Weiter' in the window")
+    weiter = hidden[0]
     program.focus("Lerne jetzt")
     expect("learn-now: task with result", program.get(
         "the task with its result", role=Atspi.Role.LABEL,
@@ -289,19 +296,23 @@ def answer_wrong_three_times(program, number, task, shots_wanted):
     if program.find("the learn-now 'Weiter' button", role=Atspi.Role.PUSH_BUTTON, name="Weiter"):
         raise Mismatch("learn-now: 'Weiter' is shown before the time is up")
     program.shot("learn-now")
-    # A key during the first 15 seconds does nothing.
-    time.sleep(2)
+    # A key during the first 15 seconds does nothing: the window stays until "Weiter" shows.
     program.key("space")
-    time.sleep(1)
-    pump()
-    if not showing(dialog) or program.proc.poll() is not None:
-        raise Mismatch("learn-now: a key closed the window before the time was up")
-    program.get("the learn-now 'Weiter' button", timeout=LEARN_NOW_MS / 1000 + 10,
-                role=Atspi.Role.PUSH_BUTTON, name="Weiter")
-    waited = time.monotonic() - opened
-    log(f"learn-now: 'Weiter' appeared after {waited:.1f} s")
-    if waited < LEARN_NOW_MS / 1000 - 1.5:
-        raise Mismatch(f"learn-now: 'Weiter' appeared after {waited:.1f} s, before 15 s")
+
+    def weiter_shown():
+        if showing(weiter):
+            return True
+        if not showing(dialog) or program.proc.poll() is not None:
+            raise Mismatch("learn-now: a key closed the window before the time was up")
+        return False
+
+    wait_for("the learn-now 'Weiter' button", weiter_shown,
+             timeout=LEARN_NOW_MS / 1000 + 10, interval=0.02)
+    waited = time.monotonic() - pressed
+    log(f"learn-now: 'Weiter' appeared {waited:.2f} s after the third Enter")
+    if not LEARN_NOW_MS / 1000 <= waited <= LEARN_NOW_MS / 1000 + 1.0:
+        raise Mismatch(f"learn-now: 'Weiter' appeared {waited:.2f} s after the third Enter, "
+                       "not between 15.0 s and 16.0 s")
     if program.find("the line '(Du hast 15 Sekunden Zeit)'", role=Atspi.Role.LABEL,
                     name="Du hast 15 Sekunden Zeit"):
         raise Mismatch("learn-now: the time line is still shown with 'Weiter'")

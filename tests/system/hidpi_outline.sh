@@ -11,24 +11,25 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 
+source tests/system/lib/session.sh
+
 if [ "${NUMERILO_OUTLINE_INSIDE:-}" != 1 ]; then
     export NUMERILO_OUTLINE_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 2560x1600x24" bash "$0"
+    with_x_server 2560x1600x24 bash "$0"
+    exit
 fi
 
 work=$(mktemp -d)
-QT_SCALE_FACTOR=2 "$build/numerilo" 2>/dev/null &
+private_runtime
+# The program reports when its first frame has reached the screen.
+QT_SCALE_FACTOR=2 NUMERILO_BENCH=1 "$build/numerilo" 2>"$work/stderr.txt" &
 app=$!
-trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $app 2>/dev/null || true; rm -rf "$work" "$XDG_RUNTIME_DIR"' EXIT
 
-id=""
-for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name '^BKS Numerilo \(F\)$' 2>/dev/null | tail -1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-done
-[ -n "$id" ] || { echo "the main window did not appear"; exit 1; }
-sleep 1
+poll 30 grep -q 'first task on screen' "$work/stderr.txt" ||
+    { echo "the main window's first frame did not reach the screen"; exit 1; }
+id=$(xdotool search --onlyvisible --name '^BKS Numerilo \(F\)$' 2>/dev/null | tail -1 || true)
+[ -n "$id" ] || { echo "the main window is not mapped"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$id")"
 [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 960 ] || { echo "window is ${WIDTH}x$HEIGHT, not 1280x960"; exit 1; }
 

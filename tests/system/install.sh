@@ -7,8 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
+source tests/system/lib/session.sh
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+private_runtime
+trap 'rm -rf "$stage" "$XDG_RUNTIME_DIR"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null

@@ -9,6 +9,9 @@ cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 tool=$build/numerilo-kennwort
 [ -x "$tool" ] || { echo "build numerilo-kennwort first"; exit 1; }
+source tests/system/lib/session.sh
+private_runtime
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

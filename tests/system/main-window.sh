@@ -10,19 +10,29 @@ build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 program=$build/numerilo
 [ -x "$program" ] || { echo "missing $program (build first)"; exit 1; }
 
+source tests/system/lib/session.sh
+
 inner() {
-    local shot
-    shot=$(mktemp /tmp/numerilo-main-window-XXXXXX.png)
-    "$program" &
+    local work shot
+    work=$(mktemp -d /tmp/numerilo-main-window-XXXXXX)
+    shot=$work/shot.png
+    private_runtime
+    # The program reports when its first frame has reached the screen.
+    NUMERILO_BENCH=1 "$program" 2>"$work/stderr.txt" &
     local pid=$!
-    sleep 2
+    local tree=""
+    main_window_mapped() {
+        grep -q 'first task on screen' "$work/stderr.txt" &&
+            tree=$(xwininfo -root -tree) &&
+            grep -qE '"numerilo" "numerilo"\)  640x480\+' <<<"$tree"
+    }
+    poll 30 main_window_mapped || echo "no main window with its first frame within 30 s"
     import -window root "$shot"
-    local tree
-    tree=$(xwininfo -root -tree)
     local alive=1
     kill -0 "$pid" 2>/dev/null || alive=0
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+    rm -rf "$XDG_RUNTIME_DIR"
 
     [ "$alive" -eq 1 ] || { echo "the program ended too early"; return 1; }
     # The window line reads: 0x... "BKS Numerilo (F)": ("numerilo" "numerilo")  640x480+X+Y  +X+Y
@@ -61,5 +71,5 @@ inner() {
 if [ "${1:-}" = inside ]; then
     inner
 else
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" inside
+    with_x_server 1024x768x24 bash "$0" inside
 fi

@@ -11,13 +11,14 @@ cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 program=$build/numerilo
 [ -x "$program" ] || { echo "orca: missing $program (build first)"; exit 1; }
-for tool in xvfb-run dbus-run-session xdotool openbox pulseaudio pactl localedef orca \
+for tool in Xvfb dbus-run-session dbus-send xdotool xprop openbox pulseaudio pactl localedef orca \
     speech-dispatcher espeak-ng; do
     command -v "$tool" >/dev/null || { echo "orca: $tool is not installed"; exit 1; }
 done
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || { echo "orca: $launcher is missing (package at-spi2-core)"; exit 1; }
 python=/usr/bin/python3
+source tests/system/lib/session.sh
 
 inside() {
     local work=$1
@@ -40,22 +41,26 @@ inside() {
     pids+=($!)
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
+    # The window manager manages the screen once it names itself on the root window.
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    local status=0
+    poll 10 wm_ready || { echo "orca: the window manager did not come up"; status=1; }
     "$launcher" --launch-immediately &
     pids+=($!)
-    local tries=0
-    until pactl info >/dev/null 2>&1; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 100 ] || { echo "orca: the audio server did not come up"; break; }
-        sleep 0.1
-    done
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    unset AT_SPI_BUS_ADDRESS
-    local status=0
-    "$python" tests/system/orca_run.py "$program" "$ORCA_OUT" || status=$?
-    # speech-dispatcher was started for Orca and outlives it: its pid file names it.
-    local speechd
-    speechd=$(cat "$work/run/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null) || true
-    [ -n "$speechd" ] && kill "$speechd" 2>/dev/null || true
+    poll 10 pactl info >/dev/null 2>&1 || echo "orca: the audio server did not come up"
+    # The speech service runs before Orca, as on a desktop: Orca gives up its start when the
+    # service it starts itself is not up within its own bound, which a loaded machine misses.
+    speech-dispatcher --run-single --timeout 0 >"$work/speech-dispatcher.log" 2>&1 &
+    pids+=($!)
+    if [ "$status" -eq 0 ] && ! poll 30 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; then
+        echo "orca: the speech service did not come up"
+        status=1
+    fi
+    if [ "$status" -eq 0 ]; then
+        # Nothing tells the program to join the accessibility bus: it does so by itself.
+        unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+        "$python" tests/system/orca_run.py "$program" "$ORCA_OUT" || status=$?
+    fi
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
@@ -72,17 +77,10 @@ else
     work=$(mktemp -d /tmp/numerilo-orca-XXXXXX)
     trap 'rm -rf "$work"' EXIT
     # A bounded run: nothing may hang the test run (the script inside gives up after 300 s).
-    # Exit status 75: Orca received no event at all from the program, a failure of the
-    # accessibility session seen now and then under Xvfb; a new session is tried once.
-    for attempt in 1 2; do
-        status=0
-        rm -rf "${work:?}"/*
-        timeout --kill-after=10 400 \
-            xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1024x768x24" \
-            dbus-run-session -- bash "$0" inside "$work" || status=$?
-        [ "$status" -eq 75 ] || break
-        echo "orca: the accessibility session failed (attempt $attempt)"
-    done
+    # One session: a start in which Orca hears nothing of the program fails the check.
+    status=0
+    with_x_server 1024x768x24 \
+        timeout --kill-after=10 400 dbus-run-session -- bash "$0" inside "$work" || status=$?
     echo "orca: transcript in $ORCA_OUT/transcript.txt"
     exit "$status"
 fi

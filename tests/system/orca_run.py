@@ -3,12 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A child who cannot see the screen works Numerilo with the real screen reader Orca.
 
-Starts Orca and the program, types answers with real key events (xdotool) and reads back what
-Orca sent to speech: the speech lines of Orca's debug log. Asserts, in order: the first task is
-said in words; a wrong answer's message; the third wrong answer's learn-now text with the result;
-"Weiter" when it appears after 15 seconds; the next task; a right answer with its result; the
-task after it; the end-of-series summary with the chosen way on (the series ended early with
-the close key) and the program's end. The result of a task is never said before it is solved.
+Starts the program, switches the screen reader on as a desktop does while the program runs
+(its switch on the accessibility bus, then Orca), types answers with real key events (xdotool)
+and reads back what Orca sent to speech: the speech lines of Orca's debug log. Asserts, in
+order: the first task is said in words; a wrong answer's message; the third wrong answer's
+learn-now text with the result; "Weiter" when it appears, 15 to 16 seconds after the key that
+opened the window; the next task; a right answer with its result; the task after it; the
+end-of-series summary with the chosen way on (the series ended early with the close key) and
+the program's end; the first task of a new start while Orca runs. The result of a task is
+never said before it is solved. A start in which Orca hears nothing fails: there is no second
+try.
 The tasks themselves are read from the accessibility tree, to know the right answers.
 
 Usage: orca_run.py PROGRAM OUTDIR   (inside an X server with a window manager, a D-Bus session,
@@ -38,14 +42,7 @@ def log(text):
     print(f"[orca {time.strftime('%H:%M:%S')}] {text}", flush=True)
 
 
-from numerilo_atspi import Mismatch  # noqa: E402  (a difference, or a wait that timed out)
-
-SESSION_FAILED = 75  # exit status: the accessibility session failed; orca.sh tries a new one
-
-
-class SessionFailed(Exception):
-    """Orca heard nothing at all from the program: a failed session, tried again."""
-
+from numerilo_atspi import Mismatch, showing  # noqa: E402  (Mismatch: a difference, or a timeout)
 
 def run_orca(log_path):
     """Runs Orca's own start-up as /usr/bin/orca does, with two differences: it does not look
@@ -95,6 +92,12 @@ def speech_lines(path):
     return found
 
 
+def time_of_day(epoch):
+    """Seconds since midnight, local time, as Orca's debug log gives its lines' times."""
+    local = time.localtime(epoch)
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + epoch % 1
+
+
 def spoken_task(shown):
     """'7 • 8 =' as the program names it for a screen reader: '7 mal 8 gleich'."""
     m = re.fullmatch(r"(\d+) ([+\-•:]) (\d+) =", shown)
@@ -123,16 +126,20 @@ class Session:
         self.orca_log = os.path.join(outdir, "orca.log")
         self.heard = 0  # speech lines looked at so far
         self.forbidden = []  # (pattern, why): what must not be said from now on
+        # The program runs first; then the screen reader is switched on, as the desktop does it:
+        # its switch on the accessibility bus, then Orca itself. (The program is started once
+        # more at the end, while Orca runs.)
+        self.program = program
+        self.program_log = open(os.path.join(outdir, "numerilo.log"), "w")
+        self.start_program()
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:ScreenReaderEnabled",
+                        "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL, timeout=10)
         self.orca = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--orca",
                                       self.orca_log], stdout=open(os.path.join(
                                           outdir, "orca.out"), "w"), stderr=subprocess.STDOUT)
         self.hear("Orca to start and speak", lambda t: True, timeout=60)
-        # As on a desktop, where the screen reader runs long before the program starts: its
-        # listeners are known to the accessibility registry before the program asks for them.
-        time.sleep(3)
-        self.program = program
-        self.program_log = open(os.path.join(outdir, "numerilo.log"), "w")
-        self.start_program()
 
     def start_program(self):
         from numerilo_atspi import Atspi, find_app
@@ -184,9 +191,19 @@ class Session:
     def hear_text(self, what, part, timeout=SPEECH_TIMEOUT, same_line=False):
         return self.hear(what, lambda t: part.lower() in t.lower(), timeout, same_line)
 
-    def quiet(self, seconds=1.5):
-        """Lets Orca finish what it is saying, so the next key is not taken for an echo."""
-        time.sleep(seconds)
+    def quiet(self, seconds=1.5, bound=15.0):
+        """Waits until Orca has said nothing new for the given seconds (within bound), so that
+        the next key is not taken for an echo of what it is saying."""
+        end = time.monotonic() + bound
+        said = len(self.lines())
+        since = time.monotonic()
+        while time.monotonic() < end:
+            time.sleep(0.1)
+            now = len(self.lines())
+            if now != said:
+                said, since = now, time.monotonic()
+            elif time.monotonic() - since >= seconds:
+                return
 
     # --- the program -----------------------------------------------------------------------
     def task(self, number):
@@ -220,23 +237,24 @@ class Session:
                          visible=False)
         return found[0].get_name() if found else None
 
-    def heard_nothing_from_program(self):
-        """True when Orca's log shows no event from the program at all: the accessibility
-        session failed (now and then under Xvfb), not the program."""
+    def heard_from_program(self):
+        """Whether Orca's log shows any event of the program at all, for the message of a
+        silent start."""
         with open(self.orca_log, encoding="utf-8", errors="replace") as f:
-            return "in [application | numerilo]" not in f.read()
+            return "in [application | numerilo]" in f.read()
 
-    def reactivate(self):
-        """Takes the keyboard away from the program's window and gives it back, as a window
-        switch does."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
-                                "--name", "^BKS Numerilo"], capture_output=True, text=True,
-                               timeout=10).stdout.split()
-        if not found:
-            raise Mismatch("the main window is not on the screen")
-        subprocess.run(["xdotool", "windowminimize", "--sync", found[-1]], timeout=10)
-        time.sleep(0.5)
-        subprocess.run(["xdotool", "windowactivate", "--sync", found[-1]], timeout=10)
+    def learn_now_button(self):
+        """The learn-now window's 'Weiter' button, shown or not yet; None while the window is
+        not open. Its state alone is then read while it is waited for: one question to the
+        program, so that the moment it shows is seen at once."""
+        from numerilo_atspi import Atspi, find_all
+        self._alive()
+        self.app.clear_cache()
+        dialogs = find_all(self.app, role=Atspi.Role.DIALOG, name="Lerne jetzt")
+        if len(dialogs) != 1:
+            return None
+        found = find_all(dialogs[0], role=Atspi.Role.PUSH_BUTTON, name="Weiter", visible=False)
+        return found[0] if len(found) == 1 else None
 
     def type(self, text):
         """Types at a child's pace: Orca looks at the events of each key before the next."""
@@ -286,18 +304,13 @@ def steps(session):
     first = session.task(1)
     log(f"task 1 on the screen: {first}")
     never_before_solved(session, first)
+    # A start in which Orca hears nothing is a fault of the program: there is no second try.
     try:
-        session.hear("the first task in words", lambda t: spoken_task(first) in t, timeout=15)
+        session.hear("the first task in words", lambda t: spoken_task(first) in t)
     except Mismatch as error:
-        # Should the window's first activation go unheard, a child would switch windows.
-        log(f"{error}; activating the window once more")
-        session.reactivate()
-        try:
-            session.hear("the first task in words", lambda t: spoken_task(first) in t)
-        except Mismatch:
-            if session.heard_nothing_from_program():
-                raise SessionFailed("Orca received no event at all from the program") from None
-            raise
+        heard = ("it received events of the program" if session.heard_from_program() else
+                 "it received no event at all from the program")
+        raise Mismatch(f"{error} ({heard})") from None
     session.quiet(3)
 
     # Three wrong answers: two messages, then the learn-now window with the result.
@@ -312,17 +325,28 @@ def steps(session):
     session.quiet()
     session.forbidden = []  # the learn-now window gives the result on purpose
     session.type(wrong)
+    # The 15 seconds count from the key that opens the window: "Weiter" may not come earlier,
+    # and comes within a second after.
+    pressed = time.monotonic()
+    pressed_of_day = time_of_day(time.time())
     session.key("Return")
-    opened, _ = session.hear_text("the learn-now window", "Eingabe 3 x falsch!")
+    weiter = session.wait_for("the learn-now window", session.learn_now_button)
+    session.hear_text("the learn-now window", "Eingabe 3 x falsch!")
     session.hear("the task of the learn-now window with its result",
                  lambda t: f"{spoken_task(first)} {solve(first)}" in t, same_line=True)
-    when, _ = session.hear("'Weiter' once the 15 seconds are over",
-                           lambda t: "Weiter" in t, timeout=LEARN_NOW_S + SPEECH_TIMEOUT)
-    # Qt's timer may fire a little early (up to 5 %); the line of the opening is logged late.
-    if when - opened < LEARN_NOW_S - 2.0:
-        raise Mismatch(f"'Weiter' was said {when - opened:.1f} s after the learn-now window "
-                       "opened, before the 15 seconds were over")
-    log(f"'Weiter' said {when - opened:.1f} s after the learn-now window opened")
+    session.wait_for("'Weiter' on the screen", lambda: session._alive() and showing(weiter),
+                     timeout=LEARN_NOW_S + SPEECH_TIMEOUT, interval=0.02)
+    shown = time.monotonic() - pressed
+    log(f"'Weiter' shown {shown:.2f} s after the key that opened the learn-now window")
+    if not LEARN_NOW_S <= shown <= LEARN_NOW_S + 1.0:
+        raise Mismatch(f"'Weiter' was shown {shown:.2f} s after the learn-now window was "
+                       f"opened, not between {LEARN_NOW_S:.1f} s and {LEARN_NOW_S + 1.0:.1f} s")
+    when, _ = session.hear("'Weiter' once the 15 seconds are over", lambda t: "Weiter" in t)
+    said = (when - pressed_of_day) % 86400
+    log(f"'Weiter' said {said:.2f} s after the key")
+    if said < LEARN_NOW_S:
+        raise Mismatch(f"'Weiter' was said {said:.2f} s after the learn-now window was opened, "
+                       "before the 15 seconds were over")
     session.quiet()
     session.key("space")
 
@@ -394,6 +418,14 @@ def steps(session):
         raise Mismatch(f"the program ended with status {status}")
     log("the program ended with status 0")
 
+    # Started again while the screen reader runs: its first task is said without a key.
+    session.start_program()
+    again = session.task(1)
+    log(f"task 1 of a start with the screen reader on: {again}")
+    never_before_solved(session, again)
+    session.hear("the first task of a start with the screen reader on",
+                 lambda t: spoken_task(again) in t)
+
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--orca":
@@ -416,9 +448,6 @@ def main():
     try:
         session = Session(program, outdir)
         steps(session)
-    except SessionFailed as error:
-        log(f"the session failed: {error}")
-        status = SESSION_FAILED
     except Mismatch as error:
         log(f"FAILED: {error}")
         status = 1

@@ -12,8 +12,10 @@ build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 probe=$build/numerilo-single-instance-probe
 [ -x "$probe" ] || { echo "missing $probe (build first)"; exit 1; }
 
+source tests/system/lib/session.sh
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+    with_x_server 1024x768x24 bash "$0" "$@"
+    exit
 fi
 
 work=$(mktemp -d)
@@ -31,14 +33,7 @@ unset QT_QPA_PLATFORM
 fail() { echo "FAIL: $*"; for f in "$work"/*.log; do echo "--- $f"; cat "$f"; done; exit 1; }
 
 # Waits until the file has a line matching the pattern.
-wait_for() {
-    local file=$1 pattern=$2
-    for _ in $(seq 100); do
-        grep -q "$pattern" "$file" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_for() { poll 10 grep -qs "$2" "$1"; }
 
 start() { "$probe" "$@" >"$work/$name.log" 2>&1 & pids+=($!); }
 
@@ -53,24 +48,21 @@ window=$(awk '/^running /{print $2; exit}' "$work/first.log")
 xmessage -geometry +0+0 "ein anderes Fenster" >"$work/cover.log" 2>&1 &
 pids+=($!)
 cover=""
-for _ in $(seq 50); do
-    cover=$(xdotool search --name '^xmessage$' 2>/dev/null | head -1) && [ -n "$cover" ] && break
-    sleep 0.1
-done
-[ -n "$cover" ] || fail "covering window did not appear"
+cover_shown() { cover=$(xdotool search --name '^xmessage$' 2>/dev/null | head -1) && [ -n "$cover" ]; }
+poll 5 cover_shown || fail "covering window did not appear"
 # The window ids of the first and the cover, top-most first.
 stacking() {
     xwininfo -root -children | awk -v a="$(printf '0x%x' "$window")" -v b="$(printf '0x%x' "$cover")" \
         '$1 == a || $1 == b {print $1}'
 }
-[ "$(stacking | head -1)" = "$(printf '0x%x' "$cover")" ] || fail "cover is not on top at first"
+on_top() { [ "$(stacking | head -1)" = "$(printf '0x%x' "$1")" ]; }
+poll 5 on_top "$cover" || fail "cover is not on top at first"
 
 timeout 20 "$probe" >"$work/second.log" 2>&1 || fail "second start ended with status $?"
 grep -q '^running ' "$work/second.log" && fail "second start showed a window of its own"
 wait_for "$work/first.log" "^front $window minimized=0" || fail "first did not come to the front"
 kill -0 "$first" || fail "first instance ended"
-sleep 0.3
-[ "$(stacking | head -1)" = "$(printf '0x%x' "$window")" ] || fail "first window is not on top"
+poll 5 on_top "$window" || fail "first window is not on top"
 
 # 3. Killed first instance: lock released by the kernel, stale socket and block left behind.
 kill -9 "$first"
@@ -101,14 +93,17 @@ wait_for "$work/dialog.log" '^dialog ' || fail "no dialog in the first"
 main=$(awk '/^running /{print $2; exit}' "$work/dialog.log")
 box=$(awk '/^dialog /{print $2; exit}' "$work/dialog.log")
 xdotool windowraise "$cover" windowfocus "$cover"
-sleep 0.3
+poll 5 on_top "$cover" || fail "the cover did not come to the top"
 DESKTOP_STARTUP_ID='numerilo-test-6_TIME4242' timeout 20 "$probe" >"$work/sixth.log" 2>&1 ||
     fail "sixth start ended with status $?"
 wait_for "$work/dialog.log" '^startup-id numerilo-test-6_TIME4242$' || fail "start-up id not handed over"
-sleep 0.3
-order=$(xwininfo -root -children | awk -v a="$(printf '0x%x' "$main")" -v b="$(printf '0x%x' "$box")" \
-    -v c="$(printf '0x%x' "$cover")" '$1 == a {print "main"} $1 == b {print "dialog"} $1 == c {print "cover"}' | tr '\n' ' ')
-[ "$order" = "dialog main cover " ] || fail "stacking after the second start: $order"
+order=""
+stacked_to_front() {
+    order=$(xwininfo -root -children | awk -v a="$(printf '0x%x' "$main")" -v b="$(printf '0x%x' "$box")" \
+        -v c="$(printf '0x%x' "$cover")" '$1 == a {print "main"} $1 == b {print "dialog"} $1 == c {print "cover"}' | tr '\n' ' ')
+    [ "$order" = "dialog main cover " ]
+}
+poll 5 stacked_to_front || fail "stacking after the second start: $order"
 hexbox=$(printf '0x%x' "$box")
 grep -A1 "window $hexbox," "$work/xev.log" | grep -q '(_NET_STARTUP_INFO_BEGIN)' ||
     fail "the start-up notification was not ended"

@@ -11,8 +11,10 @@ probe=$build/numerilo-single-instance-probe
 tool=$build/numerilo-kennwort
 [ -x "$probe" ] && [ -x "$tool" ] || { echo "missing programs (build first)"; exit 1; }
 
+source tests/system/lib/session.sh
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+    with_x_server 1024x768x24 bash "$0" "$@"
+    exit
 fi
 
 work=$(mktemp -d)
@@ -30,11 +32,15 @@ grep -q 'Geheim' "$work/numerilo.conf" && fail "the password itself is in the se
 
 # Waits for a window with the exact name; prints its id.
 window_named() {
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
+    shown() { id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ]; }
+    poll 10 shown "$1" && echo "$id"
+}
+
+# Gives the keyboard to the window (there is no window manager to do it) and waits until the
+# X server reports it focused.
+focus() {
+    focused() { xdotool windowfocus --sync "$1" 2>/dev/null && [ "$(xdotool getwindowfocus)" = "$1" ]; }
+    poll 10 focused "$1"
 }
 
 # Starts the probe, types the password into the dialog; leaves the probe's pid in $pid.
@@ -42,22 +48,18 @@ start_with() {
     "$probe" --admin-config "$work/numerilo.conf" >"$work/$2.log" 2>&1 &
     pid=$!
     dialog=$(window_named "Bitte Kennwort eingeben") || fail "$2: no password dialog"
-    # Give the dialog a moment to take the focus, so no typed character is lost.
-    sleep 0.5
-    xdotool windowfocus --sync "$dialog"
-    sleep 0.3
+    focus "$dialog" || fail "$2: the password dialog does not take the keyboard"
     xdotool type --delay 40 "$1"
-    sleep 0.2
     xdotool key Return
 }
 
 # Wrong password: the message, then the program ends without its window.
 start_with "geheim 7" wrong
 box=$(window_named "numerilo-single-instance-probe") || fail "wrong: no message box"
-xdotool windowfocus --sync "$box"
+focus "$box" || fail "wrong: the message does not take the keyboard"
 xdotool key Return
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "wrong: program still running"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+poll 5 ended || fail "wrong: program still running"
 status=0; wait "$pid" || status=$?
 pid=""
 [ "$status" -eq 1 ] || fail "wrong: exit status $status"
@@ -65,8 +67,7 @@ grep -q '^running' "$work/wrong.log" && fail "wrong: the main window was shown"
 
 # Right password: the program starts.
 start_with "Geheim 7" right
-for _ in $(seq 100); do grep -q '^running' "$work/right.log" && break; sleep 0.1; done
-if ! grep -q '^running' "$work/right.log"; then
+if ! poll 10 grep -q '^running' "$work/right.log"; then
     import -window root "$work/right.png" 2>/dev/null && cp "$work/right.png" /tmp/start-password-failure.png
     fail "right: program did not start (screen: /tmp/start-password-failure.png)"
 fi
