@@ -48,11 +48,11 @@ std::int64_t median(std::vector<std::int64_t>& values) {
 } // namespace
 
 RecordReader::~RecordReader() {
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
 }
 
 std::optional<RecordReader::Refusal> RecordReader::open(const std::string& path) {
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
     db_ = nullptr;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
@@ -81,7 +81,7 @@ std::optional<RecordReader::Refusal> RecordReader::open(const std::string& path)
 }
 
 SchemaState RecordReader::openAs(const std::string& path, bool immutable) {
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
     db_ = nullptr;
     std::string uri = "file:";
     for (const char c : path) {

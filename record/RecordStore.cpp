@@ -87,7 +87,7 @@ std::optional<std::string> RecordStore::openFile() {
     if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
                         nullptr) != SQLITE_OK) {
         std::string note = sqliteError(db, "cannot open " + path_);
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         return note;
     }
     // Another process holding the file locked waits the child's typing no longer than this.
@@ -96,7 +96,7 @@ std::optional<std::string> RecordStore::openFile() {
     std::optional<std::string> note;
     switch (schemaState(db, version)) {
     case SchemaState::Damaged:
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         return std::string();
     case SchemaState::Newer:
         note = path_ + " was written by a newer program (version " + std::to_string(version) +
@@ -125,7 +125,7 @@ std::optional<std::string> RecordStore::openFile() {
     if (!note && version < kRecordSchemaVersion && !createOrUpgradeSchema(db, version))
         note = sqliteError(db, "cannot write the tables of " + path_);
     if (note) {
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         return note;
     }
     db_ = db;
@@ -246,7 +246,7 @@ std::vector<HardTask> RecordStore::hardTasks(int limit) const {
 
 void RecordStore::close() {
     if (db_)
-        sqlite3_close(db_);
+        sqlite3_close_v2(db_);
     db_ = nullptr;
     seriesId_ = 0;
 }

@@ -72,7 +72,7 @@ std::string pragmaText(const std::string& path, const char* pragma) {
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     Statement query(db, std::string("PRAGMA ") + pragma);
     const std::string value = query.step() == SQLITE_ROW ? query.text(0) : "(failed)";
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     return value;
 }
 
@@ -193,7 +193,7 @@ void TestRecordStore::tasksAndSeriesAsRecorded() {
     QVERIFY(series.isNull(2));
     QCOMPARE(series.integer(4), 1);
     QCOMPARE(series.step(), SQLITE_DONE);
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
 }
 
 void TestRecordStore::seriesWithoutEndedTasksLeavesNothing() {
@@ -243,7 +243,7 @@ void TestRecordStore::fileInTheWay() {
         const char* sql = kind == "newer" ? "CREATE TABLE future (x); PRAGMA user_version = 3;"
                                           : "CREATE TABLE recipes (name TEXT);";
         QCOMPARE(execute(db, sql), SQLITE_OK);
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
     }
     const QByteArray before = contentOf(file);
     RecordStore store(file);
@@ -334,7 +334,7 @@ void TestRecordStore::lockedFileLosesOnlyThatTask() {
     const auto problem = store.recordTask(taskOf(1, 6, "\u2022", 7, 42, 1));
     QVERIFY(problem && problem->find("locked") != std::string::npos);
     QCOMPARE(execute(other, "COMMIT"), SQLITE_OK);
-    sqlite3_close(other);
+    sqlite3_close_v2(other);
     QCOMPARE(store.recordTask(taskOf(2, 8, "\u2022", 9, 72, 1)), std::nullopt);
     store.close();
     QCOMPARE(tasksIn(file).size(), 1u);
@@ -352,7 +352,7 @@ void TestRecordStore::upgradeFromVersion1KeepsRows() {
                          "ended_ms) VALUES (1, 1, 3, '•', 12, 36, 2, '35', 1, 0, '', 900, 2000),"
                          "(1, 2, 4, '•', 13, 52, 3, '1;2;3', 0, 1, '', 800, 3000);"),
              SQLITE_OK);
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
 
     // The tool reads the old file as it is, with the series' type for each task.
     QCOMPARE(tasksIn(file).size(), 2u);
@@ -448,7 +448,7 @@ void TestRecordStore::readerRefuses() {
         sqlite3* db = nullptr;
         sqlite3_open(file.c_str(), &db);
         execute(db, "CREATE TABLE series (x); CREATE TABLE tasks (y); PRAGMA user_version = 9;");
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
     }
     const QByteArray before = contentOf(file);
     RecordReader reader;
