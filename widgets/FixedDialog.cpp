@@ -50,12 +50,6 @@ void FixedDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void FixedDialog::done(int result) {
-    QDialog::done(result);
-    if (QWidget* parent = parentWidget(); parent && !isVisible())
-        parent->window()->activateWindow();
-}
-
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();

@@ -25,9 +25,6 @@ protected:
     void fixSize();
 
     void showEvent(QShowEvent* event) override;
-    // The window the dialog belongs to takes the keyboard back, whichever way it closed: a
-    // window manager may otherwise leave the focus on no window at all.
-    void done(int result) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
