@@ -10,7 +10,12 @@ std::optional<int> runAid(Aid aid, int operand1, int operand2, const std::string
                           QWidget* parent, std::function<void(Sound)> playSound) {
     AidWindow window(aid, operand1, operand2, sign, parent);
     window.setSoundPlayer(std::move(playSound));
-    return window.run();
+    const std::optional<int> number = window.run();
+    // The window the aid belongs to takes the keyboard back, whichever way the aid closed: a
+    // window manager may otherwise leave the focus on no window at all.
+    if (parent)
+        parent->window()->activateWindow();
+    return number;
 }
 
 } // namespace numerilo

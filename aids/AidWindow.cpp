@@ -119,6 +119,10 @@ bool AidWindow::keepChecking() {
     box.setDefaultButton(QMessageBox::Yes);
     // Escape (or closing the box) keeps checking: only "Nein" leaves with a wrong number.
     box.setEscapeButton(QMessageBox::Yes);
+    // Over the middle of the aid, placed here: left to the window manager, a box for a
+    // frameless window may open in a corner of the screen.
+    box.adjustSize();
+    box.move(geometry().center() - box.rect().center());
     return box.exec() == QMessageBox::Yes;
 }
 
