@@ -9,13 +9,15 @@
 # "Warnung" box must have opened over the middle of the aid.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tests/system/lib/session.sh
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 program=$build/numerilo
 [ -x "$program" ] || { echo "missing $program (build first)"; exit 1; }
 rounds=${ROUNDS:-50}
 
 if [ "${1:-}" != inside ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" inside
+    with_x_server 1024x768x24 bash "$0" inside
+    exit
 fi
 
 work=$(mktemp -d)
@@ -38,49 +40,33 @@ fail() {
     exit 1
 }
 
-# Polls a command until it succeeds, at most 20 s.
-until_true() {
-    local i
-    for i in $(seq 200); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
-is_shown() { [ -n "$(shown "$1")" ]; }
-gone() { ! is_shown "$1"; }
 # The window's frame-less geometry as "x y width height".
 geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
         /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-pids+=($!)
-until_true wm_ready || fail "openbox did not start"
+start_window_manager openbox "$work/wm.log" || fail "openbox did not start"
 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
-until_true is_shown '^BKS Numerilo' || fail "no main window"
+poll 20 is_shown '^BKS Numerilo' || fail "no main window"
 main=$(shown '^BKS Numerilo')
-until_true active_is "$main" || fail "the main window is not active after the start"
+poll 20 active_is "$main" || fail "the main window is not active after the start"
 
 # "Großes Einmaleins": the second entry below the open first group.
 xdotool key F2
-until_true is_shown '^Aufgabenart auswählen$' || fail "no task-type dialog"
+poll 20 is_shown '^Aufgabenart auswählen$' || fail "no task-type dialog"
 xdotool key Down Down Return
-until_true gone '^Aufgabenart auswählen$' || fail "the task-type dialog stayed"
-until_true active_is "$main" || fail "the main window is not active after the task-type dialog"
+poll 20 gone '^Aufgabenart auswählen$' || fail "the task-type dialog stayed"
+poll 20 active_is "$main" || fail "the main window is not active after the task-type dialog"
 
 # Closes the aid by its close box and waits for the question; checks where it opened.
 ask() {
     local aid=$1 box
     wmctrl -i -c "$aid"
-    until_true is_shown '^Numerilo$' || fail "round $round: closing the aid asked nothing"
+    poll 20 is_shown '^Numerilo$' || fail "round $round: closing the aid asked nothing"
     box=$(shown '^Numerilo$')
-    until_true active_is "$box" || fail "round $round: the question is not active"
+    poll 20 active_is "$box" || fail "round $round: the question is not active"
     read -r ax ay aw ah < <(geometry_of "$aid")
     read -r bx by bw bh < <(geometry_of "$box")
     local dx=$(((bx + bw / 2) - (ax + aw / 2))) dy=$(((by + bh / 2) - (ay + ah / 2)))
@@ -91,19 +77,19 @@ ask() {
 
 for round in $(seq "$rounds"); do
     xdotool key F3
-    until_true is_shown '^Hilfsmittel$' || fail "round $round: F3 opened no aid"
+    poll 20 is_shown '^Hilfsmittel$' || fail "round $round: F3 opened no aid"
     aid=$(shown '^Hilfsmittel$')
-    until_true active_is "$aid" || fail "round $round: the aid is not active"
+    poll 20 active_is "$aid" || fail "round $round: the aid is not active"
     # "Ja": the aid stays open and takes the keyboard back.
     ask "$aid"
     xdotool key Return
-    until_true gone '^Numerilo$' || fail "round $round: the question stayed after Ja"
-    until_true active_is "$aid" || fail "round $round: the aid is not active after Ja"
+    poll 20 gone '^Numerilo$' || fail "round $round: the question stayed after Ja"
+    poll 20 active_is "$aid" || fail "round $round: the aid is not active after Ja"
     # "Nein": the aid closes; the main window has the keyboard.
     ask "$aid"
     xdotool key Tab Return
-    until_true gone '^Hilfsmittel$' || fail "round $round: the aid stayed after Nein"
-    until_true active_is "$main" || fail "round $round: no window has the keyboard after Nein"
+    poll 20 gone '^Hilfsmittel$' || fail "round $round: the aid stayed after Nein"
+    poll 20 active_is "$main" || fail "round $round: no window has the keyboard after Nein"
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] ||
         fail "round $round: the keyboard focus is not in the main window"
 done

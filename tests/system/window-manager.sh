@@ -12,6 +12,7 @@
 #  4. SIGTERM ends the program with status 0 while the preview is open.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tests/system/lib/session.sh
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 program=$build/numerilo
 [ -x "$program" ] || { echo "missing $program (build first)"; exit 1; }
@@ -20,7 +21,7 @@ if [ "${1:-}" != inside ]; then
     for wm in openbox metacity; do
         command -v "$wm" >/dev/null || { echo "FAIL: $wm is not installed"; exit 1; }
         echo "=== $wm"
-        xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" inside "$wm"
+        with_x_server 1024x768x24 bash "$0" inside "$wm"
     done
     echo "PASS"
     exit 0
@@ -47,81 +48,62 @@ fail() {
     exit 1
 }
 
-# Polls a command until it succeeds, at most 20 s.
-until_true() {
-    local i
-    for i in $(seq 200); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 hidden() { ! viewable "$1"; }
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 showing_desktop() { xprop -root _NET_SHOWING_DESKTOP 2>/dev/null | grep -q "= $1\$"; }
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# The visible windows of the program other than the main window.
-others() { xdotool search --onlyvisible --class '^numerilo$' 2>/dev/null | grep -vx "$window" || true; }
-other_named() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
 # A second start of the program: hands over and ends with status 0.
 second_start() {
     timeout 20 "$program" >"$work/second.log" 2>&1 || fail "second start ended with status $?"
 }
 
-case $wm in
-openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-metacity) metacity --sm-disable >"$work/wm.log" 2>&1 & ;;
-esac
-pids+=($!)
-until_true wm_ready || fail "$wm did not start"
+start_window_manager "$wm" "$work/wm.log" || fail "$wm did not start"
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
-until_true bash -c "xdotool search --onlyvisible --name '^BKS Numerilo' >/dev/null 2>&1" ||
+poll 20 is_shown '^BKS Numerilo' ||
     fail "no main window"
-window=$(xdotool search --onlyvisible --name '^BKS Numerilo' | head -1)
-until_true active_is "$window" || fail "the main window is not active after the start"
+window=$(shown '^BKS Numerilo')
+poll 20 active_is "$window" || fail "the main window is not active after the start"
 
 # 1. Show desktop, then a second start.
 wmctrl -k on
-until_true showing_desktop 1 || fail "the desktop is not shown"
-until_true hidden "$window" || fail "the main window stays visible while the desktop is shown"
+poll 20 showing_desktop 1 || fail "the desktop is not shown"
+poll 20 hidden "$window" || fail "the main window stays visible while the desktop is shown"
 second_start
-until_true viewable "$window" || fail "a second start left the window hidden"
-until_true active_is "$window" || fail "a second start did not activate the window"
+poll 20 viewable "$window" || fail "a second start left the window hidden"
+poll 20 active_is "$window" || fail "a second start did not activate the window"
 showing_desktop 0 || fail "the desktop is still shown"
 echo "show desktop: the second start brought the window back"
 
 # 2. The window manager's close: the end-of-series dialog, the program runs on.
 wmctrl -i -c "$window"
-until_true other_named '^Ergebnis$' || fail "closing by the window manager opened no dialog"
+poll 20 is_shown '^Ergebnis$' || fail "closing by the window manager opened no dialog"
 kill -0 "$program_pid" || fail "closing by the window manager ended the program"
 viewable "$window" || fail "the main window went away with the close request"
-dialog=$(xdotool search --onlyvisible --name '^Ergebnis$' | head -1)
-until_true active_is "$dialog" || fail "the end-of-series dialog is not active"
+dialog=$(shown '^Ergebnis$')
+poll 20 active_is "$dialog" || fail "the end-of-series dialog is not active"
 echo "window manager's close: end-of-series dialog"
 
 # 3. "Aufgabenblatt ausdrucken" (the second choice) and OK; the name prompt's OK opens the
 #    preview.
 xdotool key Tab Down Return
-until_true other_named '^Bitte Namen eingeben$' || fail "no name prompt"
+poll 20 is_shown '^Bitte Namen eingeben$' || fail "no name prompt"
 xdotool key Return
-until_true other_named '^Druckvorschau$' || fail "no print preview"
-preview=$(xdotool search --onlyvisible --name '^Druckvorschau$' | head -1)
+poll 20 is_shown '^Druckvorschau$' || fail "no print preview"
+preview=$(shown '^Druckvorschau$')
 transient=$(xprop -id "$preview" WM_TRANSIENT_FOR)
 case $transient in
 *"window id # $(printf '0x%x' "$window")") ;;
 *) fail "the preview's WM_TRANSIENT_FOR is not the main window: $transient" ;;
 esac
 xdotool windowminimize "$window"
-until_true hidden "$window" || fail "the main window was not minimised"
-until_true hidden "$preview" || fail "the preview stayed on screen without its main window"
+poll 20 hidden "$window" || fail "the main window was not minimised"
+poll 20 hidden "$preview" || fail "the preview stayed on screen without its main window"
 second_start
-until_true viewable "$preview" || fail "a second start left the preview minimised"
-until_true active_is "$preview" || fail "a second start did not activate the preview"
+poll 20 viewable "$preview" || fail "a second start left the preview minimised"
+poll 20 active_is "$preview" || fail "a second start did not activate the preview"
 viewable "$window" || fail "a second start left the main window minimised"
 echo "preview: transient for the main window, minimised with it, raised by a second start"
 

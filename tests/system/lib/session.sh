@@ -61,6 +61,28 @@ with_x_server() {
     return "$status"
 }
 
+# start_window_manager NAME LOG: starts openbox or metacity on DISPLAY, adds its process to the
+# array pids, and waits until it manages the screen.
+start_window_manager() {
+    case $1 in
+    openbox) openbox --sm-disable >"$2" 2>&1 & ;;
+    metacity) metacity --sm-disable >"$2" 2>&1 & ;;
+    *) echo "no such window manager: $1"; return 1 ;;
+    esac
+    pids+=($!)
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    poll 20 wm_ready
+}
+
+# active_is WINDOW: the window manager's active window is WINDOW (a decimal id, as xdotool).
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# shown NAME: the id of the first visible window whose name matches NAME; is_shown, gone: whether
+# one is there.
+shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+is_shown() { [ -n "$(shown "$1")" ]; }
+gone() { ! is_shown "$1"; }
+
 # without_root: sets the array as_user to the prefix that runs a command without root's right to
 # read and write every file: nothing for a normal user, setpriv to the user nobody for root.
 # Returns 1 (and prints SKIP with the case) when root cannot act as nobody.
