@@ -178,8 +178,11 @@ LaunchTokens LaunchTokens::fromEnvironment() {
 QStringList SingleInstance::runtimeFolderCandidates() {
     QStringList folders;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.startsWith('/') && isOwnFolder(runtime, false))
+    if (runtime.startsWith('/') && isOwnFolder(runtime, false)) {
         folders.append(QFile::decodeName(runtime));
+        return folders;
+    }
+    // Made only when it is needed: a start with a runtime folder leaves nothing in TMPDIR.
     const QString fallback = privateRuntimeFolder();
     if (!fallback.isEmpty())
         folders.append(fallback);
@@ -206,12 +209,21 @@ QString SingleInstance::privateRuntimeFolder() {
 
 SingleInstance::SingleInstance(const QString& name, const QString& runtimeFolder, QObject* parent)
     : QObject(parent), name_(name) {
-    const QStringList folders =
+    QStringList folders =
         runtimeFolder.isEmpty() ? runtimeFolderCandidates() : QStringList{runtimeFolder};
-    for (const QString& folder : folders) {
+    bool fallbackTried = !runtimeFolder.isEmpty();
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString folder = folders[i];
         lockFd_ = openLockFile(folder, name);
-        if (lockFd_ < 0)
+        if (lockFd_ < 0) {
+            // No lock in the runtime folder: the private folder is made and tried after it.
+            if (i + 1 == folders.size() && !std::exchange(fallbackTried, true)) {
+                const QString fallback = privateRuntimeFolder();
+                if (!fallback.isEmpty() && !folders.contains(fallback))
+                    folders.append(fallback);
+            }
             continue;
+        }
         if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
             folder_ = folder;
             break;

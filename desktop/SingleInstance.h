@@ -74,8 +74,9 @@ public:
     // The folder where lock and socket live.
     QString runtimeFolder() const { return folder_; }
 
-    // The folders tried for lock and socket, in this order: $XDG_RUNTIME_DIR when it is a folder
-    // of this user that can be written, then the private folder (see privateRuntimeFolder).
+    // The folders tried for lock and socket: $XDG_RUNTIME_DIR when it is a folder of this user
+    // that can be written, else the private folder (see privateRuntimeFolder), which a start
+    // also tries when the runtime folder gives it no lock.
     static QStringList runtimeFolderCandidates();
     // $TMPDIR (else /tmp) / "numerilo-<uid>", made 0700 when missing; when that name is taken
     // by something that is not this user's private folder, the first of "-1" ... "-9" that is.

@@ -9,7 +9,8 @@
 #     dialog; the program runs on;
 #  3. the print preview chosen there (after the name prompt) belongs to the main window (WM_TRANSIENT_FOR), is minimised
 #     with it, and a second start brings the preview back to the front;
-#  4. SIGTERM ends the program with status 0 while the preview is open.
+#  4. SIGTERM ends the program with status 0 while the preview is open, and nothing is left in
+#     the temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tests/system/lib/session.sh
@@ -114,3 +115,5 @@ timeout 10 tail --pid="$program_pid" -f /dev/null || fail "SIGTERM did not end t
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit status after SIGTERM: $status"
 echo "SIGTERM: status 0"
+# With a runtime folder, nothing is left in the temporary folder.
+[ -z "$(ls -A "$TMPDIR")" ] || fail "left in TMPDIR: $(ls -A "$TMPDIR")"
