@@ -259,12 +259,12 @@ void ServerConnection::onTimeout(pa_mainloop_api* api, pa_time_event* event, con
 }
 
 void ServerConnection::upload(const Wave& wave) {
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(wave.sampleRate),
-                              std::uint8_t(wave.channels)};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, std::uint32_t(wave.sampleRate),
+                                std::uint8_t(wave.channels)};
     const std::size_t bytes = wave.samples.size() * sizeof(std::int16_t);
-    if (!pa_sample_spec_valid(&spec) || bytes == 0)
+    if (!pa_sample_spec_valid(&format) || bytes == 0)
         return;
-    pa_stream* stream = pa_stream_new(context_, sampleName(wave).c_str(), &spec, nullptr);
+    pa_stream* stream = pa_stream_new(context_, sampleName(wave).c_str(), &format, nullptr);
     if (!stream)
         return;
     auto& upload = uploads_.emplace_back(std::make_unique<Upload>(Upload{this, &wave, stream, 0}));
