@@ -9,6 +9,7 @@
 # reason on standard error. Rows that need two users act as nobody (setpriv).
 set -uo pipefail
 cd "$(dirname "$0")/../.."
+source tests/system/lib/session.sh
 build=${NUMERILO_BUILD:-$PWD/build} # the build tree to check (CTest sets it)
 probe=$build/numerilo-single-instance-probe
 [ -x "$probe" ] || { echo "missing $probe (build first)"; exit 1; }
@@ -35,21 +36,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
 # Waits (up to 20 s) until the file has a line matching the pattern.
-wait_for() {
-    for _ in $(seq 200); do
-        grep -q "$2" "$1" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_for() { poll 20 grep -qs "$2" "$1"; }
 # Waits (up to 20 s) until a window with the exact name is mapped; prints its id.
-wait_window() {
-    for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 | grep . && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_window() { poll 20 is_shown "^$1\$" && shown "^$1\$"; }
 
 as_nobody_works=0
 setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null && as_nobody_works=1

@@ -31,16 +31,9 @@ fi
 wm=$2
 work=$(mktemp -d)
 pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-# A home, settings and runtime folder of the check's own: no running copy of the user's is asked.
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$TMPDIR"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+trap 'stop_started; rm -rf "$work"' EXIT
+# Folders of the check's own: no running copy of the user's is asked, nothing of it is touched.
+private_home "$work"
 unset QT_QPA_PLATFORM SESSION_MANAGER
 
 fail() {

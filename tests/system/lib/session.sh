@@ -61,6 +61,22 @@ with_x_server() {
     return "$status"
 }
 
+# private_home DIR: exports a home, settings, data, runtime and temporary folder below DIR, so
+# that a started program meets nothing of the user's and leaves nothing there.
+private_home() {
+    export HOME=$1/home XDG_CONFIG_HOME=$1/config XDG_DATA_HOME=$1/data \
+        XDG_RUNTIME_DIR=$1/run TMPDIR=$1/tmp
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$TMPDIR"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# stop_started: ends every process in the array pids and waits for them.
+stop_started() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+
 # start_window_manager NAME LOG: starts openbox or metacity on DISPLAY, adds its process to the
 # array pids, and waits until it manages the screen.
 start_window_manager() {
