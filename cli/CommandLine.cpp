@@ -161,7 +161,10 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
     return options;
 }
 
-std::optional<int> startTool(int argc, char** argv) {
+std::optional<int> startTool(const char* name, int argc, char** argv) {
+    QCoreApplication::setApplicationName(QString::fromLatin1(name));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NUMERILO_VERSION));
+    loadGermanQtTexts();
     reportFileSizeLimitAsError();
     checkStandardOutputAtExit(QCoreApplication::applicationName().toStdString());
     for (int i = 1; i < argc; ++i)

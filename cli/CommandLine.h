@@ -44,13 +44,14 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
 // Reads a whole decimal number within [min, max]; nothing for anything else.
 std::optional<long long> parseNumber(const QString& text, long long min, long long max);
 
-// What every tool does first, after its application name is set: a write beyond the file-size
-// limit becomes an error of that write; SIGPIPE is ignored and standard output is checked when
-// the tool exits (a failed write there, a reader that went away included, turns the exit status
-// into 2, with a message); an argument that is not
-// UTF-8 is refused, as it could only be read as a different text (a file name under another
-// name). Returns the exit status when the tool must stop.
-std::optional<int> startTool(int argc, char** argv);
+// What every tool does first, once its application object exists: it is given its name and the
+// program's version (for --help and --version) and Qt's German texts (loadGermanQtTexts); a
+// write beyond the file-size limit becomes an error of that write; SIGPIPE is ignored and standard
+// output is checked when the tool exits (a failed write there, a reader that went away included,
+// turns the exit status into 2, with a message); an argument that is not UTF-8 is refused, as it
+// could only be read as a different text (a file name under another name). Returns the exit status
+// when the tool must stop.
+std::optional<int> startTool(const char* name, int argc, char** argv);
 
 // The most of a child's name a page can show, with room to spare: the name field holds about
 // 160 of the narrowest letters at the smallest size. A longer name is cut to this many grapheme

@@ -15,10 +15,7 @@ using namespace numerilo;
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("numerilo-aufgaben");
-    QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
-    cli::loadGermanQtTexts();
-    if (const auto refused = cli::startTool(argc, argv))
+    if (const auto refused = cli::startTool("numerilo-aufgaben", argc, argv))
         return *refused;
 
     QCommandLineParser parser;

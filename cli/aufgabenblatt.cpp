@@ -132,10 +132,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName("numerilo-aufgabenblatt");
-    QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
-    cli::loadGermanQtTexts();
-    if (const auto refused = cli::startTool(argc, argv))
+    if (const auto refused = cli::startTool("numerilo-aufgabenblatt", argc, argv))
         return *refused;
 
     QCommandLineParser parser;

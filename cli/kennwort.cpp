@@ -94,10 +94,7 @@ std::optional<std::string> askHidden(const char* prompt, bool& tooLong) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("numerilo-kennwort");
-    QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
-    cli::loadGermanQtTexts();
-    if (const auto refused = cli::startTool(argc, argv))
+    if (const auto refused = cli::startTool("numerilo-kennwort", argc, argv))
         return *refused;
 
     QCommandLineParser parser;

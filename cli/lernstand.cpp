@@ -91,10 +91,7 @@ std::string summaryOf(const RecordReader& reader, bool& ok) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("numerilo-lernstand");
-    QCoreApplication::setApplicationVersion(NUMERILO_VERSION);
-    cli::loadGermanQtTexts();
-    if (const auto refused = cli::startTool(argc, argv))
+    if (const auto refused = cli::startTool("numerilo-lernstand", argc, argv))
         return *refused;
 
     const std::string home = defaultRecordPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
