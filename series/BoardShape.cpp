@@ -96,6 +96,19 @@ QRegion shapeOf(const QImage& picture) {
     return region;
 }
 
+// The board with its alpha drawn on the mask colour wherever it is fully transparent: the
+// pixels the board touches at all, for shapeOf.
+QImage touchedOf(const QImage& board) {
+    QImage touched(board.size(), QImage::Format_RGB32);
+    for (int y = 0; y < board.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(board.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(touched.scanLine(y));
+        for (int x = 0; x < board.width(); ++x)
+            to[x] = qAlpha(from[x]) > 0 ? qRgb(0, 0, 0) : kMaskColour;
+    }
+    return touched;
+}
+
 // The logical pixels that a shape in device pixels touches: what Qt's own mask (in logical
 // pixels) must let through so that no device pixel of the board is cut off.
 QRegion logicalCover(const QRegion& deviceShape, qreal ratio, QSize logical) {
@@ -152,7 +165,20 @@ QImage pictureFor(const QString& png, const QString& svg, QSize logical, qreal r
     return image;
 }
 
-BoardShape::BoardShape(QSize logical, qreal ratio) {
+BoardShape::BoardShape(QSize logical, qreal ratio, Edge edge) {
+    if (edge == Edge::Soft) {
+        // Drawn at the screen's exact size; the window shows the alpha along the edge.
+        const qreal drawn = ratio > 0 ? ratio : 1.0;
+        QImage board = renderSvg(QStringLiteral("board"), (QSizeF(logical) * drawn).toSize())
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (!board.isNull()) {
+            edge_ = Edge::Soft;
+            board.setDevicePixelRatio(drawn);
+            mask_ = logicalCover(shapeOf(touchedOf(board)), drawn, logical);
+            board_ = std::move(board);
+            return;
+        }
+    }
     // At 1x the board and its outline were prepared at build time.
     if (ratio <= 1.0 || isRatio(ratio, 1.0)) {
         if (auto prepared = preparedBoard(logical)) {

@@ -8,6 +8,11 @@
 // (yellow) belongs to the window. At a ratio of 1 Qt's mask is exact. At other ratios Qt's
 // mask, which counts logical pixels, gets every logical pixel the board touches, and the
 // window system gets the exact outline in device pixels (deviceShape).
+//
+// Where the window system composes windows (Wayland, X11 with a compositing manager) the window
+// can be translucent instead: the board is then painted with its own soft edge (Edge::Soft,
+// from the SVG source at the screen's exact size, with alpha), and the mask only takes every
+// logical pixel the board touches, for the clicks and for an X server that cuts the window.
 
 #include <QByteArray>
 #include <QImage>
@@ -24,7 +29,14 @@ QImage pictureFor(const QString& png, const QString& svg, QSize logical, qreal r
 
 class BoardShape {
 public:
-    BoardShape(QSize logical, qreal ratio);
+    // Cut: the board on the mask colour, the edge cut at half coverage. Soft: the board with
+    // its alpha for a translucent window.
+    enum class Edge { Cut, Soft };
+
+    // Edge::Soft falls back to Edge::Cut when the SVG source cannot be read (edge() tells).
+    BoardShape(QSize logical, qreal ratio, Edge edge = Edge::Cut);
+
+    Edge edge() const { return edge_; }
 
     // The board to paint, at the ratio it was made for. An image, not a pixmap: the board
     // prepared at build time is painted straight from the program's resources, not copied.
@@ -38,6 +50,7 @@ public:
     static QRegion outlineOf(const QImage& picture);
 
 private:
+    Edge edge_ = Edge::Cut;
     QImage board_;
     QRegion mask_;
     QRegion deviceShape_;

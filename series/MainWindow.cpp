@@ -28,6 +28,7 @@
 #include <QStyleOption>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 
 #include <algorithm>
@@ -131,6 +132,20 @@ QIcon glyphOf(const char* name, qreal ratio) {
     return QIcon(QPixmap::fromImage(pictureFor(file, file, QSize(24, 24), ratio)));
 }
 
+// Whether the window system shows a translucent window over what lies behind it: always on
+// Wayland, on X11 while a compositing manager runs (Qt's X11 backend follows its selection).
+bool windowSystemComposes() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
+        return true;
+    if (platform != QLatin1String("xcb"))
+        return false;
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return native && screen &&
+           native->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), screen);
+}
+
 QString toQ(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -182,7 +197,12 @@ MainWindow::MainWindow(Series& series, SeriesDialogs& dialogs, SeriesCourse::Pla
     setFixedSize(640, 480);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    // Where windows are composed the board brings its own soft edge on a translucent window;
+    // elsewhere the window is cut along the board. Decided before the native window exists.
+    edge_ = windowSystemComposes() ? BoardShape::Edge::Soft : BoardShape::Edge::Cut;
     loadPictures(devicePixelRatioF());
+    if (board_.hasAlphaChannel())
+        setAttribute(Qt::WA_TranslucentBackground);
 
     // The entry field: at most six characters (setDisplaySize may allow more), and only digits
     // even when text is pasted.
@@ -253,7 +273,7 @@ void MainWindow::addKeyboardWays() {
 }
 
 void MainWindow::loadPictures(qreal ratio) {
-    const BoardShape shape(size(), ratio);
+    const BoardShape shape(size(), ratio, edge_);
     board_ = shape.board();
     deviceShape_ = shape.deviceShape();
     setMask(shape.mask());
@@ -619,6 +639,8 @@ bool MainWindow::startWindowSystemMove() {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // A translucent window takes the board's alpha as it is, the edge included.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, board_);
 }
 

@@ -13,6 +13,7 @@
 //                        └── screen ────┤──> SeriesDialogs (dialogs and aids)
 //                                       └──> playSound (sounds)
 
+#include "series/BoardShape.h"
 #include "series/SeriesCourse.h"
 #include "series/SeriesPorts.h"
 
@@ -111,6 +112,7 @@ private:
 
     std::unique_ptr<::Ui::MainWindow> ui_;
     SeriesCourse course_;
+    BoardShape::Edge edge_ = BoardShape::Edge::Cut; // how the window meets what lies behind it
     QImage board_;
     std::array<QPixmap, 2> pictures_;
     QFont messageFont_; // set on the message label with its first text

@@ -59,6 +59,8 @@ private slots:
     void initTestCase();
     void shapeForRatio_data();
     void shapeForRatio();
+    void softEdge_data();
+    void softEdge();
     void outlineInDevicePixels();
     void boardPaintedAtTwice();
     void taskPictureAndGlyphsAtTwice();
@@ -101,6 +103,56 @@ void TestBoardShape::shapeForRatio() {
                             QPoint(int(r.right() / ratio), int(r.bottom() / ratio)));
         QVERIFY((QRegion(logical) - shape.mask()).isEmpty());
     }
+}
+
+// For a translucent window the board keeps its alpha: transparent outside, opaque inside, a
+// soft edge between. Qt's mask takes exactly the logical pixels the board touches, and with them
+// every pixel of the outline that a window cut along the board would show.
+void TestBoardShape::softEdge_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("cut");
+    QTest::newRow("1") << 1.0 << QStringLiteral("mask.png");
+    QTest::newRow("2") << 2.0 << QStringLiteral("mask@2x.png");
+}
+
+void TestBoardShape::softEdge() {
+    QFETCH(qreal, ratio);
+    QFETCH(QString, cut);
+    const BoardShape shape(QSize(640, 480), ratio, BoardShape::Edge::Soft);
+    if (shape.edge() == BoardShape::Edge::Cut)
+        QSKIP("no SVG image plugin");
+    const QImage& board = shape.board();
+    QVERIFY(board.hasAlphaChannel());
+    QCOMPARE(board.devicePixelRatio(), ratio);
+    QCOMPARE(board.size(), QSize(640, 480) * ratio);
+    QVERIFY(shape.deviceShape().isEmpty());
+    QCOMPARE(qAlpha(board.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(board.pixel(board.width() / 2, board.height() / 2)), 255);
+
+    // The logical pixels touched, from the alpha, and the soft pixels along the edge.
+    const int factor = int(ratio);
+    QImage touched(640, 480, QImage::Format_ARGB32);
+    touched.fill(qRgb(255, 255, 0));
+    int soft = 0;
+    for (int y = 0; y < board.height(); ++y) {
+        for (int x = 0; x < board.width(); ++x) {
+            const int alpha = qAlpha(board.pixel(x, y));
+            soft += alpha > 0 && alpha < 255;
+            if (alpha > 0)
+                touched.setPixel(x / factor, y / factor, qRgb(0, 0, 0));
+        }
+    }
+    QVERIFY2(soft > 400 * factor, qPrintable(QString::number(soft)));
+    QVERIFY((shape.mask() ^ outlineOf(touched)).isEmpty());
+    // The cut board's pixels, in logical pixels.
+    QImage cutBoard = asset(cut);
+    QImage cutCover(640, 480, QImage::Format_ARGB32);
+    cutCover.fill(qRgb(255, 255, 0));
+    for (int y = 0; y < cutBoard.height(); ++y)
+        for (int x = 0; x < cutBoard.width(); ++x)
+            if ((cutBoard.pixel(x, y) & 0xffffffu) != 0xffff00u)
+                cutCover.setPixel(x / factor, y / factor, qRgb(0, 0, 0));
+    QVERIFY((outlineOf(cutCover) - shape.mask()).isEmpty());
 }
 
 void TestBoardShape::outlineInDevicePixels() {
