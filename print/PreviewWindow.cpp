@@ -10,8 +10,10 @@
 #include "widgets/OwnPalette.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -21,6 +23,19 @@
 namespace numerilo {
 
 namespace {
+
+// Printing into a file, Qt's print dialog proposes the document's name as a PDF in the working
+// or home folder, but on X11 only; elsewhere (Wayland) it proposes the bare folder, which the
+// dialog then refuses as a folder. The same name is proposed everywhere.
+void proposeFileName(QPrintDialog& dialog, const QString& documentName) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!field || documentName.isEmpty() || !QFileInfo(field->text()).isDir())
+        return;
+    QString name = field->text();
+    if (!name.endsWith(QLatin1Char('/')))
+        name += QLatin1Char('/');
+    field->setText(name + documentName + QStringLiteral(".pdf"));
+}
 
 // The busy cursor for the lifetime of the object, restored also when an exception passes.
 class BusyCursor {
@@ -205,6 +220,7 @@ void PreviewWindow::printDocument() {
     printer.setCollateCopies(true);
     printer.setFromTo(1, pages.pageCount());
     QPrintDialog dialog(&printer, this);
+    proposeFileName(dialog, printer.docName());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, pages.pageCount());
     if (dialog.exec() != QDialog::Accepted)

@@ -13,7 +13,9 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,6 +86,7 @@ private slots:
     void printCopiesIntoOneFile_data();
     void printCopiesIntoOneFile();
     void printIntoAnUnwritableFileFails();
+    void printDialogProposesAFile();
     void namePrompt_data();
     void namePrompt();
 };
@@ -386,6 +389,26 @@ void TestPreviewWindow::printIntoAnUnwritableFileFails() {
     printer.setCopyCount(2);
     QCOMPARE(window.printCopies(printer), std::nullopt);
     QVERIFY(!QFile::exists(file));
+}
+
+// Printing into a file, the print dialog proposes the worksheet's name as a PDF on every platform
+// (Qt's dialog proposes only the folder off X11; these tests run on the offscreen platform).
+void TestPreviewWindow::printDialogProposesAFile() {
+    Series set = fullSeries();
+    PrintJob job(set, [] { return std::string(); });
+    PreviewWindow window(job);
+    window.loadDocument("Aufgabenblatt");
+    window.show();
+    QString proposed;
+    whenModal([&](QWidget* modal) {
+        if (auto* field = modal->findChild<QLineEdit*>(QStringLiteral("filename")))
+            proposed = field->text();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    QTest::mouseClick(window.findChild<QToolButton*>("printButton"), Qt::LeftButton);
+    const QFileInfo file(proposed);
+    QCOMPARE(file.fileName(), QString("Aufgabenblatt.pdf"));
+    QVERIFY2(file.dir() == QDir::home() || file.dir() == QDir::current(), qPrintable(proposed));
 }
 
 void TestPreviewWindow::namePrompt_data() {
