@@ -23,6 +23,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     setFontPixelSize(ui_->titleLabel, 19);
     setFontPixelSize(ui_->versionLabel, 12);
     setFontPixelSize(ui_->webAddressLabel, 13);
+    setFontPixelSize(ui_->okButton, 12);
     fixSize();
 
     const QString address =

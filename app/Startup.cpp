@@ -9,6 +9,7 @@
 #include "password/PasswordDialog.h"
 #include "widgets/PlainMessage.h"
 #include "widgets/PreparedPicture.h"
+#include "widgets/ScreenFit.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -148,6 +149,7 @@ int runNumerilo(int argc, char** argv, const StartupParts& parts) {
     reportFileSizeLimitAsError();
     joinAccessibilityBusAlways();
     QApplication app(argc, argv);
+    fitScreensTo(kWindowRoom); // a scale too large for the screen is lowered
     QGuiApplication::setDesktopFileName("de.numerilo.Numerilo");
     loadQtTranslations(app);
 

@@ -20,7 +20,9 @@
 #include "tasks/Series.h"
 #include "tasks/Task.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,30 +160,16 @@ class TestContrast : public QObject {
 private slots:
     void texts_data();
     void texts();
+    void largeApplicationFont_data();
+    void largeApplicationFont();
 
 private:
+    // The window of the name, made and filled as a child would see it.
+    std::unique_ptr<QWidget> make(const QString& window);
     Parts parts_;
 };
 
-void TestContrast::texts_data() {
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<QString>("window");
-    for (const bool dark : {false, true}) {
-        for (const char* window : {"main", "main solved", "task type", "number range", "learn now",
-                                   "series end", "aid addition", "aid multiplication",
-                                   "aid division", "options", "about", "password", "preview"}) {
-            QTest::addRow("%s, %s", dark ? "dark" : "light", window) << dark << QString(window);
-        }
-    }
-}
-
-void TestContrast::texts() {
-    QFETCH(bool, dark);
-    QFETCH(QString, window);
-    const QPalette before = QApplication::palette();
-    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
-    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
-
+std::unique_ptr<QWidget> TestContrast::make(const QString& window) {
     std::unique_ptr<QWidget> shown;
     const std::string times(kSignTimes);
     if (window.startsWith("main")) {
@@ -223,6 +211,29 @@ void TestContrast::texts() {
         parts_.job = std::make_unique<PrintJob>(parts_.series);
         shown = std::make_unique<PreviewWindow>(*parts_.job);
     }
+    return shown;
+}
+
+void TestContrast::texts_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("window");
+    for (const bool dark : {false, true}) {
+        for (const char* window : {"main", "main solved", "task type", "number range", "learn now",
+                                   "series end", "aid addition", "aid multiplication",
+                                   "aid division", "options", "about", "password", "preview"}) {
+            QTest::addRow("%s, %s", dark ? "dark" : "light", window) << dark << QString(window);
+        }
+    }
+}
+
+void TestContrast::texts() {
+    QFETCH(bool, dark);
+    QFETCH(QString, window);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+
+    std::unique_ptr<QWidget> shown = make(window);
     QVERIFY(shown);
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
@@ -238,6 +249,64 @@ void TestContrast::texts() {
                                 .arg(m.ratio, 0, 'f', 2)
                                 .arg(QColor(m.text).name(), QColor(m.ground).name())
                                 .arg(needed)));
+    }
+}
+
+// A desktop with a larger font (qt6ct's or the desktop's own font setting) changes the
+// application font. Our windows are drawn on pictures of a fixed size and keep their own pixel
+// fonts: the window keeps its size and every text still fits its control.
+void TestContrast::largeApplicationFont_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"main", "main solved", "task type", "number range", "learn now",
+                               "series end", "aid addition", "aid multiplication", "aid division",
+                               "options", "about", "password", "preview"})
+        QTest::newRow(window) << QString(window);
+}
+
+void TestContrast::largeApplicationFont() {
+    QFETCH(QString, window);
+    const QSize usual = [&] {
+        auto shown = make(window);
+        shown->show();
+        return shown->size();
+    }();
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 2);
+    QApplication::setFont(large);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    auto shown = make(window);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    if (window != "preview")
+        QCOMPARE(shown->size(), usual);
+    for (const QLabel* label : shown->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() ||
+            Qt::mightBeRichText(label->text()))
+            continue;
+        const QSize needed = QFontMetrics(label->font()).size(0, label->text());
+        QVERIFY2(needed.width() <= label->contentsRect().width() &&
+                     needed.height() <= label->contentsRect().height(),
+                 qPrintable(QString("%1 \"%2\": needs %3x%4, has %5x%6")
+                                .arg(label->objectName(), label->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(label->contentsRect().width())
+                                .arg(label->contentsRect().height())));
+    }
+    for (const QAbstractButton* button : shown->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        const QSize needed = QFontMetrics(button->font()).size(0, text);
+        QVERIFY2(needed.width() <= button->width() && needed.height() <= button->height(),
+                 qPrintable(QString("%1 \"%2\": needs %3x%4, has %5x%6")
+                                .arg(button->objectName(), button->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(button->width())
+                                .arg(button->height())));
     }
 }
 
