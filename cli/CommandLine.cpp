@@ -221,4 +221,29 @@ int fail(const QString& message) {
     return 2;
 }
 
+namespace {
+
+QtMessageHandler handlerBeforeQuiet = nullptr;
+
+void dropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (handlerBeforeQuiet)
+        handlerBeforeQuiet(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+QuietAboutRuntimeFolder::QuietAboutRuntimeFolder() {
+    handlerBeforeQuiet = qInstallMessageHandler(dropRuntimeFolderWarning);
+}
+
+QuietAboutRuntimeFolder::~QuietAboutRuntimeFolder() {
+    qInstallMessageHandler(handlerBeforeQuiet);
+}
+
 } // namespace numerilo::cli

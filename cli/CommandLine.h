@@ -73,4 +73,15 @@ int writeOutput(const QString& path, std::string_view content);
 // Prints "numerilo-...: message" on stderr and returns exit status 2.
 int fail(const QString& message);
 
+// While it lives, Qt's warning that XDG_RUNTIME_DIR is not set is not shown; every other
+// message passes as before. A tool that draws pages needs a GUI application object for its
+// fonts, whose start asks for the user's runtime folder, which the tool itself never uses.
+class QuietAboutRuntimeFolder {
+public:
+    QuietAboutRuntimeFolder();
+    ~QuietAboutRuntimeFolder();
+    QuietAboutRuntimeFolder(const QuietAboutRuntimeFolder&) = delete;
+    QuietAboutRuntimeFolder& operator=(const QuietAboutRuntimeFolder&) = delete;
+};
+
 } // namespace numerilo::cli

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include <sys/stat.h>
@@ -131,7 +132,11 @@ int main(int argc, char* argv[]) {
     // Fonts need a GUI application, but no screen: paint offscreen unless told otherwise.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    std::optional<QGuiApplication> app;
+    {
+        const cli::QuietAboutRuntimeFolder quiet;
+        app.emplace(argc, argv);
+    }
     if (const auto refused = cli::startTool("numerilo-aufgabenblatt", argc, argv))
         return *refused;
 

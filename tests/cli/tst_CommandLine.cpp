@@ -11,9 +11,35 @@
 
 using namespace numerilo::cli;
 
+namespace {
+
+QStringList heard;
+void hear(QtMsgType, const QMessageLogContext&, const QString& message) {
+    heard.append(message);
+}
+
+} // namespace
+
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
+    // Only Qt's warning about a missing runtime folder is dropped, and only while the quiet
+    // object lives; the messages before, beside and after it reach the handler that was there.
+    void quietAboutRuntimeFolderOnly() {
+        heard.clear();
+        const QtMessageHandler before = qInstallMessageHandler(hear);
+        const char* runtime = "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/x'";
+        {
+            const QuietAboutRuntimeFolder quiet;
+            qWarning("%s", runtime);
+            qWarning("QStandardPaths: something else");
+            qCritical("%s", runtime); // not the warning Qt gives
+        }
+        qWarning("%s", runtime);
+        qInstallMessageHandler(before);
+        QCOMPARE(heard, QStringList({"QStandardPaths: something else", runtime, runtime}));
+    }
+
     void argumentsAsGiven() {
         std::string first = "numerilo-aufgabenblatt";
         std::string bom = "\xEF\xBB\xBF"

@@ -25,6 +25,11 @@ seed=2024
 "$tool" --seed $seed --name "Lena Müller" --geloest 12 -o "$tmp/blatt.pdf" || fail "worksheet"
 "$tool" --seed $seed --loesung -o "$tmp/loesung.pdf" || fail "solution sheet"
 mapfile -t tasks < <("$list" --seed $seed --count 40)
+# The tools need no runtime folder and have nothing to say without one.
+for run in "$tool --seed $seed -o $tmp/blatt-ohne-laufzeitordner.pdf" "$list --seed $seed --count 2"; do
+    env -u XDG_RUNTIME_DIR $run >/dev/null 2>"$tmp/err.txt" || fail "without XDG_RUNTIME_DIR: $run"
+    [ ! -s "$tmp/err.txt" ] || fail "without XDG_RUNTIME_DIR, $run said: $(cat "$tmp/err.txt")"
+done
 
 # Words as "xMin yMin xMax yMax text", in centimetres.
 words() {
