@@ -26,8 +26,8 @@ qreal globalFactor() {
 qreal fittingRatio(qreal ratio, QSizeF available, QSize needed) {
     if (ratio <= 1.0 || available.isEmpty() || needed.isEmpty())
         return ratio;
-    const qreal room = std::min(available.width() / needed.width(),
-                                available.height() / needed.height());
+    const qreal room =
+        std::min(available.width() / needed.width(), available.height() / needed.height());
     if (room >= 1.0)
         return ratio;
     // In quarters, the steps in which desktops offer scales; never below 1.
