@@ -167,10 +167,15 @@ QImage pictureFor(const QString& png, const QString& svg, QSize logical, qreal r
 
 BoardShape::BoardShape(QSize logical, qreal ratio, Edge edge) {
     if (edge == Edge::Soft) {
-        // Drawn at the screen's exact size; the window shows the alpha along the edge.
+        // Drawn at the screen's exact size; the window shows the alpha along the edge. At 1x
+        // it was drawn at build time.
         const qreal drawn = ratio > 0 ? ratio : 1.0;
-        QImage board = renderSvg(QStringLiteral("board"), (QSizeF(logical) * drawn).toSize())
-                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage board;
+        if (isRatio(drawn, 1.0))
+            board = preparedPicture(QStringLiteral("board-soft"));
+        if (board.size() != (QSizeF(logical) * drawn).toSize())
+            board = renderSvg(QStringLiteral("board"), (QSizeF(logical) * drawn).toSize())
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (!board.isNull()) {
             edge_ = Edge::Soft;
             board.setDevicePixelRatio(drawn);

@@ -141,14 +141,14 @@ void TestPreparedPicture::outlineKeepsItsRectangles() {
 }
 
 // What the program carries is what the pictures' sources show: the main window's pictures at
-// 1x (assets/*.png) and the program icon in its sizes.
+// 1x (assets/*.png), the board with its alpha and the program icon in its sizes.
 void TestPreparedPicture::carriedPicturesAreTheirSources() {
     QStringList carried =
         QDir(QStringLiteral(":/prepared")).entryList({QStringLiteral("*.pixels")});
     for (QString& name : carried)
         name.chop(int(qstrlen(".pixels")));
-    for (const char* expected :
-         {"mask", "question", "ant", "glyph-next", "program-icon-16", "program-icon-128"})
+    for (const char* expected : {"mask", "board-soft", "question", "ant", "glyph-next",
+                                 "program-icon-16", "program-icon-128"})
         QVERIFY2(carried.contains(QLatin1String(expected)), expected);
 
     for (const QString& name : carried) {
@@ -158,6 +158,14 @@ void TestPreparedPicture::carriedPicturesAreTheirSources() {
             const int size = name.mid(int(qstrlen("program-icon-"))).toInt();
             QCOMPARE(picture.size(), QSize(size, size));
             QVERIFY(picture.hasAlphaChannel());
+            continue;
+        }
+        if (name == QLatin1String("board-soft")) {
+            // Drawn from board.svg: transparent outside, opaque inside, as the board shows.
+            QCOMPARE(picture.size(), QSize(640, 480));
+            QVERIFY(picture.hasAlphaChannel());
+            QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(picture.pixel(320, 240)), 255);
             continue;
         }
         const QString source = QStringLiteral(NUMERILO_ASSETS_DIR "/") + name + ".png";
