@@ -101,6 +101,17 @@ stop() {
     wait "$app" 2>/dev/null || true
 }
 
+# shows_window SHOOT OUT: a screenshot (SHOOT OUT) on which the window is there: the compositor
+# shows a frame a moment after the program drew it.
+shows_window() {
+    "$1" "$2"
+    shift
+    local background
+    background=$(convert "$1" -format '%[pixel:p{0,0}]' info:)
+    [ "$(count "$1" -alpha off -fill black -opaque "$background" -fill white +opaque black)" -gt \
+        $((board / 2)) ]
+}
+
 # Xvfb with xcompmgr (in a server of its own: this script again, inside it). It names the window
 # that owns the compositing selection in the same request batch as it takes the selection.
 if [ "${1:-}" = xcompmgr ]; then
@@ -110,7 +121,8 @@ if [ "${1:-}" = xcompmgr ]; then
     composing() { xwininfo -root -children 2>/dev/null | grep -q '"xcompmgr"'; }
     poll 20 composing || fail "xcompmgr does not compose"
     start -platform xcb
-    import -window root "$work/xcompmgr.png"
+    root_shot() { import -window root "$1"; }
+    poll 20 shows_window root_shot "$work/xcompmgr.png" || fail "the window is not on the screen"
     stop
     judge "$work/xcompmgr.png"
     exit 0
@@ -136,7 +148,7 @@ screenshot() {
 
 case=wayland
 WAYLAND_DISPLAY=numerilo-check start -platform wayland
-screenshot "$work/wayland.png"
+poll 20 shows_window screenshot "$work/wayland.png" || fail "the window is not on the screen"
 stop
 judge "$work/wayland.png"
 
@@ -148,7 +160,7 @@ display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/we
 DISPLAY=$display xdpyinfo >/dev/null 2>&1 || fail "XWayland does not answer"
 poll 20 grep -q 'created wm' "$work/weston.log" || fail "no window manager on XWayland"
 DISPLAY=$display start -platform xcb
-screenshot "$work/xwayland.png"
+poll 20 shows_window screenshot "$work/xwayland.png" || fail "the window is not on the screen"
 stop
 judge "$work/xwayland.png" shadowed
 
