@@ -7,17 +7,15 @@
 #include "desktop/SingleInstance.h"
 #include "desktop/TerminationSignals.h"
 #include "password/PasswordDialog.h"
+#include "translations/Language.h"
 #include "widgets/PlainMessage.h"
 #include "widgets/PreparedPicture.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -89,14 +87,7 @@ void joinAccessibilityBusAlways() {
 }
 
 bool loadQtTranslations(QCoreApplication& app) {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(QLocale::German), "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    return installLanguage(app, Language::German);
 }
 
 int runNumerilo(int argc, char** argv, std::function<QWidget*()> createMainWindow) {
@@ -115,14 +106,14 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("numerilo"));
     QCoreApplication::setApplicationVersion(productVersion());
-    loadQtTranslations(app);
+    installLanguage(app, desktopLanguage());
     // What is printed must arrive: a failed write (a full disk, a reader that went away) ends
     // with status 2 and a message.
     checkStandardOutputAtExit("numerilo");
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("BKS Numerilo: Rechnen üben für die Grundschule.\n"
-                       "Außer diesen Optionen wertet das Programm keine Befehlszeile aus."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Startup", "BKS Numerilo: Rechnen üben für die Grundschule.\n"
+                   "Außer diesen Optionen wertet das Programm keine Befehlszeile aus."));
     parser.addHelpOption();
     parser.addVersionOption();
     QStringList arguments;
@@ -149,7 +140,7 @@ int runNumerilo(int argc, char** argv, const StartupParts& parts) {
     joinAccessibilityBusAlways();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("de.numerilo.Numerilo");
-    loadQtTranslations(app);
+    installLanguage(app, desktopLanguage());
 
     if (!checkProgramPassword(parts.adminConfig.isEmpty() ? QString(kAdminConfigPath)
                                                           : parts.adminConfig))
