@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/DesktopShortcut.h"
 
+#include "common/Translate.h"
 #include "desktop/FileWrite.h"
 
 namespace numerilo {
@@ -250,7 +251,8 @@ bool createShortcut(const std::string& target, const std::string& workingFolder,
         dialogs.showMessage(report);
 
     if (!desktopPath.empty() && desktopPath != folderPath &&
-        dialogs.confirm("Möchten Sie auch ein Symbol auf dem Desktop einfügen?")) {
+        dialogs.confirm(
+            coreText("DesktopShortcut", "Möchten Sie auch ein Symbol auf dem Desktop einfügen?"))) {
         report = "esktop shortcut to " + target;
         if (usableTarget && saveShortcutFile(name, desktopPath, content, files)) {
             result = true;
