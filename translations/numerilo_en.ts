@@ -275,7 +275,7 @@ Do you want to check your working again?</translation>
     </message>
     <message>
         <source>Lerne jetzt:</source>
-        <translation>Learn it now:</translation>
+        <translation>Learn it:</translation>
     </message>
     <message>
         <source>Aufgabe mit Ergebnis</source>
@@ -627,6 +627,33 @@ to start the program</translation>
     </message>
 </context>
 <context>
+    <name>Password</name>
+    <message>
+        <source>Warnung: jeder darf die Datei ändern</source>
+        <translation>warning: everyone may change the file</translation>
+    </message>
+    <message>
+        <source>Warnung: jeder darf im Ordner %1 schreiben und die Datei ersetzen</source>
+        <translation>warning: everyone may write in the folder %1 and replace the file</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>größer als %1 KiB</source>
+        <translation>larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>the file cannot be read</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Bitte Kennwort eingeben</source>
@@ -639,6 +666,97 @@ to start the program</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordRules</name>
+    <message>
+        <source>der Hash ist zu aufwendig</source>
+        <translation>the hash is too costly</translation>
+    </message>
+    <message>
+        <source>die Parameter des yescrypt-Hashes werden nicht verstanden</source>
+        <translation>the parameters of the yescrypt hash are not understood</translation>
+    </message>
+    <message>
+        <source>yescrypt mit N = 2^%1, r = %2; höchstens 2^%3 und %4</source>
+        <translation>yescrypt with N = 2^%1, r = %2; at most 2^%3 and %4</translation>
+    </message>
+    <message>
+        <source>die Parameter des scrypt-Hashes werden nicht verstanden</source>
+        <translation>the parameters of the scrypt hash are not understood</translation>
+    </message>
+    <message>
+        <source>scrypt mit N = 2^%1, r = %2, p = %3</source>
+        <translation>scrypt with N = 2^%1, r = %2, p = %3</translation>
+    </message>
+    <message>
+        <source>SHA-crypt mit mehr als %1 Runden</source>
+        <translation>SHA-crypt with more than %1 rounds</translation>
+    </message>
+    <message>
+        <source>die Rundenzahl des SHA-crypt-Hashes wird nicht verstanden</source>
+        <translation>the rounds of the SHA-crypt hash are not understood</translation>
+    </message>
+    <message>
+        <source>die Kosten des bcrypt-Hashes werden nicht verstanden</source>
+        <translation>the cost of the bcrypt hash is not understood</translation>
+    </message>
+    <message>
+        <source>bcrypt mit Kosten %1; höchstens %2</source>
+        <translation>bcrypt with cost %1; at most %2</translation>
+    </message>
+    <message>
+        <source>ein Hash-Verfahren mit unbekanntem Aufwand</source>
+        <translation>a hash method of unknown cost</translation>
+    </message>
+    <message>
+        <source>%1: jedes Kennwort wird abgelehnt</source>
+        <translation>%1: every password is refused</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>die Datei beginnt mit einer Byte-Reihenfolge-Marke (BOM)</source>
+        <translation>the file begins with a byte order mark (BOM)</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein UTF-8-Text</source>
+        <translation>the file is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Zeile %1 wird nicht verstanden</source>
+        <translation>line %1 is not understood</translation>
+    </message>
+    <message>
+        <source>Kennwort steht mehrmals in der Datei</source>
+        <translation>Kennwort appears more than once in the file</translation>
+    </message>
+    <message>
+        <source>Zeilen %1 und %2</source>
+        <translation>lines %1 and %2</translation>
+    </message>
+    <message>
+        <source>die Datei hat keinen Abschnitt [Programm]</source>
+        <translation>the file has no section [Programm]</translation>
+    </message>
+    <message>
+        <source>kein Schlüssel Kennwort im Abschnitt [Programm]: es wird kein Kennwort abgefragt</source>
+        <translation>no key Kennwort in the section [Programm]: no password is asked for</translation>
+    </message>
+    <message>
+        <source>der Wert von Kennwort ist kein gültiger Kennwort-Hash</source>
+        <translation>the value of Kennwort is not a valid password hash</translation>
+    </message>
+    <message>
+        <source>Gesperrt, denn die Kennwortdatei ist fehlerhaft: %1</source>
+        <translation>Locked, as the password file is faulty: %1</translation>
+    </message>
+    <message>
+        <source>sie kann nicht gelesen werden</source>
+        <translation>it cannot be read</translation>
     </message>
 </context>
 <context>
