@@ -62,8 +62,13 @@ first = (os.environ.get("LANGUAGE") or os.environ.get("LC_ALL") or
 W = ENGLISH if first.lower().startswith("en") else GERMAN
 
 
+# The X tools read window titles in a UTF-8 locale whatever the program's language is (a
+# language's locale need not be installed for the program, which reads only its name).
+XENV = dict(os.environ, LC_ALL="C.UTF-8")
+
+
 def run(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+    return subprocess.run(args, check=True, capture_output=True, text=True, env=XENV).stdout
 
 
 def app():
@@ -111,7 +116,7 @@ def window(title):
     """The X window id of the visible window with this exact title."""
     for _ in range(100):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
-                           capture_output=True, text=True)
+                           capture_output=True, text=True, env=XENV)
         ids = r.stdout.split()
         if ids:
             return ids[-1]
