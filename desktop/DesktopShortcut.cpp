@@ -267,6 +267,11 @@ bool createShortcut(const std::string& target, const std::string& workingFolder,
 }
 
 std::string shortcutCreatedMessage(std::string_view productName) {
+    if (auto text = translation("DesktopShortcut",
+                                "Auf dem Desktop wurde ein Programmsymbol mit dem Namen\r\"%1\" "
+                                "angelegt.\r\rDu kannst das Programm zukünftig durch Klick auf "
+                                "dieses Symbol starten."))
+        return withArguments(*text, {productName});
     std::string text = "Auf dem Desktop wurde ein Programmsymbol mit dem Namen\r\"";
     text += productName;
     text += "\" angelegt.\r\rDu kannst das Programm zukünftig durch Klick auf dieses Symbol "
@@ -277,13 +282,13 @@ std::string shortcutCreatedMessage(std::string_view productName) {
 bool offerDesktopShortcut(const std::string& productName, const std::string& programPath,
                           ShortcutFileSystem& files, ShortcutDialogs& dialogs) {
     dialogs.beep();
-    if (!dialogs.askYesNo(productName, std::string(kShortcutQuestion)))
+    if (!dialogs.askYesNo(productName, coreText("DesktopShortcut", kShortcutQuestion)))
         return false;
     const bool created =
         createShortcut(programPath, "", productName, std::string(kSchoolProgramsFolder),
                        ShortcutLocation::Desktop, true, files, dialogs);
     dialogs.showMessage(created ? shortcutCreatedMessage(productName)
-                                : std::string(kShortcutFailedMessage));
+                                : coreText("DesktopShortcut", kShortcutFailedMessage));
     return created;
 }
 

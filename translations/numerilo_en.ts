@@ -64,6 +64,21 @@
     </message>
 </context>
 <context>
+    <name>AidGridView</name>
+    <message>
+        <source>Rechenkästchen</source>
+        <translation>Calculation grid</translation>
+    </message>
+    <message>
+        <source>Ziffern eintippen; Pfeiltasten und Tab wechseln das Kästchen; Alt+Z übernimmt das Ergebnis</source>
+        <translation>Type digits; arrow keys and Tab move to another box; Alt+Z takes the result</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+</context>
+<context>
     <name>AidWindow</name>
     <message>
         <source>Hilfsmittel</source>
@@ -198,6 +213,18 @@ Do you want to check your working again?</translation>
     <message>
         <source>&amp;Nein</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Auf dem Desktop wurde ein Programmsymbol mit dem Namen<byte value="xd"/>&quot;%1&quot; angelegt.<byte value="xd"/><byte value="xd"/>Du kannst das Programm zukünftig durch Klick auf dieses Symbol starten.</source>
+        <translation>A program icon named<byte value="xd"/>&quot;%1&quot; was put on the desktop.<byte value="xd"/><byte value="xd"/>From now on you can start the program by clicking this icon.</translation>
+    </message>
+    <message>
+        <source>Möchtest du ein Programmsymbol zum Starten des Programms auf dem Desktop anlegen?</source>
+        <translation>Do you want a program icon on the desktop to start the program?</translation>
+    </message>
+    <message>
+        <source>Programmsymbol konnte nicht angelegt werden.</source>
+        <translation>The program icon could not be made.</translation>
     </message>
 </context>
 <context>
@@ -943,6 +970,17 @@ and solved %1 of them.</numerusform>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>keine Sperrdatei im Laufzeitordner möglich; ein zweiter Start wird nicht erkannt</source>
+        <translation>no lock file possible in the runtime folder; a second start is not noticed</translation>
+    </message>
+    <message>
+        <source>kein Block für die Fensterkennung (%1); das Programm läuft ohne ihn</source>
+        <translation>no block for the window&apos;s identifier (%1); the program runs without it</translation>
     </message>
 </context>
 <context>
