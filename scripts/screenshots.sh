@@ -10,6 +10,8 @@
 #   SCALE=2 scripts/screenshots.sh /tmp/x   the same at a scale factor of 2 (for looking at it)
 #   NUMERILO_BUILD=DIR scripts/screenshots.sh  the program of another build tree than build/
 #   LANG=en_US.UTF-8 scripts/screenshots.sh /tmp/en   the program in English
+#   SHOTS_TEXTS=FILE scripts/screenshots.sh /tmp/x   also writes every name and description that
+#                                                   a screen reader finds at each shot to FILE
 #
 # Needs xvfb-run, dbus-run-session, at-spi2-core, python3-gi, gir1.2-atspi-2.0, xdotool and
 # ImageMagick.
@@ -124,9 +126,26 @@ def window(title):
     raise Mismatch("no window " + title)
 
 
+def note_texts(name):
+    """Appends what a screen reader finds of the program now, a line per name and description,
+    to the file SHOTS_TEXTS names (if it names one)."""
+    path = os.environ.get("SHOTS_TEXTS")
+    if not path:
+        return
+    with open(path, "a", encoding="utf-8") as texts:
+        for node in walk(app()):
+            try:
+                for text in (node.get_name(), node.get_description()):
+                    if text:
+                        texts.write("%s: %s\n" % (name, text.replace("\n", " ")))
+            except Exception:
+                pass
+
+
 def shot(title, name):
     """Saves the window with this title, cropped to it; the screen around a shaped window
     becomes transparent."""
+    note_texts(name)
     geo = dict(l.split("=") for l in run("xdotool", "getwindowgeometry", "--shell", window(title)).split())
     # The pointer rests on the window's bare edge meanwhile, so that no control is lit up by it
     # and the keys still reach the window (there is no window manager to give the focus).
