@@ -107,9 +107,11 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({{"o", "output"},
-                      "Schreibt die Zeilen in diese Datei, erst wenn beide Eingaben "
-                      "übereinstimmen; eine Datei, die dort steht, bleibt sonst, wie sie war.",
-                      "DATEI"});
+                      QCoreApplication::translate(
+                          "numerilo-kennwort",
+                          "Schreibt die Zeilen in diese Datei, erst wenn beide Eingaben "
+                          "übereinstimmen; eine Datei, die dort steht, bleibt sonst, wie sie war."),
+                      QCoreApplication::translate("numerilo-kennwort", "DATEI")});
     if (!parser.parse(cli::arguments(argc, argv)))
         return cli::fail(parser.errorText());
     if (parser.isSet("help"))

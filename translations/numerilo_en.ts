@@ -1359,6 +1359,14 @@ that file. Example:
         <source>kann &quot;%1&quot; nicht schreiben: %2</source>
         <translation>cannot write &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Schreibt die Zeilen in diese Datei, erst wenn beide Eingaben übereinstimmen; eine Datei, die dort steht, bleibt sonst, wie sie war.</source>
+        <translation>Writes the lines into this file only once both entries match; a file already there stays as it was otherwise.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
 </context>
 <context>
     <name>numerilo::AboutDialog</name>

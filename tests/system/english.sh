@@ -71,7 +71,9 @@ check "the tools' messages" "$work/messages.txt"
 SHOTS_TEXTS=$work/screen.txt NUMERILO_BUILD=$build \
     scripts/screenshots.sh "$work/shots" >"$work/shots.log" 2>&1 ||
     { echo "FAIL: the series in English did not run:"; tail -5 "$work/shots.log"; exit 1; }
-check "what a screen reader finds in the windows" "$work/screen.txt"
+# Each line names the shot it was read at (German words: richtig, falsch, ...) before the text.
+sed 's/^[a-z-]*: //' "$work/screen.txt" >"$work/screen-texts.txt"
+check "what a screen reader finds in the windows" "$work/screen-texts.txt"
 for window in aufgabe richtig falsch lerne-jetzt aufgabenart hilfsmittel serienende vorschau; do
     grep -q "^$window: " "$work/screen.txt" || { echo "FAIL: nothing read at $window"; failed=1; }
 done
