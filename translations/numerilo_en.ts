@@ -1171,6 +1171,10 @@ The program reads no command line other than these options.</translation>
             <numerusform>Practise hard tasks (%n tasks)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Aufgabenart</source>
+        <translation>Task type</translation>
+    </message>
 </context>
 <context>
     <name>TimesNumbers</name>
