@@ -67,6 +67,18 @@ check "numerilo-aufgaben --list" "$work/list.txt"
 check "the tools' messages" "$work/messages.txt"
 [ "$(wc -l <"$work/messages.txt")" -eq 5 ] || { echo "FAIL: a message is missing"; failed=1; }
 
+# A German desktop takes the English caption and option names too, and answers in German.
+german_run=$(LANG=C.UTF-8 "$build/numerilo-aufgaben" --type "Dividing to 100" --count 1 --seed 1) ||
+    { echo "FAIL: an English caption is refused in German"; failed=1; }
+[[ "$german_run" == *" : "* ]] || { echo "FAIL: not a division: $german_run"; failed=1; }
+ranged=$(LANG=C.UTF-8 "$build/numerilo-aufgaben" --type "Times table of one number" --zahl 7 \
+    --from 3 --to 6 --count 5 --seed 1 2>&1 || true)
+[ "$(grep -c '^[3-6] • 7 = ' <<<"$ranged")" -eq 5 ] ||
+    { echo "FAIL: --from and --to are not read as --von and --bis: $ranged"; failed=1; }
+message=$(LANG=C.UTF-8 "$build/numerilo-aufgaben" --numbers 3,3 2>&1) || true
+[[ "$message" == *"--zahlen nennt die Zahl 3 mehr als einmal"* ]] ||
+    { echo "FAIL: the German message: $message"; failed=1; }
+
 # Every window of a child's series, as a screen reader reads it.
 SHOTS_TEXTS=$work/screen.txt NUMERILO_BUILD=$build \
     scripts/screenshots.sh "$work/shots" >"$work/shots.log" 2>&1 ||
