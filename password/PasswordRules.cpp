@@ -438,7 +438,8 @@ std::string refusalNote(const PasswordSetting& setting) {
 bool checkProgramPassword(const PasswordSetting& setting, const PasswordCheckPorts& ports) {
     if (setting.state == PasswordSetting::State::None)
         return true;
-    const std::string typed = ports.askPassword(std::string(kPasswordTitle), refusalNote(setting));
+    const std::string typed =
+        ports.askPassword(coreText("PasswordRules", kPasswordTitle), refusalNote(setting));
     if (setting.state == PasswordSetting::State::Hash &&
         passwordMatches(typed, setting.hash, ports))
         return true;

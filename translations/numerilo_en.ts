@@ -785,6 +785,10 @@ to start the program</translation>
         <source>sie kann nicht gelesen werden</source>
         <translation>it cannot be read</translation>
     </message>
+    <message>
+        <source>Programmkennwort</source>
+        <translation>Program password</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
