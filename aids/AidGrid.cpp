@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aids/AidGrid.h"
 
+#include "common/Translate.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -10,7 +12,11 @@ namespace numerilo {
 
 namespace {
 
-constexpr std::string_view kHeadings[] = {"ZT", "T", "H", "Z", "E"};
+// Ten thousands, thousands, hundreds, tens, ones.
+constexpr const char* kHeadings[] = {
+    NUMERILO_TRANSLATE("AidGrid", "ZT"), NUMERILO_TRANSLATE("AidGrid", "T"),
+    NUMERILO_TRANSLATE("AidGrid", "H"), NUMERILO_TRANSLATE("AidGrid", "Z"),
+    NUMERILO_TRANSLATE("AidGrid", "E")};
 
 bool isDigit(char32_t ch) {
     return ch >= U'0' && ch <= U'9';
@@ -216,8 +222,9 @@ void AidGrid::markCursor(CellStyle& style, int col, int row) const {
 }
 
 std::string AidGrid::taskText() const {
-    return "Aufgabe:  " + std::to_string(operand1_) + " " + sign_ + " " +
-           std::to_string(operand2_) + " = ?";
+    return withArguments(
+        coreText("AidGrid", "Aufgabe:  %1 = ?"),
+        {std::to_string(operand1_) + " " + sign_ + " " + std::to_string(operand2_)});
 }
 
 std::string AidGrid::joinRow(int row, int firstCol, int lastCol) const {
@@ -248,7 +255,7 @@ AdditionGrid::AdditionGrid(std::int32_t operand1, std::int32_t operand2, std::st
     : AidGrid(operand1, operand2, sign) {
     resize(6, 40, {40, 40, 40, 25, 40});
     for (int col = 1; col <= 5; ++col)
-        setCell(col, 0, kHeadings[col - 1]);
+        setCell(col, 0, coreText("AidGrid", kHeadings[col - 1]));
     placeCursor(5, 4);
     setCell(0, 2, sign);
     setCell(0, 4, "=");
@@ -287,8 +294,8 @@ std::int32_t AdditionGrid::readResult() const {
 }
 
 std::string AdditionGrid::title() const {
-    return sign() == "-" ? "Hilfsmittel:   Schriftliche Subtraktion"
-                         : "Hilfsmittel:   Schriftliche Addition";
+    return sign() == "-" ? coreText("AidGrid", "Hilfsmittel:   Schriftliche Subtraktion")
+                         : coreText("AidGrid", "Hilfsmittel:   Schriftliche Addition");
 }
 
 CellStyle AdditionGrid::style(int col, int row) const {
@@ -349,7 +356,7 @@ std::int32_t MultiplicationGrid::readResult() const {
 }
 
 std::string MultiplicationGrid::title() const {
-    return "Hilfsmittel:   Schriftliche Multiplikation";
+    return coreText("AidGrid", "Hilfsmittel:   Schriftliche Multiplikation");
 }
 
 CellStyle MultiplicationGrid::style(int col, int row) const {
@@ -444,7 +451,7 @@ std::int32_t DivisionGrid::readResult() const {
 }
 
 std::string DivisionGrid::title() const {
-    return "Hilfsmittel:   Schriftliche Division";
+    return coreText("AidGrid", "Hilfsmittel:   Schriftliche Division");
 }
 
 CellStyle DivisionGrid::style(int col, int row) const {

@@ -16,6 +16,7 @@
 #include "aids/Aid.h"
 #include "common/Graphics.h"
 #include "common/Sound.h"
+#include "common/Translate.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,9 +30,10 @@ namespace numerilo {
 
 // The question asked when an aid is left with a number other than the correct result. Lines are
 // separated by carriage return and line feed.
-inline constexpr std::string_view kAidWarningText =
-    "Warnung:\r\n\r\nDein Ergebnis k\u00f6nnte falsch sein!\r\n\r\nM\u00f6chtest du die Rechnung "
-    "noch einmal pr\u00fcfen?";
+inline constexpr const char* kAidWarningText = NUMERILO_TRANSLATE(
+    "AidWindow",
+    "Warnung:\r\n\r\nDein Ergebnis könnte falsch sein!\r\n\r\nMöchtest du die Rechnung "
+    "noch einmal prüfen?");
 inline constexpr std::string_view kAidWarningCaption = "Numerilo";
 
 enum class HAlign {

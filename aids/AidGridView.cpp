@@ -38,14 +38,16 @@ public:
         const auto* view = static_cast<const AidGridView*>(widget());
         switch (t) {
         case QAccessible::Name:
-            return view->accessibleName().isEmpty() ? QStringLiteral("Rechenkästchen")
-                                                    : view->accessibleName();
+            return view->accessibleName().isEmpty()
+                       ? QCoreApplication::translate("AidGridView", "Rechenkästchen")
+                       : view->accessibleName();
         case QAccessible::Value:
             return view->cursorDescription();
         case QAccessible::Description:
             return view->accessibleDescription().isEmpty()
-                       ? QStringLiteral("Ziffern eintippen; Pfeiltasten und Tab wechseln das "
-                                        "Kästchen; Alt+Z übernimmt das Ergebnis")
+                       ? QCoreApplication::translate(
+                             "AidGridView", "Ziffern eintippen; Pfeiltasten und Tab wechseln das "
+                                            "Kästchen; Alt+Z übernimmt das Ergebnis")
                        : view->accessibleDescription();
         default:
             return QAccessibleWidget::text(t);
@@ -72,7 +74,7 @@ AidGridView::AidGridView(QWidget* parent) : QWidget(parent), editor_(new QLineEd
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(editor_);
     editor_->setFrame(false);
-    editor_->setAccessibleDescription(QStringLiteral("Rechenkästchen"));
+    editor_->setAccessibleDescription(QCoreApplication::translate("AidGridView", "Rechenkästchen"));
     editor_->setContextMenuPolicy(Qt::DefaultContextMenu);
     editor_->installEventFilter(this);
     editor_->hide();
@@ -93,7 +95,7 @@ void AidGridView::setModel(AidGrid* model) {
 QString AidGridView::cursorPlace() const {
     if (!model_)
         return {};
-    return QStringLiteral("Zeile %1, Spalte %2")
+    return QCoreApplication::translate("AidGridView", "Zeile %1, Spalte %2")
         .arg(model_->cursorRow() + 1)
         .arg(model_->cursorCol() + 1);
 }

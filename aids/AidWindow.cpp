@@ -38,15 +38,21 @@ struct AidLayout {
 const AidLayout kLayouts[] = {
     {Aid::Addition, QRect(160, 104, 393, 201), "QLineEdit { font: 19px \"Courier New\"; }", 346,
      388,
-     "Löse schwierige Aufgaben durch schriftliches Addieren oder Subtrahieren.\n"
-     "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer."},
+     QT_TRANSLATE_NOOP(
+         "numerilo::AidWindow",
+         "Löse schwierige Aufgaben durch schriftliches Addieren oder Subtrahieren.\n"
+         "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer.")},
     {Aid::Multiplication, QRect(144, 104, 361, 209), "QLineEdit { font: 19px \"Courier New\"; }",
      338, 383,
-     "Löse schwierige Aufgaben durch schriftliches Multiplizieren.\n"
-     "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer."},
+     QT_TRANSLATE_NOOP(
+         "numerilo::AidWindow",
+         "Löse schwierige Aufgaben durch schriftliches Multiplizieren.\n"
+         "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer.")},
     {Aid::Division, QRect(72, 88, 513, 257), "QLineEdit { font: 12px \"Arial\"; }", 354, 388,
-     "Löse schwierige Aufgaben durch schriftliches Dividieren.\n"
-     "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer."},
+     QT_TRANSLATE_NOOP(
+         "numerilo::AidWindow",
+         "Löse schwierige Aufgaben durch schriftliches Dividieren.\n"
+         "Benutze die Rechenkästchen am Bildschirm oder ein Blatt Papier neben dem Computer.")},
 };
 
 const AidLayout& layoutOf(Aid aid) {
@@ -70,7 +76,7 @@ AidWindow::AidWindow(Aid aid, std::int32_t operand1, std::int32_t operand2, cons
     ui_->gridView->setGeometry(layout.grid);
     ui_->gridView->setStyleSheet(QString::fromUtf8(layout.gridStyle));
     ui_->hintLabel->move(ui_->hintLabel->x(), layout.hintTop);
-    ui_->hintLabel->setText(QString::fromUtf8(layout.hint));
+    ui_->hintLabel->setText(tr(layout.hint));
     ui_->backButton->move(ui_->backButton->x(), layout.backTop);
 
     ui_->backButton->setFocusPolicy(Qt::NoFocus);
@@ -110,12 +116,12 @@ void AidWindow::updateFace() {
 }
 
 bool AidWindow::keepChecking() {
-    QString text = fromUtf8(kAidWarningText);
+    QString text = QCoreApplication::translate("AidWindow", kAidWarningText);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(QMessageBox::Question, fromUtf8(kAidWarningCaption), text,
                     QMessageBox::Yes | QMessageBox::No, this);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+    box.button(QMessageBox::Yes)->setText(tr("Ja"));
+    box.button(QMessageBox::No)->setText(tr("Nein"));
     box.setDefaultButton(QMessageBox::Yes);
     // Escape (or closing the box) keeps checking: only "Nein" leaves with a wrong number.
     box.setEscapeButton(QMessageBox::Yes);

@@ -54,7 +54,7 @@ void AboutDialog::showInfo(const QString& title) {
     ui_->programIcon->setPixmap(QApplication::windowIcon().pixmap(ui_->programIcon->size()));
     ui_->titleLabel->setText(title.isEmpty() ? productName() : title);
     ui_->titleLabel->adjustSize();
-    ui_->versionLabel->setText("Version " + productVersion());
+    ui_->versionLabel->setText(tr("Version %1").arg(productVersion()));
     ui_->versionLabel->adjustSize();
     exec();
     restoreCursor();

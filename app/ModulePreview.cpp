@@ -26,13 +26,16 @@ void showPreviewFromModule(const std::string& documentName, const Series& series
         return;
     if (!entry)
         std::fprintf(stderr, "numerilo: no print module: %s\n", qPrintable(error));
-    showPlainMessage(outcome == PreviewOutcome::Failed
-                         ? QStringLiteral("Die Druckvorschau konnte nicht geöffnet werden.")
-                         : QStringLiteral("Das Aufgabenblatt kann nicht angezeigt und gedruckt "
+    showPlainMessage(
+        outcome == PreviewOutcome::Failed
+            ? QCoreApplication::translate("ModulePreview",
+                                          "Die Druckvorschau konnte nicht geöffnet werden.")
+            : QCoreApplication::translate("ModulePreview",
+                                          "Das Aufgabenblatt kann nicht angezeigt und gedruckt "
                                           "werden: Das Druckmodul (numerilo-print.so) fehlt oder "
                                           "passt nicht zu diesem Programm.\rBitte installieren "
                                           "Sie BKS Numerilo neu."),
-                     parent);
+        parent);
 }
 
 } // namespace numerilo

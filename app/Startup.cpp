@@ -7,6 +7,7 @@
 #include "desktop/SingleInstance.h"
 #include "desktop/TerminationSignals.h"
 #include "password/PasswordDialog.h"
+#include "translations/Language.h"
 #include "widgets/PlainMessage.h"
 #include "widgets/PreparedPicture.h"
 #include "widgets/ScreenFit.h"
@@ -14,11 +15,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -90,14 +88,7 @@ void joinAccessibilityBusAlways() {
 }
 
 bool loadQtTranslations(QCoreApplication& app) {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(QLocale::German), "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    return installLanguage(app, Language::German);
 }
 
 int runNumerilo(int argc, char** argv, std::function<QWidget*()> createMainWindow) {
@@ -116,14 +107,14 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("numerilo"));
     QCoreApplication::setApplicationVersion(productVersion());
-    loadQtTranslations(app);
+    installLanguage(app, desktopLanguage());
     // What is printed must arrive: a failed write (a full disk, a reader that went away) ends
     // with status 2 and a message.
     checkStandardOutputAtExit("numerilo");
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("BKS Numerilo: Rechnen üben für die Grundschule.\n"
-                       "Außer diesen Optionen wertet das Programm keine Befehlszeile aus."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Startup", "BKS Numerilo: Rechnen üben für die Grundschule.\n"
+                   "Außer diesen Optionen wertet das Programm keine Befehlszeile aus."));
     parser.addHelpOption();
     parser.addVersionOption();
     QStringList arguments;
@@ -151,7 +142,7 @@ int runNumerilo(int argc, char** argv, const StartupParts& parts) {
     QApplication app(argc, argv);
     fitScreensTo(kWindowRoom); // a scale too large for the screen is lowered
     QGuiApplication::setDesktopFileName("de.numerilo.Numerilo");
-    loadQtTranslations(app);
+    installLanguage(app, desktopLanguage());
 
     if (!checkProgramPassword(parts.adminConfig.isEmpty() ? QString(kAdminConfigPath)
                                                           : parts.adminConfig))

@@ -3,8 +3,8 @@
 #pragma once
 // Start-up of the program, in this order:
 //   0. --help and --version are answered, without a screen; the program then ends;
-//   1. the application object, on the accessibility bus whenever the session has one, Qt's
-//      German texts and the program icon;
+//   1. the application object, on the accessibility bus whenever the session has one, the texts
+//      of the desktop's language (German, or its translation) and the program icon;
 //   2. the program password (a refusal ends here);
 //   3. the application title "BKS Numerilo (F)";
 //   4. the single-instance guard: a later start asks the running one to come to the front,
@@ -45,7 +45,8 @@ struct StartupParts {
 int runNumerilo(int argc, char** argv, std::function<QWidget*()> createMainWindow);
 int runNumerilo(int argc, char** argv, const StartupParts& parts);
 
-// Answers --help and --version (also -h, -?, --help-all, -v) on standard output, in German,
+// Answers --help and --version (also -h, -?, --help-all, -v) on standard output, in the
+// desktop's language,
 // without a screen and before anything else starts; nothing when the arguments hold none of
 // them, and the program then reads no command line. A wrong option beside them gives status 2,
 // and so does output that cannot be written (a full disk, a closed pipe).
@@ -65,8 +66,10 @@ void runAfterFirstFrame(QWidget& window, std::function<void()> job);
 inline constexpr char kAccessibilityAlwaysOn[] = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
 void joinAccessibilityBusAlways();
 
-// Installs Qt's own German texts (buttons of message boxes, the print dialog, input boxes) and
-// makes German the default locale. False when the translations are not installed.
+// Installs the program's German texts: Qt's own (buttons of message boxes, the print dialog,
+// input boxes), and German as the default locale, whatever the desktop's language. False when
+// Qt's translations are not installed. A start takes the desktop's language instead
+// (translations/Language.h).
 bool loadQtTranslations(QCoreApplication& app);
 
 } // namespace numerilo

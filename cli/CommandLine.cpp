@@ -5,46 +5,90 @@
 #include "cli/TimesNumbers.h"
 #include "desktop/FileWrite.h"
 #include "tasks/TaskTypes.h"
+#include "translations/Language.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
-#include <QTranslator>
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace numerilo::cli {
 
-void addTaskOptions(QCommandLineParser& parser) {
-    parser.addOption({"type", "Aufgabenart (genau wie im Katalog, siehe --list).", "AUFGABENART",
-                      QString::fromUtf8(kCaptionKleinesEinmaleins.data(),
-                                        qsizetype(kCaptionKleinesEinmaleins.size()))});
-    parser.addOption({"zahl", "Einmaleins einer Zahl: die Zahl (1 bis 20).", "Z"});
-    parser.addOption({"zahlen",
-                      "Einmaleins mehrerer Zahlen, gemischt: die Zahlen mit Kommas getrennt, "
-                      "z. B. 3,4,7 (je 1 bis 20, höchstens 10).",
-                      "Z,Z,..."});
-    parser.addOption({"von", "Einmaleins einer Zahl: kleinster Faktor (1 bis 20).", "A"});
-    parser.addOption({"bis", "Einmaleins einer Zahl: größter Faktor (5 bis 30).", "B"});
-    parser.addOption({"seed", "Startwert des Zufallsgenerators (sonst zufällig).", "S"});
-    parser.addOption({"list", "Gibt den Katalog der Aufgabenarten aus."});
+namespace {
+
+// The English names of the teachers' options, which stay German; each is also accepted for its
+// German name.
+constexpr std::pair<const char*, const char*> kEnglishOptionNames[] = {
+    {"names", "namen"}, {"solution", "loesung"}, {"numbers", "zahlen"},
+    {"from", "von"},    {"to", "bis"},
+};
+
+// The German caption of a task type given in English (exactly as the English --list prints it);
+// any other text as it is.
+std::string germanCaption(const QString& given) {
+    if (isCatalogueType(given.toStdString()))
+        return given.toStdString();
+    for (const TaskType& type : taskTypes()) {
+        const std::string caption(type.caption);
+        if (englishTranslation("TaskType", caption.c_str()) == given)
+            return caption;
+    }
+    return given.toStdString();
 }
 
-void loadGermanQtTexts() {
-    auto* app = QCoreApplication::instance();
-    auto* translator = new QTranslator(app);
-    if (translator->load(QLocale(QLocale::German), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+} // namespace
+
+QStringList optionNames(const char* german) {
+    QStringList names{QString::fromLatin1(german)};
+    if (QLocale().language() != QLocale::German)
+        for (const auto& [english, name] : kEnglishOptionNames)
+            if (std::string_view(name) == german)
+                names.append(QString::fromLatin1(english));
+    return names;
+}
+
+void addTaskOptions(QCommandLineParser& parser) {
+    parser.addOption({"type",
+                      QCoreApplication::translate(
+                          "CommandLine", "Aufgabenart (genau wie im Katalog, siehe --list)."),
+                      QCoreApplication::translate("CommandLine", "AUFGABENART"),
+                      QString::fromStdString(shownCaption(kCaptionKleinesEinmaleins))});
+    parser.addOption(
+        {"zahl",
+         QCoreApplication::translate("CommandLine", "Einmaleins einer Zahl: die Zahl (1 bis 20)."),
+         "Z"});
+    parser.addOption(
+        {optionNames("zahlen"),
+         QCoreApplication::translate(
+             "CommandLine", "Einmaleins mehrerer Zahlen, gemischt: die Zahlen mit Kommas getrennt, "
+                            "z. B. 3,4,7 (je 1 bis 20, höchstens 10)."),
+         "Z,Z,..."});
+    parser.addOption({optionNames("von"),
+                      QCoreApplication::translate(
+                          "CommandLine", "Einmaleins einer Zahl: kleinster Faktor (1 bis 20)."),
+                      "A"});
+    parser.addOption({optionNames("bis"),
+                      QCoreApplication::translate(
+                          "CommandLine", "Einmaleins einer Zahl: größter Faktor (5 bis 30)."),
+                      "B"});
+    parser.addOption({"seed",
+                      QCoreApplication::translate(
+                          "CommandLine", "Startwert des Zufallsgenerators (sonst zufällig)."),
+                      "S"});
+    parser.addOption({"list", QCoreApplication::translate(
+                                  "CommandLine", "Gibt den Katalog der Aufgabenarten aus.")});
+}
+
+void loadDesktopLanguage() {
+    installLanguage(*QCoreApplication::instance(), desktopLanguage());
 }
 
 std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList& arguments) {
@@ -55,13 +99,13 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList&
     if (parser.isSet("version"))
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
-        return fail(
-            QString("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first()));
+        return fail(QCoreApplication::translate("CommandLine", "unerwartetes Argument \"%1\"")
+                        .arg(parser.positionalArguments().first()));
     if (parser.optionNames().contains("list")) {
         for (const auto& group : catalogue()) {
-            std::printf("%.*s\n", int(group.caption.size()), group.caption.data());
+            std::printf("%s\n", shownCaption(group.caption).c_str());
             for (auto type : group.types)
-                std::printf("  %.*s\n", int(type.size()), type.data());
+                std::printf("  %s\n", shownCaption(type).c_str());
         }
         return 0;
     }
@@ -81,24 +125,28 @@ std::optional<long long> parseNumber(const QString& text, long long min, long lo
 
 std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QString& error) {
     TaskOptions options;
-    options.taskType = parser.value("type").toStdString();
+    options.taskType = germanCaption(parser.value("type"));
     const bool oneNumberType = options.taskType == kCaptionEinmaleinsEinerZahl;
     const bool severalNumbers = parser.isSet("zahlen");
     const bool rangeGiven =
         parser.isSet("zahl") || severalNumbers || parser.isSet("von") || parser.isSet("bis");
 
     if (!oneNumberType && !isCatalogueType(options.taskType) && !rangeGiven) {
-        error = QString("unbekannte Aufgabenart \"%1\" (siehe --list)").arg(parser.value("type"));
+        error = QCoreApplication::translate("CommandLine",
+                                            "unbekannte Aufgabenart \"%1\" (siehe --list)")
+                    .arg(parser.value("type"));
         return std::nullopt;
     }
     if (severalNumbers && parser.isSet("zahl")) {
-        error = "--zahl und --zahlen schließen einander aus";
+        error = QCoreApplication::translate("CommandLine",
+                                            "--zahl und --zahlen schließen einander aus");
         return std::nullopt;
     }
     if (rangeGiven && parser.isSet("type") && !oneNumberType) {
-        error = QString("--zahl, --zahlen, --von und --bis gehören zur Aufgabenart \"%1\"")
-                    .arg(QString::fromUtf8(kCaptionEinmaleinsEinerZahl.data(),
-                                           qsizetype(kCaptionEinmaleinsEinerZahl.size())));
+        error =
+            QCoreApplication::translate(
+                "CommandLine", "--zahl, --zahlen, --von und --bis gehören zur Aufgabenart \"%1\"")
+                .arg(QString::fromStdString(shownCaption(kCaptionEinmaleinsEinerZahl)));
         return std::nullopt;
     }
     if (oneNumberType || rangeGiven) {
@@ -118,17 +166,19 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
                 continue;
             const auto value = parseNumber(parser.value(field.name), field.min, field.max);
             if (!value) {
-                error = QString("--%1 erwartet eine ganze Zahl von %2 bis %3, nicht \"%4\"")
-                            .arg(field.name)
-                            .arg(field.min)
-                            .arg(field.max)
-                            .arg(parser.value(field.name));
+                error =
+                    QCoreApplication::translate(
+                        "CommandLine", "--%1 erwartet eine ganze Zahl von %2 bis %3, nicht \"%4\"")
+                        .arg(field.name)
+                        .arg(field.min)
+                        .arg(field.max)
+                        .arg(parser.value(field.name));
                 return std::nullopt;
             }
             *field.target = int(*value);
         }
         if (options.rangeFrom >= options.rangeTo) {
-            error = "--von muss kleiner sein als --bis";
+            error = QCoreApplication::translate("CommandLine", "--von muss kleiner sein als --bis");
             return std::nullopt;
         }
         options.taskType =
@@ -152,8 +202,10 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
         const auto [end, ec] =
             std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), seed);
         if (bytes.isEmpty() || ec != std::errc() || end != bytes.constData() + bytes.size()) {
-            error = QString("--seed erwartet eine nicht negative ganze Zahl, nicht \"%1\"")
-                        .arg(parser.value("seed"));
+            error =
+                QCoreApplication::translate(
+                    "CommandLine", "--seed erwartet eine nicht negative ganze Zahl, nicht \"%1\"")
+                    .arg(parser.value("seed"));
             return std::nullopt;
         }
         options.seed = seed;
@@ -164,12 +216,14 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
 std::optional<int> startTool(const char* name, int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromLatin1(name));
     QCoreApplication::setApplicationVersion(QStringLiteral(NUMERILO_VERSION));
-    loadGermanQtTexts();
+    loadDesktopLanguage();
     reportFileSizeLimitAsError();
     checkStandardOutputAtExit(QCoreApplication::applicationName().toStdString());
     for (int i = 1; i < argc; ++i)
         if (!isValidUtf8(argv[i]))
-            return fail(QString("das %1. Argument ist kein gültiger UTF-8-Text").arg(i));
+            return fail(QCoreApplication::translate("CommandLine",
+                                                    "das %1. Argument ist kein gültiger UTF-8-Text")
+                            .arg(i));
     return std::nullopt;
 }
 
@@ -201,6 +255,13 @@ QStringList arguments(int argc, char** argv) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         list.append(decoder(QByteArrayView(argv[i])));
     }
+    // The English option names become the German ones, up to the end of the options ("--").
+    for (qsizetype i = 1; i < list.size() && list[i] != QLatin1String("--"); ++i)
+        for (const auto& [english, german] : kEnglishOptionNames) {
+            const QString name = QStringLiteral("--") + QLatin1String(english);
+            if (list[i] == name || list[i].startsWith(name + u'='))
+                list[i].replace(0, name.size(), QStringLiteral("--") + QLatin1String(german));
+        }
     return list;
 }
 
@@ -210,9 +271,10 @@ int writeOutput(const QString& path, std::string_view content) {
                                                      ExistingTarget::WriteInto);
     if (failure == 0)
         return 0;
-    return fail(QString("kann \"%1\" nicht schreiben: %2")
-                    .arg(path == "-" ? QString("Standardausgabe") : path,
-                         QString::fromStdString(writeErrorText(failure))));
+    return fail(
+        QCoreApplication::translate("CommandLine", "kann \"%1\" nicht schreiben: %2")
+            .arg(path == "-" ? QCoreApplication::translate("CommandLine", "Standardausgabe") : path,
+                 QString::fromStdString(writeErrorText(failure))));
 }
 
 int fail(const QString& message) {

@@ -24,7 +24,14 @@ struct TaskOptions {
     std::optional<std::uint64_t> seed;
 };
 
-// Adds --type, --zahl, --zahlen, --von, --bis, --seed and --list to the parser.
+// The names of a teacher's option: the German one, and where the tools are shown in another
+// language its English alias too (--names, --solution, --numbers, --from, --to), so that the
+// help shows both. The German names alone in German, where the help stays as it was;
+// arguments() accepts the English names in every language.
+QStringList optionNames(const char* german);
+
+// Adds --type, --zahl, --zahlen, --von, --bis, --seed and --list to the parser. --type takes the
+// German caption or the English one; --list prints the captions in the user's language.
 void addTaskOptions(QCommandLineParser& parser);
 
 // Parses the arguments and deals with what needs no task: --help, --version, --list (prints the
@@ -32,10 +39,11 @@ void addTaskOptions(QCommandLineParser& parser);
 // nothing when it goes on.
 std::optional<int> parseArguments(QCommandLineParser& parser, const QStringList& arguments);
 
-// Installs Qt's own German texts in the running application, so that the parser's help and
-// messages ("Aufruf:", "Optionen:", the help and version options) are German; called before the
-// options are added. Nothing when the translation is not installed.
-void loadGermanQtTexts();
+// Installs the texts of the desktop's language in the running application (German, or a
+// translation: translations/Language.h), Qt's own among them, so that the parser's help and
+// messages ("Aufruf:", "Optionen:", the help and version options) are in that language; called
+// before the options are added. German when the translation cannot be loaded.
+void loadDesktopLanguage();
 
 // Reads the options added by addTaskOptions. On a bad value returns nothing and sets error to a
 // message for the user.
@@ -45,7 +53,7 @@ std::optional<TaskOptions> readTaskOptions(const QCommandLineParser& parser, QSt
 std::optional<long long> parseNumber(const QString& text, long long min, long long max);
 
 // What every tool does first, once its application object exists: it is given its name and the
-// program's version (for --help and --version) and Qt's German texts (loadGermanQtTexts); a
+// program's version (for --help and --version) and the desktop's language (loadDesktopLanguage); a
 // write beyond the file-size limit becomes an error of that write; SIGPIPE is ignored and standard
 // output is checked when the tool exits (a failed write there, a reader that went away included,
 // turns the exit status into 2, with a message); an argument that is not UTF-8 is refused, as it
@@ -63,7 +71,8 @@ inline constexpr int kMaxNameBytes = 2000;
 // The name cut as above; nothing when its very first cluster is longer than kMaxNameBytes.
 std::optional<std::string> capName(const std::string& name);
 
-// The arguments exactly as given (startTool has checked that they are UTF-8), for the parser.
+// The arguments as given (startTool has checked that they are UTF-8), for the parser; an
+// English option name (--names, --from, ...) is given its German name.
 QStringList arguments(int argc, char** argv);
 
 // Writes content as the whole file at path ("-": standard output) with the checked writes of

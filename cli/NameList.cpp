@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/NameList.h"
 
+#include "common/Translate.h"
+
 #include "desktop/FileWrite.h"
 
 #include <algorithm>
@@ -27,7 +29,14 @@ NameList failure(std::string message) {
 }
 
 std::string quoted(const std::string& fileName) {
-    return "die Namensdatei \"" + fileName + "\"";
+    return withArguments(coreText("NameList", "die Namensdatei \"%1\""), {fileName});
+}
+
+std::string unreadable(const std::string& fileName, bool denied) {
+    return withArguments(
+        denied ? coreText("NameList", "%1 kann nicht gelesen werden (keine Berechtigung)")
+               : coreText("NameList", "%1 kann nicht gelesen werden"),
+        {quoted(fileName)});
 }
 
 } // namespace
@@ -49,16 +58,20 @@ NameList parseNameList(std::string_view contents, const std::string& fileName) {
             ++start;
         ++lineNumber;
         if (!isValidUtf8(line))
-            return failure("Zeile " + std::to_string(lineNumber) + " der Namensdatei \"" +
-                           fileName + "\" ist kein gültiger UTF-8-Text");
+            return failure(withArguments(
+                coreText("NameList",
+                         "Zeile %1 der Namensdatei \"%2\" ist kein gültiger UTF-8-Text"),
+                {std::to_string(lineNumber), fileName}));
         if (const auto name = trimmed(line); !name.empty())
             list.names.emplace_back(name);
     }
     if (list.names.empty())
-        return failure(quoted(fileName) + " enthält keinen Namen");
+        return failure(
+            withArguments(coreText("NameList", "%1 enthält keinen Namen"), {quoted(fileName)}));
     if (int(list.names.size()) > kMaxClassNames)
-        return failure(quoted(fileName) + " enthält " + std::to_string(list.names.size()) +
-                       " Namen, höchstens " + std::to_string(kMaxClassNames) + " sind erlaubt");
+        return failure(withArguments(
+            coreText("NameList", "%1 enthält %2 Namen, höchstens %3 sind erlaubt"),
+            {quoted(fileName), std::to_string(list.names.size()), std::to_string(kMaxClassNames)}));
     return list;
 }
 
@@ -67,24 +80,26 @@ NameList readNameList(const std::filesystem::path& path) {
     struct stat info {};
     if (::stat(fileName.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return failure(quoted(fileName) + " gibt es nicht");
-        return failure(quoted(fileName) + " kann nicht gelesen werden" +
-                       (errno == EACCES ? " (keine Berechtigung)" : ""));
+            return failure(
+                withArguments(coreText("NameList", "%1 gibt es nicht"), {quoted(fileName)}));
+        return failure(unreadable(fileName, errno == EACCES));
     }
     if (S_ISDIR(info.st_mode))
-        return failure(quoted(fileName) + " ist ein Ordner, keine Textdatei");
+        return failure(withArguments(coreText("NameList", "%1 ist ein Ordner, keine Textdatei"),
+                                     {quoted(fileName)}));
     // A named pipe or a device is never opened: it could keep the tool waiting for ever.
     if (!S_ISREG(info.st_mode))
-        return failure(quoted(fileName) + " ist keine gewöhnliche Datei");
+        return failure(withArguments(coreText("NameList", "%1 ist keine gewöhnliche Datei"),
+                                     {quoted(fileName)}));
 
     // Opened without waiting, in case a pipe took the file's place meanwhile, and checked again.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
-        return failure(quoted(fileName) + " kann nicht gelesen werden" +
-                       (errno == EACCES ? " (keine Berechtigung)" : ""));
+        return failure(unreadable(fileName, errno == EACCES));
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return failure(quoted(fileName) + " ist keine gewöhnliche Datei");
+        return failure(withArguments(coreText("NameList", "%1 ist keine gewöhnliche Datei"),
+                                     {quoted(fileName)}));
     }
     // Reads at most one byte more than any names file may hold.
     std::string contents(kMaxNameFileBytes + 1, '\0');
@@ -102,10 +117,12 @@ NameList readNameList(const std::filesystem::path& path) {
     }
     ::close(fd);
     if (failed)
-        return failure(quoted(fileName) + " kann nicht gelesen werden");
+        return failure(unreadable(fileName, false));
     contents.resize(filled);
     if (contents.size() > kMaxNameFileBytes)
-        return failure(quoted(fileName) + " ist zu groß für eine Namensliste (mehr als 1 MiB)");
+        return failure(withArguments(
+            coreText("NameList", "%1 ist zu groß für eine Namensliste (mehr als 1 MiB)"),
+            {quoted(fileName)}));
     return parseNameList(contents, fileName);
 }
 

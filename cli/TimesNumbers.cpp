@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/TimesNumbers.h"
 
+#include "common/Translate.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -24,8 +26,9 @@ TimesNumbers failure(std::string message) {
 } // namespace
 
 TimesNumbers parseTimesNumbers(std::string_view text) {
-    const std::string listHint =
-        "--zahlen erwartet eine Liste von Zahlen wie 3,4,7, nicht \"" + std::string(text) + "\"";
+    const std::string listHint = withArguments(
+        coreText("TimesNumbers", "--zahlen erwartet eine Liste von Zahlen wie 3,4,7, nicht \"%1\""),
+        {text});
     if (trimmed(text).empty())
         return failure(listHint);
 
@@ -41,20 +44,23 @@ TimesNumbers parseTimesNumbers(std::string_view text) {
         const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
         if (ec != std::errc() || end != part.data() + part.size() || value < kSmallestTimesNumber ||
             value > kLargestTimesNumber)
-            return failure("--zahlen erwartet ganze Zahlen von " +
-                           std::to_string(kSmallestTimesNumber) + " bis " +
-                           std::to_string(kLargestTimesNumber) + ", nicht \"" + std::string(part) +
-                           "\"");
+            return failure(withArguments(
+                coreText("TimesNumbers",
+                         "--zahlen erwartet ganze Zahlen von %1 bis %2, nicht \"%3\""),
+                {std::to_string(kSmallestTimesNumber), std::to_string(kLargestTimesNumber), part}));
         if (std::find(result.numbers.begin(), result.numbers.end(), value) != result.numbers.end())
-            return failure("--zahlen nennt die Zahl " + std::to_string(value) + " mehr als einmal");
+            return failure(withArguments(
+                coreText("TimesNumbers", "--zahlen nennt die Zahl %1 mehr als einmal"),
+                {std::to_string(value)}));
         result.numbers.push_back(value);
         if (comma == std::string_view::npos)
             break;
         start = comma + 1;
     }
     if (int(result.numbers.size()) > kMaxTimesNumbers)
-        return failure("--zahlen erlaubt höchstens " + std::to_string(kMaxTimesNumbers) +
-                       " Zahlen, nicht " + std::to_string(result.numbers.size()));
+        return failure(withArguments(
+            coreText("TimesNumbers", "--zahlen erlaubt höchstens %1 Zahlen, nicht %2"),
+            {std::to_string(kMaxTimesNumbers), std::to_string(result.numbers.size())}));
     return result;
 }
 

@@ -19,11 +19,15 @@ int main(int argc, char* argv[]) {
         return *refused;
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Gibt Rechenaufgaben aus, eine Aufgabe je Zeile.");
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "numerilo-aufgaben", "Gibt Rechenaufgaben aus, eine Aufgabe je Zeile."));
     parser.addHelpOption();
     parser.addVersionOption();
     cli::addTaskOptions(parser);
-    parser.addOption({"count", "Anzahl der Aufgaben (Vorgabe 40).", "N", "40"});
+    parser.addOption(
+        {"count",
+         QCoreApplication::translate("numerilo-aufgaben", "Anzahl der Aufgaben (Vorgabe 40)."), "N",
+         "40"});
     if (const auto done = cli::parseArguments(parser, cli::arguments(argc, argv)))
         return *done;
 
@@ -33,7 +37,9 @@ int main(int argc, char* argv[]) {
         return cli::fail(error);
     const auto count = cli::parseNumber(parser.value("count"), 0, 1000000);
     if (!count)
-        return cli::fail(QString("--count erwartet eine ganze Zahl von 0 bis 1000000, nicht \"%1\"")
+        return cli::fail(QCoreApplication::translate(
+                             "numerilo-aufgaben",
+                             "--count erwartet eine ganze Zahl von 0 bis 1000000, nicht \"%1\"")
                              .arg(parser.value("count")));
 
     auto generator =

@@ -32,6 +32,12 @@ using namespace numerilo;
 
 namespace {
 
+// Prints "numerilo-aufgabenblatt: text" on standard error.
+void note(const QString& text) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 text.toUtf8().constData());
+}
+
 // Sets of more pages than this show their progress on a terminal.
 constexpr int kQuietPages = 5;
 
@@ -45,10 +51,11 @@ void warnAboutMissingGlyphs(const std::string& name) {
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QList<quint32> glyphs = run.glyphIndexes();
         if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end()) {
-            std::fprintf(stderr,
-                         "%s: Warnung: \"%s\" enthält Zeichen, die keine installierte Schrift "
-                         "zeigen kann; sie erscheinen als leere Kästchen\n",
-                         qPrintable(QCoreApplication::applicationName()), name.c_str());
+            note(QCoreApplication::translate(
+                     "numerilo-aufgabenblatt",
+                     "Warnung: \"%1\" enthält Zeichen, die keine installierte Schrift zeigen "
+                     "kann; sie erscheinen als leere Kästchen")
+                     .arg(QString::fromStdString(name)));
             return;
         }
     }
@@ -64,9 +71,10 @@ int writeClassSet(const QCommandLineParser& parser, const cli::TaskOptions& opti
     if (output != "-" && ::stat(namesFile.constData(), &names) == 0 &&
         ::stat(QFile::encodeName(output).constData(), &target) == 0 &&
         names.st_dev == target.st_dev && names.st_ino == target.st_ino)
-        return cli::fail(
-            QString("die Ausgabedatei \"%1\" ist die Namensdatei; sie bleibt, wie sie war")
-                .arg(output));
+        return cli::fail(QCoreApplication::translate(
+                             "numerilo-aufgabenblatt",
+                             "die Ausgabedatei \"%1\" ist die Namensdatei; sie bleibt, wie sie war")
+                             .arg(output));
     const auto list = cli::readNameList(namesFile.toStdString());
     if (!list.error.empty())
         return cli::fail(QString::fromStdString(list.error));
@@ -75,15 +83,19 @@ int writeClassSet(const QCommandLineParser& parser, const cli::TaskOptions& opti
     for (std::size_t i = 0; i < list.names.size(); ++i) {
         const auto name = cli::capName(list.names[i]);
         if (!name)
-            return cli::fail(QString("der %1. Name der Namensdatei beginnt mit einem Zeichen von "
-                                     "mehr als %2 Bytes")
+            return cli::fail(QCoreApplication::translate(
+                                 "numerilo-aufgabenblatt",
+                                 "der %1. Name der Namensdatei beginnt mit einem Zeichen von "
+                                 "mehr als %2 Bytes")
                                  .arg(i + 1)
                                  .arg(cli::kMaxNameBytes));
         if (*name != list.names[i])
-            std::fprintf(stderr,
-                         "%s: der %zu. Name ist länger, als ein Blatt zeigen kann; er wird "
-                         "nach %zu Bytes gekürzt\n",
-                         qPrintable(QCoreApplication::applicationName()), i + 1, name->size());
+            note(QCoreApplication::translate(
+                     "numerilo-aufgabenblatt",
+                     "der %1. Name ist länger, als ein Blatt zeigen kann; er wird nach %2 Bytes "
+                     "gekürzt")
+                     .arg(i + 1)
+                     .arg(name->size()));
         warnAboutMissingGlyphs(*name);
         sheets.names.push_back(*name);
     }
@@ -92,12 +104,11 @@ int writeClassSet(const QCommandLineParser& parser, const cli::TaskOptions& opti
     } else {
         // A short seed, easy to type again for the matching solution pages.
         sheets.seed = std::random_device{}() % 1000000;
-        std::fprintf(stderr,
-                     "%s: Startwert %llu (mit --seed %llu entstehen dieselben Blätter wieder, "
-                     "mit --loesung die passenden Lösungsblätter)\n",
-                     qPrintable(QCoreApplication::applicationName()),
-                     static_cast<unsigned long long>(sheets.seed),
-                     static_cast<unsigned long long>(sheets.seed));
+        note(QCoreApplication::translate(
+                 "numerilo-aufgabenblatt",
+                 "Startwert %1 (mit --seed %1 entstehen dieselben Blätter wieder, "
+                 "mit --loesung die passenden Lösungsblätter)")
+                 .arg(static_cast<unsigned long long>(sheets.seed)));
     }
     sheets.taskType = options.taskType;
     sheets.timesNumber = options.timesNumber;
@@ -112,7 +123,12 @@ int writeClassSet(const QCommandLineParser& parser, const cli::TaskOptions& opti
     auto progress = [showProgress](int done, int total) {
         if (!showProgress)
             return;
-        std::fprintf(stderr, "\rBlatt %d von %d", done, total);
+        std::fprintf(stderr, "\r%s",
+                     QCoreApplication::translate("numerilo-aufgabenblatt", "Blatt %1 von %2")
+                         .arg(done)
+                         .arg(total)
+                         .toUtf8()
+                         .constData());
         if (done == total)
             std::fputc('\n', stderr);
         std::fflush(stderr);
@@ -141,22 +157,38 @@ int main(int argc, char* argv[]) {
         return *refused;
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Schreibt das Aufgabenblatt einer neuen Serie von 40 Aufgaben als PDF-Datei.");
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "numerilo-aufgabenblatt",
+        "Schreibt das Aufgabenblatt einer neuen Serie von 40 Aufgaben als PDF-Datei."));
     parser.addHelpOption();
     parser.addVersionOption();
     cli::addTaskOptions(parser);
-    parser.addOption({"name", "Name des Kindes auf dem Blatt (sonst eine Schreiblinie).", "NAME"});
-    parser.addOption({"namen",
-                      "Ein Blatt je Kind einer Klasse, jedes mit eigenen Aufgaben: Textdatei "
-                      "(UTF-8) mit einem Namen je Zeile, höchstens 100.",
-                      "DATEI"});
-    parser.addOption({"loesung", "Lösungsblatt: alle Ergebnisse stehen auf dem Blatt."});
     parser.addOption(
-        {"geloest", "Die ersten K Aufgaben gelten als am Computer gelöst (0 bis 40).", "K", "0"});
-    parser.addOption({{"o", "output"},
-                      "Die PDF-Datei, die geschrieben wird (Pflicht; - für die Standardausgabe).",
-                      "DATEI"});
+        {"name",
+         QCoreApplication::translate("numerilo-aufgabenblatt",
+                                     "Name des Kindes auf dem Blatt (sonst eine Schreiblinie)."),
+         "NAME"});
+    parser.addOption({cli::optionNames("namen"),
+                      QCoreApplication::translate(
+                          "numerilo-aufgabenblatt",
+                          "Ein Blatt je Kind einer Klasse, jedes mit eigenen Aufgaben: Textdatei "
+                          "(UTF-8) mit einem Namen je Zeile, höchstens 100."),
+                      QCoreApplication::translate("numerilo-aufgabenblatt", "DATEI")});
+    parser.addOption(
+        {cli::optionNames("loesung"),
+         QCoreApplication::translate("numerilo-aufgabenblatt",
+                                     "Lösungsblatt: alle Ergebnisse stehen auf dem Blatt.")});
+    parser.addOption({"geloest",
+                      QCoreApplication::translate(
+                          "numerilo-aufgabenblatt",
+                          "Die ersten K Aufgaben gelten als am Computer gelöst (0 bis 40)."),
+                      "K", "0"});
+    parser.addOption(
+        {{"o", "output"},
+         QCoreApplication::translate(
+             "numerilo-aufgabenblatt",
+             "Die PDF-Datei, die geschrieben wird (Pflicht; - für die Standardausgabe)."),
+         QCoreApplication::translate("numerilo-aufgabenblatt", "DATEI")});
     if (const auto done = cli::parseArguments(parser, cli::arguments(argc, argv)))
         return *done;
 
@@ -166,9 +198,11 @@ int main(int argc, char* argv[]) {
         return cli::fail(error);
     const QString output = parser.value("output");
     if (output.isEmpty())
-        return cli::fail("die Ausgabedatei fehlt (-o DATEI.pdf)");
+        return cli::fail(QCoreApplication::translate("numerilo-aufgabenblatt",
+                                                     "die Ausgabedatei fehlt (-o DATEI.pdf)"));
     if (parser.isSet("name") && parser.isSet("namen"))
-        return cli::fail("--name und --namen schließen einander aus");
+        return cli::fail(QCoreApplication::translate("numerilo-aufgabenblatt",
+                                                     "--name und --namen schließen einander aus"));
 
     auto series =
         options->seed ? std::make_unique<Series>(*options->seed) : std::make_unique<Series>();
@@ -178,7 +212,9 @@ int main(int argc, char* argv[]) {
     generator.setTimesNumbers(options->timesNumbers);
     const auto solved = cli::parseNumber(parser.value("geloest"), 0, Series::kTaskCount);
     if (!solved)
-        return cli::fail(QString("--geloest erwartet eine ganze Zahl von 0 bis %1, nicht \"%2\"")
+        return cli::fail(QCoreApplication::translate(
+                             "numerilo-aufgabenblatt",
+                             "--geloest erwartet eine ganze Zahl von 0 bis %1, nicht \"%2\"")
                              .arg(Series::kTaskCount)
                              .arg(parser.value("geloest")));
     if (parser.isSet("namen"))
@@ -189,8 +225,10 @@ int main(int argc, char* argv[]) {
     RecordingCanvas document(qtTextMeasure());
     const auto name = cli::capName(parser.value("name").toStdString());
     if (!name)
-        return cli::fail(QString("--name beginnt mit einem Zeichen von mehr als %1 Bytes")
-                             .arg(cli::kMaxNameBytes));
+        return cli::fail(
+            QCoreApplication::translate("numerilo-aufgabenblatt",
+                                        "--name beginnt mit einem Zeichen von mehr als %1 Bytes")
+                .arg(cli::kMaxNameBytes));
     warnAboutMissingGlyphs(*name);
     WorksheetLayout sheet(*series, document, [&] { return *name; });
     sheet.renderDocument(std::string(kWorksheetDocument));

@@ -82,8 +82,8 @@ std::optional<std::string> readLine(bool& tooLong) {
 }
 
 // Asks on the terminal without echo; the prompt goes to standard error.
-std::optional<std::string> askHidden(const char* prompt, bool& tooLong) {
-    std::fputs(prompt, stderr);
+std::optional<std::string> askHidden(const QString& prompt, bool& tooLong) {
+    std::fputs(prompt.toUtf8().constData(), stderr);
     std::fflush(stderr);
     auto line = readLine(tooLong);
     std::fputs("\n", stderr);
@@ -98,17 +98,20 @@ int main(int argc, char* argv[]) {
         return *refused;
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "numerilo-kennwort",
         "Liest das Programmkennwort von der Standardeingabe (an einem Terminal zweimal, ohne\n"
         "Anzeige) und gibt die Zeilen für /etc/xdg/numerilo/numerilo.conf aus, mit -o in\n"
         "diese Datei. Beispiel:\n"
-        "  sudo numerilo-kennwort -o /etc/xdg/numerilo/numerilo.conf");
+        "  sudo numerilo-kennwort -o /etc/xdg/numerilo/numerilo.conf"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({{"o", "output"},
-                      "Schreibt die Zeilen in diese Datei, erst wenn beide Eingaben "
-                      "übereinstimmen; eine Datei, die dort steht, bleibt sonst, wie sie war.",
-                      "DATEI"});
+                      QCoreApplication::translate(
+                          "numerilo-kennwort",
+                          "Schreibt die Zeilen in diese Datei, erst wenn beide Eingaben "
+                          "übereinstimmen; eine Datei, die dort steht, bleibt sonst, wie sie war."),
+                      QCoreApplication::translate("numerilo-kennwort", "DATEI")});
     if (!parser.parse(cli::arguments(argc, argv)))
         return cli::fail(parser.errorText());
     if (parser.isSet("help"))
@@ -117,18 +120,24 @@ int main(int argc, char* argv[]) {
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
         return cli::fail(
-            QString("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first()));
+            QCoreApplication::translate("numerilo-kennwort", "unerwartetes Argument \"%1\"")
+                .arg(parser.positionalArguments().first()));
 
     bool tooLong = false;
     std::optional<std::string> password;
     if (::isatty(STDIN_FILENO) != 0) {
         hideTyping();
-        password = askHidden("Programmkennwort: ", tooLong);
+        password = askHidden(QCoreApplication::translate("numerilo-kennwort", "Programmkennwort: "),
+                             tooLong);
         if (password && !tooLong) {
-            const auto again = askHidden("Kennwort wiederholen: ", tooLong);
+            const auto again = askHidden(
+                QCoreApplication::translate("numerilo-kennwort", "Kennwort wiederholen: "),
+                tooLong);
             if (again && *again != *password) {
                 restoreEcho();
-                return cli::fail("die beiden Eingaben stimmen nicht überein; nichts ausgegeben");
+                return cli::fail(QCoreApplication::translate(
+                    "numerilo-kennwort",
+                    "die beiden Eingaben stimmen nicht überein; nichts ausgegeben"));
             }
             if (!again)
                 password.reset();
@@ -138,23 +147,32 @@ int main(int argc, char* argv[]) {
         password = readLine(tooLong);
     }
     if (tooLong)
-        return cli::fail(QString("das Kennwort ist länger als %1 Bytes").arg(kMaxPasswordBytes));
+        return cli::fail(
+            QCoreApplication::translate("numerilo-kennwort", "das Kennwort ist länger als %1 Bytes")
+                .arg(kMaxPasswordBytes));
     if (!password)
-        return cli::fail("kein Kennwort gelesen");
+        return cli::fail(QCoreApplication::translate("numerilo-kennwort", "kein Kennwort gelesen"));
 
     if (password->empty())
-        return cli::fail("kein Kennwort eingegeben; nichts ausgegeben (ohne Kennwort: die Datei "
-                         "löschen)");
+        return cli::fail(QCoreApplication::translate(
+            "numerilo-kennwort",
+            "kein Kennwort eingegeben; nichts ausgegeben (ohne Kennwort: die Datei "
+            "löschen)"));
     if (!isValidUtf8(*password))
-        return cli::fail("das Kennwort ist kein UTF-8-Text (der Kennwortdialog könnte es nie "
-                         "treffen); nichts ausgegeben");
+        return cli::fail(QCoreApplication::translate(
+            "numerilo-kennwort",
+            "das Kennwort ist kein UTF-8-Text (der Kennwortdialog könnte es nie "
+            "treffen); nichts ausgegeben"));
     if (password->size() > kMaxHashedPasswordBytes)
-        return cli::fail(QString("das System verschlüsselt Kennwörter bis %1 Bytes; dieses ist "
-                                 "länger")
+        return cli::fail(QCoreApplication::translate(
+                             "numerilo-kennwort",
+                             "das System verschlüsselt Kennwörter bis %1 Bytes; dieses ist "
+                             "länger")
                              .arg(kMaxHashedPasswordBytes));
     const std::string hash = hashPassword(*password);
     if (hash.empty())
-        return cli::fail("das System kann das Kennwort nicht verschlüsseln");
+        return cli::fail(QCoreApplication::translate(
+            "numerilo-kennwort", "das System kann das Kennwort nicht verschlüsseln"));
     const std::string setting = "[Programm]\nKennwort=" + hash + "\n";
     if (!parser.isSet("output")) {
         std::fputs(setting.c_str(), stdout);
@@ -166,7 +184,8 @@ int main(int argc, char* argv[]) {
     const QString output = parser.value("output");
     if (const int error = writeWholeFile(QFile::encodeName(output).toStdString(), setting,
                                          ExistingTarget::WriteInto, 0644))
-        return cli::fail(QString("kann \"%1\" nicht schreiben: %2")
-                             .arg(output, QString::fromStdString(writeErrorText(error))));
+        return cli::fail(
+            QCoreApplication::translate("numerilo-kennwort", "kann \"%1\" nicht schreiben: %2")
+                .arg(output, QString::fromStdString(writeErrorText(error))));
     return 0;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/DesktopShortcut.h"
 
+#include "common/Translate.h"
 #include "desktop/FileWrite.h"
 
 namespace numerilo {
@@ -250,7 +251,8 @@ bool createShortcut(const std::string& target, const std::string& workingFolder,
         dialogs.showMessage(report);
 
     if (!desktopPath.empty() && desktopPath != folderPath &&
-        dialogs.confirm("Möchten Sie auch ein Symbol auf dem Desktop einfügen?")) {
+        dialogs.confirm(
+            coreText("DesktopShortcut", "Möchten Sie auch ein Symbol auf dem Desktop einfügen?"))) {
         report = "esktop shortcut to " + target;
         if (usableTarget && saveShortcutFile(name, desktopPath, content, files)) {
             result = true;
@@ -265,6 +267,11 @@ bool createShortcut(const std::string& target, const std::string& workingFolder,
 }
 
 std::string shortcutCreatedMessage(std::string_view productName) {
+    if (auto text = translation("DesktopShortcut",
+                                "Auf dem Desktop wurde ein Programmsymbol mit dem Namen\r\"%1\" "
+                                "angelegt.\r\rDu kannst das Programm zukünftig durch Klick auf "
+                                "dieses Symbol starten."))
+        return withArguments(*text, {productName});
     std::string text = "Auf dem Desktop wurde ein Programmsymbol mit dem Namen\r\"";
     text += productName;
     text += "\" angelegt.\r\rDu kannst das Programm zukünftig durch Klick auf dieses Symbol "
@@ -275,13 +282,13 @@ std::string shortcutCreatedMessage(std::string_view productName) {
 bool offerDesktopShortcut(const std::string& productName, const std::string& programPath,
                           ShortcutFileSystem& files, ShortcutDialogs& dialogs) {
     dialogs.beep();
-    if (!dialogs.askYesNo(productName, std::string(kShortcutQuestion)))
+    if (!dialogs.askYesNo(productName, coreText("DesktopShortcut", kShortcutQuestion)))
         return false;
     const bool created =
         createShortcut(programPath, "", productName, std::string(kSchoolProgramsFolder),
                        ShortcutLocation::Desktop, true, files, dialogs);
     dialogs.showMessage(created ? shortcutCreatedMessage(productName)
-                                : std::string(kShortcutFailedMessage));
+                                : coreText("DesktopShortcut", kShortcutFailedMessage));
     return created;
 }
 

@@ -10,6 +10,8 @@
 // into its "Schulprogramme" folder) and reports in German. The file system, the environment and
 // the message boxes reach the rules through the two interfaces below.
 
+#include "common/Translate.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -114,10 +116,11 @@ bool createShortcut(const std::string& target, const std::string& workingFolder,
                     ShortcutLocation location, bool quiet, ShortcutFileSystem& files,
                     ShortcutDialogs& dialogs);
 
-inline constexpr std::string_view kShortcutQuestion =
-    "Möchtest du ein Programmsymbol zum Starten des Programms auf dem Desktop anlegen?";
-inline constexpr std::string_view kShortcutFailedMessage =
-    "Programmsymbol konnte nicht angelegt werden.";
+inline constexpr const char* kShortcutQuestion = NUMERILO_TRANSLATE(
+    "DesktopShortcut",
+    "Möchtest du ein Programmsymbol zum Starten des Programms auf dem Desktop anlegen?");
+inline constexpr const char* kShortcutFailedMessage =
+    NUMERILO_TRANSLATE("DesktopShortcut", "Programmsymbol konnte nicht angelegt werden.");
 
 // The German success message for a shortcut named productName.
 std::string shortcutCreatedMessage(std::string_view productName);

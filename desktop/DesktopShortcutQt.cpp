@@ -69,10 +69,12 @@ void DesktopDialogs::showMessage(const std::string& text) {
 }
 
 bool DesktopDialogs::confirm(const std::string& text) {
-    QMessageBox box(QMessageBox::Question, "Bestätigung", fromUtf8(text), QMessageBox::NoButton,
-                    owner_);
-    QPushButton* yes = box.addButton("&Ja", QMessageBox::YesRole);
-    box.addButton("&Nein", QMessageBox::NoRole);
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("DesktopShortcut", "Bestätigung"), fromUtf8(text),
+                    QMessageBox::NoButton, owner_);
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("DesktopShortcut", "&Ja"), QMessageBox::YesRole);
+    box.addButton(QCoreApplication::translate("DesktopShortcut", "&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.exec();
     return box.clickedButton() == yes;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/FileWrite.h"
 
+#include "common/Translate.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -232,8 +234,10 @@ void checkStandardOutputNow() {
     const int error = flushStandardOutput();
     if (error == 0)
         return;
-    std::fprintf(stderr, "%s: kann die Standardausgabe nicht schreiben: %s\n",
-                 standardOutputWriter.c_str(), writeErrorText(error).c_str());
+    const std::string message =
+        withArguments(coreText("FileWrite", "kann die Standardausgabe nicht schreiben: %1"),
+                      {writeErrorText(error)});
+    std::fprintf(stderr, "%s: %s\n", standardOutputWriter.c_str(), message.c_str());
     std::fflush(stderr);
     ::_exit(2);
 }
@@ -254,33 +258,36 @@ void reportFileSizeLimitAsError() {
 std::string writeErrorText(int error) {
     switch (error) {
     case ENOSPC:
-        return "kein Platz mehr auf dem Datenträger";
+        return coreText("FileWrite", "kein Platz mehr auf dem Datenträger");
     case EFBIG:
-        return "die Datei wird zu groß";
+        return coreText("FileWrite", "die Datei wird zu groß");
     case EDQUOT:
-        return "das Speicherkontingent ist erschöpft";
+        return coreText("FileWrite", "das Speicherkontingent ist erschöpft");
     case EACCES:
     case EPERM:
-        return "keine Berechtigung";
+        return coreText("FileWrite", "keine Berechtigung");
     case EROFS:
-        return "der Datenträger ist schreibgeschützt";
+        return coreText("FileWrite", "der Datenträger ist schreibgeschützt");
     case ENOENT:
-        return "der Ordner fehlt";
+        return coreText("FileWrite", "der Ordner fehlt");
     case ENOTDIR:
-        return "ein Teil des Pfads ist kein Ordner";
+        return coreText("FileWrite", "ein Teil des Pfads ist kein Ordner");
     case EISDIR:
-        return "das ist ein Ordner";
+        return coreText("FileWrite", "das ist ein Ordner");
     case EEXIST:
-        return "dort steht schon etwas anderes als eine Datei";
+        return coreText("FileWrite", "dort steht schon etwas anderes als eine Datei");
     case ELOOP:
-        return "ein symbolischer Verweis eines anderen Benutzers in einem Ordner, in den alle "
-               "schreiben dürfen; ihm wird nicht gefolgt";
+        return coreText(
+            "FileWrite",
+            "ein symbolischer Verweis eines anderen Benutzers in einem Ordner, in den alle "
+            "schreiben dürfen; ihm wird nicht gefolgt");
     case EIO:
-        return "Ein-/Ausgabefehler";
+        return coreText("FileWrite", "Ein-/Ausgabefehler");
     case EPIPE:
-        return "der Empfänger hat die Verbindung geschlossen";
+        return coreText("FileWrite", "der Empfänger hat die Verbindung geschlossen");
     default:
-        return std::string("Fehler ") + std::to_string(error) + " (" + std::strerror(error) + ")";
+        return withArguments(coreText("FileWrite", "Fehler %1 (%2)"),
+                             {std::to_string(error), std::strerror(error)});
     }
 }
 

@@ -240,10 +240,10 @@ SingleInstance::SingleInstance(const QString& name, const QString& runtimeFolder
     }
     if (lockFd_ < 0) {
         // No lock to be had anywhere: run alone, and leave every socket file where it is.
-        std::fprintf(stderr,
-                     "%s: keine Sperrdatei im Laufzeitordner möglich; ein zweiter Start "
-                     "wird nicht erkannt\n",
-                     qPrintable(QCoreApplication::applicationName()));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(QCoreApplication::translate(
+                         "SingleInstance", "keine Sperrdatei im Laufzeitordner möglich; ein "
+                                           "zweiter Start wird nicht erkannt")));
         folder_ = folders.isEmpty() ? QString() : folders.first();
     }
 
@@ -251,11 +251,12 @@ SingleInstance::SingleInstance(const QString& name, const QString& runtimeFolder
         // The block decides nothing: when it cannot be made, the program runs without it.
         block_ = new WindowIdBlock(folder_, name);
         if (!block_->isValid()) {
-            std::fprintf(stderr,
-                         "%s: kein Block für die Fensterkennung (%s); das Programm läuft "
-                         "ohne ihn\n",
-                         qPrintable(QCoreApplication::applicationName()),
-                         qPrintable(block_->error()));
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                         qPrintable(QCoreApplication::translate(
+                                        "SingleInstance",
+                                        "kein Block für die Fensterkennung (%1); das Programm "
+                                        "läuft ohne ihn")
+                                        .arg(block_->error())));
             delete block_;
             block_ = nullptr;
         } else {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "password/Password.h"
 
+#include "common/Translate.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -23,15 +25,17 @@ void warnAboutOpenFolders(const QByteArray& path, PasswordSetting& setting) {
     QByteArray folder = path;
     struct stat info {};
     if (::stat(path.constData(), &info) == 0 && (info.st_mode & S_IWOTH) != 0)
-        setting.problems.push_back("Warnung: jeder darf die Datei ändern");
+        setting.problems.push_back(coreText("Password", "Warnung: jeder darf die Datei ändern"));
     while (folder.size() > 1) {
         const auto slash = folder.lastIndexOf('/');
         if (slash < 0)
             break;
         folder.truncate(slash == 0 ? 1 : slash);
         if (::stat(folder.constData(), &info) == 0 && (info.st_mode & S_IWOTH) != 0)
-            setting.problems.push_back("Warnung: jeder darf im Ordner " + folder.toStdString() +
-                                       " schreiben und die Datei ersetzen");
+            setting.problems.push_back(withArguments(
+                coreText("Password",
+                         "Warnung: jeder darf im Ordner %1 schreiben und die Datei ersetzen"),
+                {folder.toStdString()}));
     }
 }
 
@@ -52,11 +56,12 @@ PasswordSetting readPasswordSetting(const QString& path) {
     else if (::fstat(fd, &info) != 0)
         reason = std::strerror(errno);
     else if (S_ISDIR(info.st_mode))
-        reason = "ein Ordner";
+        reason = coreText("Password", "ein Ordner");
     else if (!S_ISREG(info.st_mode))
-        reason = "keine gewöhnliche Datei";
+        reason = coreText("Password", "keine gewöhnliche Datei");
     else if (info.st_size > off_t(kMaxPasswordFileBytes))
-        reason = "größer als " + std::to_string(kMaxPasswordFileBytes / 1024) + " KiB";
+        reason = withArguments(coreText("Password", "größer als %1 KiB"),
+                               {std::to_string(kMaxPasswordFileBytes / 1024)});
     std::string text;
     if (reason.empty()) {
         text.resize(kMaxPasswordFileBytes + 1);
@@ -75,12 +80,13 @@ PasswordSetting readPasswordSetting(const QString& path) {
         }
         text.resize(filled);
         if (reason.empty() && filled > kMaxPasswordFileBytes)
-            reason = "größer als " + std::to_string(kMaxPasswordFileBytes / 1024) + " KiB";
+            reason = withArguments(coreText("Password", "größer als %1 KiB"),
+                                   {std::to_string(kMaxPasswordFileBytes / 1024)});
     }
     if (fd >= 0)
         ::close(fd);
     if (!reason.empty()) {
-        setting.refuse("die Datei kann nicht gelesen werden", reason);
+        setting.refuse(coreText("Password", "die Datei kann nicht gelesen werden"), reason);
         return setting;
     }
     setting = parsePasswordConfig(text);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "password/PasswordRules.h"
 
+#include "common/Translate.h"
+
 #include "desktop/FileWrite.h"
 
 #include <algorithm>
@@ -128,11 +130,11 @@ std::optional<std::uint64_t> nextYescryptNumber(std::string_view& text, std::uin
     return value;
 }
 
-constexpr char kTooCostly[] = "der Hash ist zu aufwendig";
+constexpr char kTooCostly[] = NUMERILO_TRANSLATE("PasswordRules", "der Hash ist zu aufwendig");
 
 // The short reason and, after '\n', the detail.
 std::string tooCostly(const std::string& what) {
-    return std::string(kTooCostly) + "\n" + what;
+    return coreText("PasswordRules", kTooCostly) + "\n" + what;
 }
 
 std::optional<std::string> yescryptCostProblem(std::string_view parameters) {
@@ -140,29 +142,33 @@ std::optional<std::string> yescryptCostProblem(std::string_view parameters) {
     const auto logN = nextYescryptNumber(parameters, 1);
     const auto r = nextYescryptNumber(parameters, 1);
     if (!flavor || !logN || !r || parameters.empty() || parameters.front() != '$')
-        return "die Parameter des yescrypt-Hashes werden nicht verstanden";
+        return coreText("PasswordRules",
+                        "die Parameter des yescrypt-Hashes werden nicht verstanden");
     if (*logN > std::uint64_t(kMaxYescryptLogN) || *r > kMaxYescryptR)
-        return tooCostly("yescrypt mit N = 2^" + std::to_string(*logN) + ", r = " +
-                         std::to_string(*r) + "; höchstens 2^" + std::to_string(kMaxYescryptLogN) +
-                         " und " + std::to_string(kMaxYescryptR));
+        return tooCostly(withArguments(
+            coreText("PasswordRules", "yescrypt mit N = 2^%1, r = %2; höchstens 2^%3 und %4"),
+            {std::to_string(*logN), std::to_string(*r), std::to_string(kMaxYescryptLogN),
+             std::to_string(kMaxYescryptR)}));
     return std::nullopt;
 }
 
 std::optional<std::string> scryptCostProblem(std::string_view parameters) {
     // One digit for log2 N, then r and p in five digits each, lowest first.
     if (parameters.size() < 11)
-        return "die Parameter des scrypt-Hashes werden nicht verstanden";
+        return coreText("PasswordRules", "die Parameter des scrypt-Hashes werden nicht verstanden");
     const int logN = cryptDigit(parameters[0]);
     std::uint64_t values[2] = {0, 0};
     for (int k = 0; k < 10; ++k) {
         const int digit = cryptDigit(parameters[std::size_t(1 + k)]);
         if (digit < 0 || logN < 0)
-            return "die Parameter des scrypt-Hashes werden nicht verstanden";
+            return coreText("PasswordRules",
+                            "die Parameter des scrypt-Hashes werden nicht verstanden");
         values[k / 5] |= std::uint64_t(digit) << (6 * (k % 5));
     }
     if (logN > kMaxYescryptLogN || values[0] > kMaxYescryptR || values[1] > 1)
-        return tooCostly("scrypt mit N = 2^" + std::to_string(logN) + ", r = " +
-                         std::to_string(values[0]) + ", p = " + std::to_string(values[1]));
+        return tooCostly(withArguments(
+            coreText("PasswordRules", "scrypt mit N = 2^%1, r = %2, p = %3"),
+            {std::to_string(logN), std::to_string(values[0]), std::to_string(values[1])}));
     return std::nullopt;
 }
 
@@ -176,10 +182,12 @@ std::optional<std::string> shaCryptCostProblem(std::string_view parameters) {
         std::from_chars(parameters.data(), parameters.data() + parameters.size(), rounds);
     if (error == std::errc::result_out_of_range ||
         (error == std::errc() && rounds > kMaxShaCryptRounds))
-        return tooCostly("SHA-crypt mit mehr als " + std::to_string(kMaxShaCryptRounds) +
-                         " Runden");
+        return tooCostly(
+            withArguments(coreText("PasswordRules", "SHA-crypt mit mehr als %1 Runden"),
+                          {std::to_string(kMaxShaCryptRounds)}));
     if (error != std::errc() || end == parameters.data() || *end != '$')
-        return "die Rundenzahl des SHA-crypt-Hashes wird nicht verstanden";
+        return coreText("PasswordRules",
+                        "die Rundenzahl des SHA-crypt-Hashes wird nicht verstanden");
     return std::nullopt;
 }
 
@@ -188,10 +196,11 @@ std::optional<std::string> bcryptCostProblem(std::string_view parameters) {
     const auto [end, error] =
         std::from_chars(parameters.data(), parameters.data() + parameters.size(), cost);
     if (error != std::errc() || end != parameters.data() + 2 || *end != '$')
-        return "die Kosten des bcrypt-Hashes werden nicht verstanden";
+        return coreText("PasswordRules", "die Kosten des bcrypt-Hashes werden nicht verstanden");
     if (cost > kMaxBcryptCost)
-        return tooCostly("bcrypt mit Kosten " + std::to_string(cost) + "; höchstens " +
-                         std::to_string(kMaxBcryptCost));
+        return tooCostly(
+            withArguments(coreText("PasswordRules", "bcrypt mit Kosten %1; höchstens %2"),
+                          {std::to_string(cost), std::to_string(kMaxBcryptCost)}));
     return std::nullopt;
 }
 
@@ -217,7 +226,7 @@ std::optional<std::string> hashCostProblem(std::string_view stored) {
             return bcryptCostProblem(*rest);
     if (after("$1$"))
         return std::nullopt; // a fixed, small cost
-    return std::string("ein Hash-Verfahren mit unbekanntem Aufwand");
+    return coreText("PasswordRules", "ein Hash-Verfahren mit unbekanntem Aufwand");
 }
 
 static_assert(kMaxHashedPasswordBytes == CRYPT_MAX_PASSPHRASE_SIZE - 1);
@@ -297,24 +306,25 @@ void PasswordSetting::refuse(const std::string& reason, const std::string& detai
     if (state != State::Unusable)
         refusal = reason;
     state = State::Unusable;
-    problems.push_back(reason + (detail.empty() ? "" : " (" + detail + ")") +
-                       ": jedes Kennwort wird abgelehnt");
+    problems.push_back(withArguments(coreText("PasswordRules", "%1: jedes Kennwort wird abgelehnt"),
+                                     {reason + (detail.empty() ? "" : " (" + detail + ")")}));
 }
 
 PasswordSetting parsePasswordConfig(std::string_view text) {
     PasswordSetting setting;
     if (text.empty()) {
-        setting.refuse("die Datei ist leer");
+        setting.refuse(coreText("PasswordRules", "die Datei ist leer"));
         return setting;
     }
     for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
         if (text.substr(0, mark.size()) == mark) {
-            setting.refuse("die Datei beginnt mit einer Byte-Reihenfolge-Marke (BOM)");
+            setting.refuse(coreText("PasswordRules",
+                                    "die Datei beginnt mit einer Byte-Reihenfolge-Marke (BOM)"));
             return setting;
         }
     }
     if (!isValidUtf8(text)) {
-        setting.refuse("die Datei ist kein UTF-8-Text");
+        setting.refuse(coreText("PasswordRules", "die Datei ist kein UTF-8-Text"));
         return setting;
     }
     bool inProgramSection = false;
@@ -322,7 +332,8 @@ PasswordSetting parsePasswordConfig(std::string_view text) {
     int foundAt = 0;
     int lineNumber = 0;
     const auto notUnderstood = [&setting, &lineNumber] {
-        setting.refuse("Zeile " + std::to_string(lineNumber) + " wird nicht verstanden");
+        setting.refuse(withArguments(coreText("PasswordRules", "Zeile %1 wird nicht verstanden"),
+                                     {std::to_string(lineNumber)}));
     };
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -362,9 +373,9 @@ PasswordSetting parsePasswordConfig(std::string_view text) {
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
         if (foundAt != 0) {
-            setting.refuse("Kennwort steht mehrmals in der Datei",
-                           "Zeilen " + std::to_string(foundAt) + " und " +
-                               std::to_string(lineNumber));
+            setting.refuse(coreText("PasswordRules", "Kennwort steht mehrmals in der Datei"),
+                           withArguments(coreText("PasswordRules", "Zeilen %1 und %2"),
+                                         {std::to_string(foundAt), std::to_string(lineNumber)}));
             continue;
         }
         foundAt = lineNumber;
@@ -374,17 +385,19 @@ PasswordSetting parsePasswordConfig(std::string_view text) {
         return setting;
 
     if (!sawProgramSection) {
-        setting.refuse("die Datei hat keinen Abschnitt [Programm]");
+        setting.refuse(coreText("PasswordRules", "die Datei hat keinen Abschnitt [Programm]"));
     } else if (foundAt == 0) {
         setting.state = PasswordSetting::State::None;
-        setting.problems.push_back(
-            "kein Schlüssel Kennwort im Abschnitt [Programm]: es wird kein Kennwort abgefragt");
+        setting.problems.push_back(coreText(
+            "PasswordRules",
+            "kein Schlüssel Kennwort im Abschnitt [Programm]: es wird kein Kennwort abgefragt"));
     } else if (setting.hash.empty()) {
         setting.state = PasswordSetting::State::None;
     } else if (parsePasswordHash(setting.hash)) {
         setting.state = PasswordSetting::State::Hash;
     } else if (setting.hash.front() != '$') {
-        setting.refuse("der Wert von Kennwort ist kein gültiger Kennwort-Hash");
+        setting.refuse(
+            coreText("PasswordRules", "der Wert von Kennwort ist kein gültiger Kennwort-Hash"));
     } else if (const auto costly = hashCostProblem(setting.hash)) {
         const auto newline = costly->find('\n');
         setting.refuse(costly->substr(0, newline),
@@ -392,7 +405,8 @@ PasswordSetting parsePasswordConfig(std::string_view text) {
     } else if (isSystemPasswordHash(setting.hash)) {
         setting.state = PasswordSetting::State::Hash;
     } else {
-        setting.refuse("der Wert von Kennwort ist kein gültiger Kennwort-Hash");
+        setting.refuse(
+            coreText("PasswordRules", "der Wert von Kennwort ist kein gültiger Kennwort-Hash"));
     }
     return setting;
 }
@@ -415,15 +429,17 @@ bool passwordMatches(std::string_view password, std::string_view stored,
 std::string refusalNote(const PasswordSetting& setting) {
     if (setting.state != PasswordSetting::State::Unusable)
         return {};
-    return "Gesperrt, denn die Kennwortdatei ist fehlerhaft: " +
-           (setting.refusal.empty() ? std::string("sie kann nicht gelesen werden")
-                                    : setting.refusal);
+    return withArguments(
+        coreText("PasswordRules", "Gesperrt, denn die Kennwortdatei ist fehlerhaft: %1"),
+        {setting.refusal.empty() ? coreText("PasswordRules", "sie kann nicht gelesen werden")
+                                 : setting.refusal});
 }
 
 bool checkProgramPassword(const PasswordSetting& setting, const PasswordCheckPorts& ports) {
     if (setting.state == PasswordSetting::State::None)
         return true;
-    const std::string typed = ports.askPassword(std::string(kPasswordTitle), refusalNote(setting));
+    const std::string typed =
+        ports.askPassword(coreText("PasswordRules", kPasswordTitle), refusalNote(setting));
     if (setting.state == PasswordSetting::State::Hash &&
         passwordMatches(typed, setting.hash, ports))
         return true;

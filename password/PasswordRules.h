@@ -10,6 +10,8 @@
 // iterated SHA-256 ("sha256:<iterations>:<salt hex>:<hash hex>"), are still read. The program
 // never sees the password itself. Without that setting no password is asked for.
 
+#include "common/Translate.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -67,7 +69,8 @@ std::string toHex(std::string_view bytes);
 // Compares two byte strings in time that depends only on their lengths.
 bool sameBytes(std::string_view a, std::string_view b);
 
-inline constexpr std::string_view kPasswordTitle = "Programmkennwort";
+inline constexpr const char* kPasswordTitle =
+    NUMERILO_TRANSLATE("PasswordRules", "Programmkennwort");
 inline constexpr std::string_view kInvalidPasswordMessage =
     "Sie haben ein ungültiges Kennwort eingegeben\rund dürfen das Programm nicht verwenden.";
 

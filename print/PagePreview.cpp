@@ -222,7 +222,7 @@ void PageThumbnails::rebuild() {
     const QSignalBlocker blocker(this);
     clear();
     for (int page = 1; preview_ && page <= preview_->pageCount(); ++page)
-        new QListWidgetItem(QString("Seite %1").arg(page), this);
+        new QListWidgetItem(tr("Seite %1").arg(page), this);
     // Pictures only while the strip is shown: a one-page document hides it.
     if (isVisible())
         renderIcons();

@@ -70,11 +70,11 @@ PreviewWindow::PreviewWindow(PrintJob& printJob, QWidget* parent)
 
     pageCounterLabel_ = new QLabel(this);
     pageCounterLabel_->setObjectName("pageCounterLabel");
-    pageCounterLabel_->setAccessibleDescription("Seitenzähler");
+    pageCounterLabel_->setAccessibleDescription(tr("Seitenzähler"));
     pageCounterLabel_->setFixedWidth(120);
     jobTitleLabel_ = new QLabel(this);
     jobTitleLabel_->setObjectName("jobTitleLabel");
-    jobTitleLabel_->setAccessibleDescription("Titel des Druckauftrags");
+    jobTitleLabel_->setAccessibleDescription(tr("Titel des Druckauftrags"));
     ui_->statusBar->addWidget(pageCounterLabel_);
     ui_->statusBar->addWidget(jobTitleLabel_, 1);
 
@@ -142,7 +142,7 @@ void PreviewWindow::updatePageControls() {
     ui_->nextPageButton->setEnabled(severalPages);
     pages.gotoPage(1);
     jobTitleLabel_->setText(" " + pages.jobTitle());
-    pageCounterLabel_->setText(QString("Seite 1 von %1").arg(pages.pageCount()));
+    pageCounterLabel_->setText(tr("Seite 1 von %1").arg(pages.pageCount()));
 }
 
 std::optional<int> PreviewWindow::printCopies(QPrinter& printer) {
@@ -226,10 +226,10 @@ void PreviewWindow::printDocument() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printCopies(printer))
-        QMessageBox::warning(this, "Drucken",
+        QMessageBox::warning(this, tr("Drucken"),
                              printer.outputFileName().isEmpty()
-                                 ? QString("Das Aufgabenblatt konnte nicht gedruckt werden.")
-                                 : QString("Die Datei \"%1\" konnte nicht geschrieben werden.")
+                                 ? tr("Das Aufgabenblatt konnte nicht gedruckt werden.")
+                                 : tr("Die Datei \"%1\" konnte nicht geschrieben werden.")
                                        .arg(printer.outputFileName()));
 }
 
@@ -243,7 +243,7 @@ void PreviewWindow::zoomByMouse(Qt::MouseButton button) {
 void PreviewWindow::showPageCounter() {
     const PagePreview& pages = *ui_->pagePreview;
     pageCounterLabel_->setText(
-        QString("Seite %1 von %2").arg(pages.currentPage()).arg(pages.pageCount()));
+        tr("Seite %1 von %2").arg(pages.currentPage()).arg(pages.pageCount()));
 }
 
 } // namespace numerilo

@@ -5,14 +5,33 @@
 
 #include "print/PrintModule.h"
 
+#include "common/Translate.h"
 #include "print/PrintJob.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <exception>
 
 using numerilo::PreviewOutcome;
+
+namespace {
+
+// The module has its own copy of the core, whose texts ask the translator installed in that copy:
+// the program's translation, when the program runs in another language than German (it then
+// made that language's locale the default).
+void followProgramLanguage() {
+    if (QLocale().language() == QLocale::German)
+        return;
+    numerilo::setTextTranslator(
+        [](const char* context, const char* text, const char* disambiguation, int n) {
+            return QCoreApplication::translate(context, text, disambiguation, n).toStdString();
+        });
+}
+
+} // namespace
 
 extern "C" Q_DECL_EXPORT PreviewOutcome numeriloShowPreview(int interfaceVersion,
                                                             const std::string& documentName,
@@ -22,6 +41,7 @@ extern "C" Q_DECL_EXPORT PreviewOutcome numeriloShowPreview(int interfaceVersion
         return PreviewOutcome::OtherVersion;
     // No exception may cross into the program, which was built apart from this module.
     try {
+        followProgramLanguage();
         numerilo::showWorksheetPreview(documentName, series, parent);
         return PreviewOutcome::Shown;
     } catch (const std::exception& e) {

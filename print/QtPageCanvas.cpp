@@ -5,6 +5,7 @@
 #include "desktop/FileWrite.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -167,7 +168,8 @@ bool writeDocumentPdf(const RecordingCanvas& document, const QString& path, QStr
         writer.setCreator("BKS Numerilo");
         QPainter painter;
         if (!painter.begin(&writer)) {
-            error = QString("kann \"%1\" nicht als PDF anlegen").arg(path);
+            error = QCoreApplication::translate("QtPageCanvas", "kann \"%1\" nicht als PDF anlegen")
+                        .arg(path);
             return false;
         }
         paintPages(document, painter, writer, 1, document.pageCount());
@@ -179,9 +181,11 @@ bool writeDocumentPdf(const RecordingCanvas& document, const QString& path, QStr
                                     : writeWholeFile(QFile::encodeName(path).toStdString(), content,
                                                      ExistingTarget::WriteInto);
     if (failure != 0) {
-        error = QString("kann \"%1\" nicht schreiben: %2")
-                    .arg(path == "-" ? QString("Standardausgabe") : path,
-                         QString::fromStdString(writeErrorText(failure)));
+        error =
+            QCoreApplication::translate("QtPageCanvas", "kann \"%1\" nicht schreiben: %2")
+                .arg(path == "-" ? QCoreApplication::translate("QtPageCanvas", "Standardausgabe")
+                                 : path,
+                     QString::fromStdString(writeErrorText(failure)));
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "common/MakerInfo.h"
 #include "common/PluralText.h"
 #include "tasks/Series.h"
+#include "tasks/TaskTypes.h"
 
 #include <ctime>
 #include <string_view>
@@ -180,17 +181,17 @@ void WorksheetLayout::drawWorksheet() {
     const std::string name = askName_ ? askName_() : std::string();
     PageCanvas& c = canvas_;
 
-    c.setJobTitle(std::string(kWorksheetDocument));
+    c.setJobTitle(coreText("WorksheetLayout", kWorksheetDocument));
     c.setPaper(PaperSize::A4, Orientation::Portrait);
 
     // Header: title and name (or the prompt with a line to write it on).
     c.setFont(arial(24));
-    c.drawTextLeft(kLeft + 0.5, kTop + 0.3, "Aufgabenblatt");
+    c.drawTextLeft(kLeft + 0.5, kTop + 0.3, coreText("WorksheetLayout", kWorksheetDocument));
     if (!name.empty()) {
         drawName(c, name);
     } else {
         c.setFont(arial(12));
-        c.drawTextRight(kLeft + 10, kTop + 0.6, "Name:");
+        c.drawTextRight(kLeft + 10, kTop + 0.6, coreText("WorksheetLayout", "Name:"));
         c.setPen(pen(kThinPen));
         c.drawLine(kLeft + 10.3, kTop + 1.2, kRight - 0.3, kTop + 1.2);
     }
@@ -200,18 +201,25 @@ void WorksheetLayout::drawWorksheet() {
     const int count = Series::kTaskCount;
     if (solved > 0 && solved < count) {
         c.setFont(arial(10));
+        const auto translated = translation("WorksheetLayout",
+                                            "Du hast %n Aufgabe(n) am Computer gelöst. Bitte füll "
+                                            "die restlichen Felder von Hand aus!",
+                                            nullptr, solved);
         c.drawTextLeft(kLeft, kTop + 1.7,
-                       "Du hast " + pluralText(solved, "Aufgabe", "Aufgaben") +
-                           " am Computer gelöst." +
-                           " Bitte füll die restlichen Felder von Hand aus!");
+                       translated ? *translated
+                                  : "Du hast " + pluralText(solved, "Aufgabe", "Aufgaben") +
+                                        " am Computer gelöst." +
+                                        " Bitte füll die restlichen Felder von Hand aus!");
         c.drawTextRight(kRight - 3, kBottom - 0.9,
                         std::to_string(series_.tasks().size()) + " (" + std::to_string(solved) +
                             "/" + std::to_string(series_.givenUpCount()) + "/" +
                             std::to_string(series_.wrongTotal()) + ")");
     } else if (solved > 0 && solved >= count) {
         c.setFont(arial(10));
-        c.drawTextLeft(kLeft, kTop + 1.7,
-                       "Herzlichen Glückwunsch. Du hast alle Aufgaben am Computer gelöst!");
+        c.drawTextLeft(
+            kLeft, kTop + 1.7,
+            coreText("WorksheetLayout",
+                     "Herzlichen Glückwunsch. Du hast alle Aufgaben am Computer gelöst!"));
     }
 
     // Frames: header box and footer rule, outlines only.
@@ -222,7 +230,7 @@ void WorksheetLayout::drawWorksheet() {
 
     // Footer: task type and date; the program's name and address in the left margin.
     c.setFont(arial(12));
-    c.drawTextLeft(kLeft, kBottom - 0.9, series_.generator().taskType());
+    c.drawTextLeft(kLeft, kBottom - 0.9, shownCaption(series_.generator().taskType()));
     c.drawTextRight(kRight, kBottom - 0.9, formatDate(today_()));
     c.setFont(arial(8));
     c.drawTextRotated(kLeft - 0.5, kBottom - 2.5, 90, "BKS Numerilo    " + webAddress);
@@ -261,7 +269,7 @@ void WorksheetLayout::drawWorksheet() {
 
     if (series_.solutionSheet()) {
         c.setFont(arial(20));
-        c.drawTextRotated(10.0, kBottom - 10, 90, "Lösungsblatt");
+        c.drawTextRotated(10.0, kBottom - 10, 90, coreText("WorksheetLayout", "Lösungsblatt"));
     }
 }
 

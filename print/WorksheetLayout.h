@@ -9,6 +9,7 @@
 // The layout asks for the child's name and reads today's date through the two functions it is
 // given, and draws on a page canvas; it changes nothing in the series.
 
+#include "common/Translate.h"
 #include "print/PageCanvas.h"
 
 #include <functional>
@@ -20,7 +21,8 @@ namespace numerilo {
 class Series;
 
 // The one document the layout draws; also the job title of its page.
-inline constexpr std::string_view kWorksheetDocument = "Aufgabenblatt";
+inline constexpr const char* kWorksheetDocument =
+    NUMERILO_TRANSLATE("WorksheetLayout", "Aufgabenblatt");
 
 struct Date {
     int day = 1;

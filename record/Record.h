@@ -5,6 +5,8 @@
 // what the store tells about them afterwards (the hard tasks, the figures per task type, per
 // task and per day). Plain values, shared by the program, the tool and their tests.
 
+#include "common/Translate.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +16,8 @@
 namespace numerilo {
 
 // The caption of a series of the child's own hard tasks, also the worksheet's type line.
-inline constexpr std::string_view kCaptionHardTasks = "Schwere Aufgaben";
+inline constexpr std::string_view kCaptionHardTasks =
+    NUMERILO_TRANSLATE("TaskType", "Schwere Aufgaben");
 
 // The aid opened for a task; the names are the store's (and the tool's) values.
 enum class AidUsed { None, Addition, Multiplication, Division };

@@ -19,9 +19,10 @@ fi
 echo "check-format: ${#files[@]} files formatted"
 
 # Every tracked text file that is ours carries the licence lines (pictures and sounds are
-# named in the package's copyright file instead).
+# named in the package's copyright file instead, and the translations, which lupdate writes
+# whole, are covered by its "Files: *").
 mapfile -t unmarked < <(git ls-files -- . ':!*.png' ':!*.wav' ':!LICENSE' ':!README.md' \
-    ':!.gitignore' ':!.clang-format' | xargs grep -L 'SPDX-License-Identifier: GPL-3.0-or-later')
+    ':!.gitignore' ':!.clang-format' ':!translations/*.ts' | xargs grep -L 'SPDX-License-Identifier: GPL-3.0-or-later')
 if [ ${#unmarked[@]} -gt 0 ]; then
     printf 'check-format: no SPDX licence line in %s\n' "${unmarked[@]}" >&2
     exit 1

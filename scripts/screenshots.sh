@@ -9,6 +9,9 @@
 #   scripts/screenshots.sh [OUT_DIR]        default docs/screenshots
 #   SCALE=2 scripts/screenshots.sh /tmp/x   the same at a scale factor of 2 (for looking at it)
 #   NUMERILO_BUILD=DIR scripts/screenshots.sh  the program of another build tree than build/
+#   LANG=en_US.UTF-8 scripts/screenshots.sh /tmp/en   the program in English
+#   SHOTS_TEXTS=FILE scripts/screenshots.sh /tmp/x   also writes every name and description that
+#                                                   a screen reader finds at each shot to FILE
 #
 # Needs xvfb-run, dbus-run-session, at-spi2-core, python3-gi, gir1.2-atspi-2.0, xdotool and
 # ImageMagick.
@@ -37,14 +40,37 @@ trap 'kill $app $bus 2>/dev/null || true' EXIT
 
 # The helpers that read the program through the accessibility bus, shared with the checks.
 PYTHONPATH=$PWD/scripts /usr/bin/python3 - "$out" "$scale" <<'PY'
-import re, subprocess, sys, time
+import os, re, subprocess, sys, time
 from numerilo_atspi import Atspi, Mismatch, centre_of, find_app, matches, text_of, wait_for, walk
 
 out, scale = sys.argv[1], float(sys.argv[2])
 
+# The program's words that the script looks for, in the program's language (German, or English
+# when the desktop's language is English).
+GERMAN = {"times": "mal", "divided": "geteilt durch", "equals": "gleich", "right": "Richtig!",
+          "learn": "Lerne jetzt", "next": "Weiter", "small": "Kleines Einmaleins",
+          "choose": "Aufgabenart auswählen", "group": "Addieren und Subtrahieren",
+          "kind": "Addieren und Subtrahieren bis 1000", "help": "Hilfe", "aid": "Hilfsmittel",
+          "back": "Zurück", "no": "Nein", "end": "Ergebnis", "print": "Aufgabenblatt ausdrucken",
+          "name": "Bitte Namen eingeben", "preview": "Druckvorschau"}
+ENGLISH = {"times": "times", "divided": "divided by", "equals": "equals", "right": "Right!",
+           "learn": "Learn it now", "next": "Next", "small": "Small times table",
+           "choose": "Choose a task type", "group": "Adding and subtracting",
+           "kind": "Adding and subtracting to 1000", "help": "Help", "aid": "Aid",
+           "back": "Back", "no": "No", "end": "Result", "print": "Print a worksheet",
+           "name": "Please enter your name", "preview": "Print preview"}
+first = (os.environ.get("LANGUAGE") or os.environ.get("LC_ALL") or
+         os.environ.get("LC_MESSAGES") or os.environ.get("LANG") or "").split(":")[0]
+W = ENGLISH if first.lower().startswith("en") else GERMAN
+
+
+# The X tools read window titles in a UTF-8 locale whatever the program's language is (a
+# language's locale need not be installed for the program, which reads only its name).
+XENV = dict(os.environ, LC_ALL="C.UTF-8")
+
 
 def run(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+    return subprocess.run(args, check=True, capture_output=True, text=True, env=XENV).stdout
 
 
 def app():
@@ -92,7 +118,7 @@ def window(title):
     """The X window id of the visible window with this exact title."""
     for _ in range(100):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
-                           capture_output=True, text=True)
+                           capture_output=True, text=True, env=XENV)
         ids = r.stdout.split()
         if ids:
             return ids[-1]
@@ -100,9 +126,26 @@ def window(title):
     raise Mismatch("no window " + title)
 
 
+def note_texts(name):
+    """Appends what a screen reader finds of the program now, a line per name and description,
+    to the file SHOTS_TEXTS names (if it names one)."""
+    path = os.environ.get("SHOTS_TEXTS")
+    if not path:
+        return
+    with open(path, "a", encoding="utf-8") as texts:
+        for node in walk(app()):
+            try:
+                for text in (node.get_name(), node.get_description()):
+                    if text:
+                        texts.write("%s: %s\n" % (name, text.replace("\n", " ")))
+            except Exception:
+                pass
+
+
 def shot(title, name):
     """Saves the window with this title, cropped to it; the screen around a shaped window
     becomes transparent."""
+    note_texts(name)
     geo = dict(l.split("=") for l in run("xdotool", "getwindowgeometry", "--shell", window(title)).split())
     # The pointer rests on the window's bare edge meanwhile, so that no control is lit up by it
     # and the keys still reach the window (there is no window manager to give the focus).
@@ -134,7 +177,7 @@ def back_to_main():
 
 
 # The task label names the task in words for a screen reader: "7 mal 8 gleich".
-TASK = re.compile(r"^(\d+) (plus|minus|mal|geteilt durch) (\d+) gleich$")
+TASK = re.compile(r"^(\d+) (plus|minus|%s|%s) (\d+) %s$" % (W["times"], W["divided"], W["equals"]))
 
 
 def task():
@@ -142,8 +185,8 @@ def task():
     name = n.get_name()
     a, sign, b = TASK.match(name).groups()
     a, b = int(a), int(b)
-    return name, {"plus": a + b, "minus": a - b, "mal": a * b,
-                  "geteilt durch": a // b if b else 0}[sign]
+    return name, {"plus": a + b, "minus": a - b, W["times"]: a * b,
+                  W["divided"]: a // b if b else 0}[sign]
 
 
 def entry():
@@ -174,7 +217,7 @@ def task_changed(previous):
 def solved():
     """After a right answer " Weiter" has the focus and tells the task with its result."""
     return find(lambda n: matches(n, role=Atspi.Role.PUSH_BUTTON) and
-                (n.get_name() or "").startswith("Richtig!"), "' Weiter' after a right answer")
+                (n.get_name() or "").startswith(W["right"]), "' Weiter' after a right answer")
 
 
 def next_task(previous):
@@ -202,32 +245,32 @@ def series():
     shot("BKS Numerilo (F)", "falsch")
     answer(result + 2)
     answer(result + 3)
-    window("Lerne jetzt")
-    shot("Lerne jetzt", "lerne-jetzt")
+    window(W["learn"])
+    shot(W["learn"], "lerne-jetzt")
     # "Weiter" shows after the 15 seconds.
-    click(named(Atspi.Role.PUSH_BUTTON, "Weiter", 20))
+    click(named(Atspi.Role.PUSH_BUTTON, W["next"], 20))
     back_to_main()
     task_changed(text)
 
     # The task type: the dialog, then a type with written-calculation aids.
-    click(named(Atspi.Role.LABEL, "Kleines Einmaleins"))
-    window("Aufgabenart auswählen")
-    kind = "Addieren und Subtrahieren bis 1000"
-    click(find(lambda n: matches(n, name="Addieren und Subtrahieren"), "the group"))
+    click(named(Atspi.Role.LABEL, W["small"]))
+    window(W["choose"])
+    kind = W["kind"]
+    click(find(lambda n: matches(n, name=W["group"]), "the group"))
     find(lambda n: matches(n, name=kind), kind)
-    shot("Aufgabenart auswählen", "aufgabenart")
+    shot(W["choose"], "aufgabenart")
     click(find(lambda n: matches(n, name=kind), kind))
     click(named(Atspi.Role.PUSH_BUTTON, "OK"))
     back_to_main()
 
     # The aid for the current task.
     find(lambda n: matches(n, role=Atspi.Role.LABEL, name=kind, visible=False), "the new type")
-    click(named(Atspi.Role.PUSH_BUTTON, "Hilfe"))
-    window("Hilfsmittel")
-    shot("Hilfsmittel", "hilfsmittel")
-    click(named(Atspi.Role.PUSH_BUTTON, "Zurück"))
+    click(named(Atspi.Role.PUSH_BUTTON, W["help"]))
+    window(W["aid"])
+    shot(W["aid"], "hilfsmittel")
+    click(named(Atspi.Role.PUSH_BUTTON, W["back"]))
     # With no result in the grid the aid asks whether to keep checking: "Nein" closes it.
-    click(named(Atspi.Role.PUSH_BUTTON, "Nein"))
+    click(named(Atspi.Role.PUSH_BUTTON, W["no"]))
     back_to_main()
 
     # The rest of the series: right but once, given up after three wrong entries.
@@ -236,8 +279,8 @@ def series():
         if i == 6:
             for wrong in (1, 2, 3):
                 answer(result + wrong)
-            window("Lerne jetzt")
-            click(named(Atspi.Role.PUSH_BUTTON, "Weiter", 20))
+            window(W["learn"])
+            click(named(Atspi.Role.PUSH_BUTTON, W["next"], 20))
             back_to_main()
             task_changed(text)
         elif i < 39:
@@ -250,16 +293,16 @@ def series():
             key("Return")
 
     # The end of the series, then the worksheet.
-    window("Ergebnis")
-    shot("Ergebnis", "serienende")
-    click(named(Atspi.Role.RADIO_BUTTON, "Aufgabenblatt ausdrucken"))
+    window(W["end"])
+    shot(W["end"], "serienende")
+    click(named(Atspi.Role.RADIO_BUTTON, W["print"]))
     click(named(Atspi.Role.PUSH_BUTTON, "OK"))
-    window("Bitte Namen eingeben")
+    window(W["name"])
     type_text("Lena")
     key("Return")
-    window("Druckvorschau")
+    window(W["preview"])
     time.sleep(1)
-    shot("Druckvorschau", "vorschau")
+    shot(W["preview"], "vorschau")
     key("Escape")
 
 

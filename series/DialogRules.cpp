@@ -3,6 +3,7 @@
 #include "series/DialogRules.h"
 
 #include "common/PluralText.h"
+#include "common/Translate.h"
 #include "tasks/Task.h"
 
 #include <algorithm>
@@ -17,6 +18,9 @@ void TaskTypeChoice::nodeSelected(std::string_view text, bool hasChildren) {
 }
 
 std::string hardTasksEntryText(int hardTaskCount) {
+    if (auto text = translation("TaskTypeDialog", "Schwere Aufgaben üben (%n Aufgabe(n))", nullptr,
+                                hardTaskCount))
+        return *text;
     return "Schwere Aufgaben üben (" + pluralText(hardTaskCount, "Aufgabe", "Aufgaben") + ")";
 }
 

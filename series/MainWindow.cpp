@@ -4,6 +4,7 @@
 
 #include "series/BoardShape.h"
 #include "tasks/SpokenText.h"
+#include "tasks/TaskTypes.h"
 #include "widgets/Fonts.h"
 #include "widgets/OwnPalette.h"
 
@@ -371,7 +372,7 @@ void MainWindow::setLabelText(QLabel* label, const std::string& text, bool annou
 
 void MainWindow::showAsking() {
     ui_->nextButton->setVisible(false);
-    ui_->nextButton->setAccessibleName(QStringLiteral("Weiter"));
+    ui_->nextButton->setAccessibleName(tr("Weiter"));
     ui_->enterButton->setVisible(true);
     ui_->resultLabel->setVisible(false);
     // The right result is nowhere to be read while the task waits for it.
@@ -412,7 +413,7 @@ void MainWindow::showSolved(const std::string& result) {
     // Weiter takes the focus: a screen reader says that the task is right, the task with its
     // result, and that Enter goes on. Keys on it reach the window as before.
     ui_->nextButton->setAccessibleName(
-        QStringLiteral("Richtig! %1 %2. Weiter")
+        tr("Richtig! %1 %2. Weiter")
             .arg(toQ(spokenTask(ui_->taskLabel->text().toStdString())), toQ(result)));
     ui_->nextButton->setFocus();
 }
@@ -476,7 +477,7 @@ void MainWindow::setHelpVisible(bool visible) {
 }
 
 void MainWindow::showTaskType(const std::string& caption) {
-    setLabelText(ui_->taskTypeLabel, caption);
+    setLabelText(ui_->taskTypeLabel, shownCaption(caption));
 }
 
 void MainWindow::showTaskNumber(int number) {
@@ -497,9 +498,8 @@ void MainWindow::drawPicture(std::optional<Picture> picture) {
     else
         ui_->pictureLabel->clear();
     // What the picture shows, for a screen reader.
-    ui_->pictureLabel->setAccessibleName(picture == Picture::Ant
-                                             ? QStringLiteral("Ameise: richtig!")
-                                             : QStringLiteral("Fragezeichen"));
+    ui_->pictureLabel->setAccessibleName(picture == Picture::Ant ? tr("Ameise: richtig!")
+                                                                 : tr("Fragezeichen"));
 }
 
 void MainWindow::refresh() {

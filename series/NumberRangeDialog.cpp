@@ -78,11 +78,11 @@ void NumberRangeDialog::showValues() {
     ui_->toTimesLabel->setText(times);
     // For a screen reader: the dot in words, and the whole choice on the frame, which has the
     // focus when the dialog opens.
-    const QString spokenTimes = QStringLiteral("mal %1").arg(values.number);
+    const QString spokenTimes = tr("mal %1").arg(values.number);
     ui_->fromTimesLabel->setAccessibleName(spokenTimes);
     ui_->toTimesLabel->setAccessibleName(spokenTimes);
     ui_->frame->setAccessibleName(
-        QStringLiteral("Einmaleins der Zahl %1, Zahlenbereich von %2 mal %1 bis %3 mal %1")
+        tr("Einmaleins der Zahl %1, Zahlenbereich von %2 mal %1 bis %3 mal %1")
             .arg(values.number)
             .arg(values.from)
             .arg(values.to));

@@ -3,6 +3,7 @@
 #include "series/SeriesCourse.h"
 
 #include "common/PluralText.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,8 +17,10 @@ namespace {
 // The type of a new series when the task-type dialog was closed without a choice.
 constexpr std::string_view kFallbackType = "Addieren und Subtrahieren bis 100";
 
-constexpr std::string_view kWrongFirst = "Eingabe falsch!   -  Bitte noch mal nachrechnen!";
-constexpr std::string_view kWrongAgain = "Eingabe wieder falsch!   -  Letzte Chance!";
+constexpr const char* kWrongFirst =
+    NUMERILO_TRANSLATE("SeriesCourse", "Eingabe falsch!   -  Bitte noch mal nachrechnen!");
+constexpr const char* kWrongAgain =
+    NUMERILO_TRANSLATE("SeriesCourse", "Eingabe wieder falsch!   -  Letzte Chance!");
 
 AidUsed aidUsed(Aid aid) {
     switch (aid) {
@@ -138,6 +141,10 @@ int SeriesCourse::readEntry(std::string_view text) {
 }
 
 std::string SeriesCourse::summary(int taskCount, int solvedCount) {
+    if (auto text =
+            translation("SeriesCourse", "Du hast %n Aufgabe(n) bearbeitet\r\nund %1 davon gelöst.",
+                        nullptr, taskCount))
+        return withArguments(*text, {std::to_string(solvedCount)});
     return "Du hast " + pluralText(taskCount, "Aufgabe", "Aufgaben") + " bearbeitet\r\nund " +
            std::to_string(solvedCount) + " davon gelöst.";
 }
@@ -188,7 +195,8 @@ void SeriesCourse::checkEntry() {
     } else {
         wrongEntries_.push_back(entry);
         phase_ = Phase::Asking;
-        screen_.showWrong(std::string(series_.wrongTries() >= 1 ? kWrongAgain : kWrongFirst));
+        screen_.showWrong(
+            coreText("SeriesCourse", series_.wrongTries() >= 1 ? kWrongAgain : kWrongFirst));
         screen_.beep();
         screen_.showPicture(Picture::Question);
         series_.answeredWrong();

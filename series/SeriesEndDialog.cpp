@@ -21,8 +21,7 @@ SeriesEndDialog::SeriesEndDialog(bool solutionSheet, QWidget* parent)
     // OK, which has the focus when the dialog opens, tells a screen reader the chosen way on.
     const auto tellChoice = [this](QRadioButton* choice) {
         ui_->okButton->setAccessibleDescription(
-            QStringLiteral("Gewählt: %1. Auswahl bestätigen (Eingabetaste)")
-                .arg(choice->accessibleName()));
+            tr("Gewählt: %1. Auswahl bestätigen (Eingabetaste)").arg(choice->accessibleName()));
     };
     for (QRadioButton* choice : {ui_->newTasksButton, ui_->printButton, ui_->endButton}) {
         connect(choice, &QRadioButton::toggled, this, [tellChoice, choice](bool checked) {

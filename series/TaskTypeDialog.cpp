@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series/TaskTypeDialog.h"
 
+#include "tasks/TaskTypes.h"
 #include "ui_TaskTypeDialog.h"
 
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
 namespace numerilo {
 
@@ -16,6 +18,13 @@ TaskTypeDialog::TaskTypeDialog(QWidget* parent, int hardTaskCount)
     : FixedDialog(parent), ui_(std::make_unique<::Ui::TaskTypeDialog>()) {
     ui_->setupUi(this);
     fixSize();
+    // The form holds the German captions, the keys of the choice; each node shows its caption in
+    // the user's language.
+    for (QTreeWidgetItemIterator it(ui_->typeTree); *it; ++it) {
+        const QString caption = (*it)->text(0);
+        (*it)->setData(0, Qt::UserRole, caption);
+        (*it)->setText(0, QString::fromStdString(shownCaption(caption.toStdString())));
+    }
     if (hardTaskCount > 0) {
         // A leaf of its own below the five groups, drawn as a task type is.
         hardTasksItem_ = new QTreeWidgetItem(ui_->typeTree);
@@ -88,7 +97,8 @@ void TaskTypeDialog::selectionMoved() {
     if (node && node == hardTasksItem_)
         choice_.nodeSelected(kCaptionHardTasks, false);
     else if (node)
-        choice_.nodeSelected(node->text(0).toStdString(), node->childCount() > 0);
+        choice_.nodeSelected(node->data(0, Qt::UserRole).toString().toStdString(),
+                             node->childCount() > 0);
     else
         choice_.nodeSelected({}, true);
 

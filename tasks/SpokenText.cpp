@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/SpokenText.h"
 
+#include "common/Translate.h"
 #include "tasks/Task.h"
 
 #include <array>
@@ -10,12 +11,12 @@
 namespace numerilo {
 
 std::string spokenTask(std::string_view shown) {
-    static const std::array<std::pair<std::string_view, std::string_view>, 5> words = {{
-        {kSignTimes, "mal"},
-        {kSignDivide, "geteilt durch"},
-        {kSignPlus, "plus"},
-        {kSignMinus, "minus"},
-        {"=", "gleich"},
+    const std::array<std::pair<std::string_view, std::string>, 5> words = {{
+        {kSignTimes, coreText("SpokenText", "mal")},
+        {kSignDivide, coreText("SpokenText", "geteilt durch")},
+        {kSignPlus, coreText("SpokenText", "plus")},
+        {kSignMinus, coreText("SpokenText", "minus")},
+        {"=", coreText("SpokenText", "gleich")},
     }};
     std::string spoken;
     std::size_t pos = 0;

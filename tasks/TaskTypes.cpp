@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/TaskTypes.h"
 
+#include "common/Translate.h"
+
 #include <array>
 #include <charconv>
 
@@ -9,11 +11,11 @@ namespace numerilo {
 
 namespace {
 
-constexpr std::string_view kTimesTables = "Einmaleins";
-constexpr std::string_view kAddSub = "Addieren und Subtrahieren";
-constexpr std::string_view kDivide = "Dividieren";
-constexpr std::string_view kMultiply = "Multiplizieren";
-constexpr std::string_view kMixed = "Gemischte Aufgaben";
+constexpr std::string_view kTimesTables = NUMERILO_TRANSLATE("TaskType", "Einmaleins");
+constexpr std::string_view kAddSub = NUMERILO_TRANSLATE("TaskType", "Addieren und Subtrahieren");
+constexpr std::string_view kDivide = NUMERILO_TRANSLATE("TaskType", "Dividieren");
+constexpr std::string_view kMultiply = NUMERILO_TRANSLATE("TaskType", "Multiplizieren");
+constexpr std::string_view kMixed = NUMERILO_TRANSLATE("TaskType", "Gemischte Aufgaben");
 
 constexpr Display kDefaultDisplay{54, false};
 
@@ -22,27 +24,42 @@ using enum TaskRule;
 // The bare one-number leaf only leads to the number-range dialog; a generator given that
 // caption itself draws the small times table, as for an unknown caption.
 constexpr std::array<TaskType, 21> kTaskTypes = {{
-    {"Kleines Einmaleins", kTimesTables, SmallTimesTable, 54, false},
-    {"Großes Einmaleins", kTimesTables, LargeTimesTable, 50, true},
-    {"Zehner-Einmaleins", kTimesTables, TensTimesTable, 54, false},
-    {"Einmaleins einer Zahl", kTimesTables, SmallTimesTable, 54, false},
-    {"Addieren und Subtrahieren bis 10", kAddSub, AddSub10, 54, false},
-    {"Addieren und Subtrahieren bis 20 ohne Zehnerübergang", kAddSub, AddSub20NoCarry, 54, false},
-    {"Addieren und Subtrahieren bis 20", kAddSub, AddSub20, 54, false},
-    {"Addieren und Subtrahieren bis 100 mit Zehnerzahl", kAddSub, AddSub100Tens, 54, false},
-    {"Addieren und Subtrahieren bis 100 ohne Zehnerübergang", kAddSub, AddSub100NoCarry, 54, false},
-    {"Addieren und Subtrahieren bis 100", kAddSub, AddSub100, 54, false},
-    {"Addieren und Subtrahieren bis 1000", kAddSub, AddSub1000, 42, true},
-    {"Addieren und Subtrahieren bis 10000", kAddSub, AddSub10000, 36, true},
-    {"Dividieren bis 100", kDivide, Div100, 54, false},
-    {"Dividieren bis 1000 durch einstellige Zahl", kDivide, Div1000ByOneDigit, 46, true},
-    {"Dividieren bis 1000 durch zweistellige Zahl", kDivide, Div1000ByTwoDigits, 46, true},
-    {"Dividieren durch Zehnerzahl", kDivide, DivByTens, 40, true},
-    {"Multiplizieren bis 1000 mit einstelliger Zahl", kMultiply, Mult1000ByOneDigit, 50, false},
-    {"Multiplizieren bis 1000 mit zweistelliger Zahl", kMultiply, Mult1000ByTwoDigits, 46, true},
-    {"Multiplizieren bis 1000000", kMultiply, Mult1000000, 36, true},
-    {"Gemischte Aufgaben bis 100", kMixed, Mixed100, 54, false},
-    {"Gemischte Aufgaben bis 1000", kMixed, Mixed1000, 46, true},
+    {NUMERILO_TRANSLATE("TaskType", "Kleines Einmaleins"), kTimesTables, SmallTimesTable, 54,
+     false},
+    {NUMERILO_TRANSLATE("TaskType", "Großes Einmaleins"), kTimesTables, LargeTimesTable, 50, true},
+    {NUMERILO_TRANSLATE("TaskType", "Zehner-Einmaleins"), kTimesTables, TensTimesTable, 54, false},
+    {NUMERILO_TRANSLATE("TaskType", "Einmaleins einer Zahl"), kTimesTables, SmallTimesTable, 54,
+     false},
+    {NUMERILO_TRANSLATE("TaskType", "Addieren und Subtrahieren bis 10"), kAddSub, AddSub10, 54,
+     false},
+    {NUMERILO_TRANSLATE("TaskType", "Addieren und Subtrahieren bis 20 ohne Zehnerübergang"),
+     kAddSub, AddSub20NoCarry, 54, false},
+    {NUMERILO_TRANSLATE("TaskType", "Addieren und Subtrahieren bis 20"), kAddSub, AddSub20, 54,
+     false},
+    {NUMERILO_TRANSLATE("TaskType", "Addieren und Subtrahieren bis 100 mit Zehnerzahl"), kAddSub,
+     AddSub100Tens, 54, false},
+    {NUMERILO_TRANSLATE("TaskType", "Addieren und Subtrahieren bis 100 ohne Zehnerübergang"),
+     kAddSub, AddSub100NoCarry, 54, false},
+    {NUMERILO_TRANSLATE("TaskType", "Addieren und Subtrahieren bis 100"), kAddSub, AddSub100, 54,
+     false},
+    {NUMERILO_TRANSLATE("TaskType", "Addieren und Subtrahieren bis 1000"), kAddSub, AddSub1000, 42,
+     true},
+    {NUMERILO_TRANSLATE("TaskType", "Addieren und Subtrahieren bis 10000"), kAddSub, AddSub10000,
+     36, true},
+    {NUMERILO_TRANSLATE("TaskType", "Dividieren bis 100"), kDivide, Div100, 54, false},
+    {NUMERILO_TRANSLATE("TaskType", "Dividieren bis 1000 durch einstellige Zahl"), kDivide,
+     Div1000ByOneDigit, 46, true},
+    {NUMERILO_TRANSLATE("TaskType", "Dividieren bis 1000 durch zweistellige Zahl"), kDivide,
+     Div1000ByTwoDigits, 46, true},
+    {NUMERILO_TRANSLATE("TaskType", "Dividieren durch Zehnerzahl"), kDivide, DivByTens, 40, true},
+    {NUMERILO_TRANSLATE("TaskType", "Multiplizieren bis 1000 mit einstelliger Zahl"), kMultiply,
+     Mult1000ByOneDigit, 50, false},
+    {NUMERILO_TRANSLATE("TaskType", "Multiplizieren bis 1000 mit zweistelliger Zahl"), kMultiply,
+     Mult1000ByTwoDigits, 46, true},
+    {NUMERILO_TRANSLATE("TaskType", "Multiplizieren bis 1000000"), kMultiply, Mult1000000, 36,
+     true},
+    {NUMERILO_TRANSLATE("TaskType", "Gemischte Aufgaben bis 100"), kMixed, Mixed100, 54, false},
+    {NUMERILO_TRANSLATE("TaskType", "Gemischte Aufgaben bis 1000"), kMixed, Mixed1000, 46, true},
 }};
 
 std::vector<TaskTypeGroup> groupsOf(std::span<const TaskType> types) {
@@ -155,6 +172,64 @@ std::string timesTablesCaption(const std::vector<int>& numbers, int from, int to
     for (std::size_t i = 0; i < numbers.size(); ++i)
         caption += (i == 0 ? " " : ", ") + std::to_string(numbers[i]);
     return caption + " (" + std::to_string(from) + " bis " + std::to_string(to) + ")";
+}
+
+namespace {
+
+// The numbers of a caption made by timesTablesCaption from several numbers, as their text
+// ("3, 4, 7"), and the range; none for any other text.
+struct TimesTablesText {
+    std::string numbers;
+    int from;
+    int to;
+};
+std::optional<TimesTablesText> parseTimesTablesCaption(std::string_view caption) {
+    const std::string_view head = kCaptionEinmaleinsDerZahlen;
+    if (!caption.starts_with(head))
+        return std::nullopt;
+    std::vector<int> values;
+    const char* at = caption.data() + head.size();
+    const char* end = caption.data() + caption.size();
+    while (at < end) {
+        while (at < end && (*at < '0' || *at > '9'))
+            ++at;
+        int value = 0;
+        const auto [next, ec] = std::from_chars(at, end, value);
+        if (ec != std::errc())
+            break;
+        values.push_back(value);
+        at = next;
+    }
+    if (values.size() < 4)
+        return std::nullopt;
+    const int to = values.back();
+    values.pop_back();
+    const int from = values.back();
+    values.pop_back();
+    if (timesTablesCaption(values, from, to) != caption)
+        return std::nullopt;
+    std::string numbers;
+    for (const int number : values)
+        numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
+    return TimesTablesText{numbers, from, to};
+}
+
+} // namespace
+
+std::string shownCaption(std::string_view caption) {
+    if (const auto table = parseTimesTableCaption(caption)) {
+        if (auto shown = translation("TaskType", "Einmaleins der Zahl %1 (%2 bis %3)"))
+            return withArguments(*shown, {std::to_string(table->number),
+                                          std::to_string(table->from), std::to_string(table->to)});
+        return std::string(caption);
+    }
+    if (const auto tables = parseTimesTablesCaption(caption)) {
+        if (auto shown = translation("TaskType", "Einmaleins der Zahlen %1 (%2 bis %3)"))
+            return withArguments(*shown, {tables->numbers, std::to_string(tables->from),
+                                          std::to_string(tables->to)});
+        return std::string(caption);
+    }
+    return coreText("TaskType", std::string(caption).c_str());
 }
 
 } // namespace numerilo

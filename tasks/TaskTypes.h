@@ -5,6 +5,8 @@
 // tree, the rule that draws its tasks, the display size of the main window and whether the
 // Hilfe button is shown. A type is identified by its caption, compared exactly.
 
+#include "common/Translate.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -14,10 +16,14 @@
 namespace numerilo {
 
 // Type captions that other parts of the program name directly.
-inline constexpr std::string_view kCaptionKleinesEinmaleins = "Kleines Einmaleins";
-inline constexpr std::string_view kCaptionEinmaleinsEinerZahl = "Einmaleins einer Zahl";
-inline constexpr std::string_view kCaptionEinmaleinsDerZahl = "Einmaleins der Zahl";
-inline constexpr std::string_view kCaptionEinmaleinsDerZahlen = "Einmaleins der Zahlen";
+inline constexpr std::string_view kCaptionKleinesEinmaleins =
+    NUMERILO_TRANSLATE("TaskType", "Kleines Einmaleins");
+inline constexpr std::string_view kCaptionEinmaleinsEinerZahl =
+    NUMERILO_TRANSLATE("TaskType", "Einmaleins einer Zahl");
+inline constexpr std::string_view kCaptionEinmaleinsDerZahl =
+    NUMERILO_TRANSLATE("TaskType", "Einmaleins der Zahl");
+inline constexpr std::string_view kCaptionEinmaleinsDerZahlen =
+    NUMERILO_TRANSLATE("TaskType", "Einmaleins der Zahlen");
 
 // How the tasks of a type are drawn.
 enum class TaskRule {
@@ -102,5 +108,10 @@ std::optional<TimesTable> parseTimesTableCaption(std::string_view caption);
 // "Einmaleins der Zahlen 3, 4, 7 (1 bis 10)"; for a single number the caption of its times table.
 // The generator takes it for the one-number rule, which then mixes its timesNumbers.
 std::string timesTablesCaption(const std::vector<int>& numbers, int from, int to);
+
+// What a user sees of a caption: the caption in the user's language (common/Translate.h), the
+// composed times-table captions with their numbers; the caption itself in German and for a
+// text that is no caption.
+std::string shownCaption(std::string_view caption);
 
 } // namespace numerilo

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the tools take from their command line and names files exactly as given: arguments
-// are never altered (a leading U+FEFF stays), and a name too long for a page is cut only
-// between grapheme clusters.
+// are never altered (a leading U+FEFF stays) but for the English names of the teachers' options,
+// and a name too long for a page is cut only between grapheme clusters.
 
 #include "cli/CommandLine.h"
 
@@ -53,6 +53,38 @@ private slots:
         QCOMPARE(list[1].front(), QChar(0xFEFF));
         QCOMPARE(QFile::encodeName(list[1]), QByteArray::fromStdString(bom)); // the file's name
         QCOMPARE(list[2].toUtf8(), QByteArray::fromStdString(umlaut));
+    }
+
+    // The English names of the teachers' options are their German ones, whatever the language;
+    // a value that looks like one, and whatever follows "--", stays as given.
+    void englishOptionNames_data() {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("read");
+        QTest::newRow("each alias")
+            << QStringList{"--names", "k.txt", "--solution", "--numbers", "3,4",
+                           "--from",  "2",     "--to",       "9"}
+            << QStringList{"--namen", "k.txt", "--loesung", "--zahlen", "3,4",
+                           "--von",   "2",     "--bis",     "9"};
+        QTest::newRow("with =") << QStringList{"--from=2", "--to=9", "--names=a=b.txt"}
+                                << QStringList{"--von=2", "--bis=9", "--namen=a=b.txt"};
+        QTest::newRow("German names and others stay")
+            << QStringList{"--von",    "2",      "--name",           "Lena",
+                           "--namesx", "--type", "Small times table"}
+            << QStringList{"--von",    "2",      "--name",           "Lena",
+                           "--namesx", "--type", "Small times table"};
+        QTest::newRow("not after --")
+            << QStringList{"--from", "1", "--", "--to"} << QStringList{"--von", "1", "--", "--to"};
+    }
+    void englishOptionNames() {
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, read);
+        std::vector<std::string> storage{"numerilo-aufgabenblatt"};
+        for (const QString& argument : given)
+            storage.push_back(argument.toStdString());
+        std::vector<char*> argv;
+        for (std::string& argument : storage)
+            argv.push_back(argument.data());
+        QCOMPARE(arguments(int(argv.size()), argv.data()).mid(1), read);
     }
 
     // name: the row's text; kept: how much of it stays (as UTF-8), -1 when it is refused.

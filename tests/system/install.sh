@@ -50,19 +50,27 @@ while IFS= read -r image; do
     [ -f "docs/screenshots/${image##*/}" ] || fail "metainfo screenshot $image is not in docs/screenshots"
 done < <(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' assets/de.numerilo.Numerilo.metainfo.xml)
 
-# A manual page for every program, in German, that man renders without a warning.
+# A manual page for every program, in English in the standard folders and in German under de/
+# (man -L de), that man renders without a warning.
 pages=(man6/numerilo.6 man1/numerilo-aufgaben.1 man1/numerilo-aufgabenblatt.1
-    man8/numerilo-kennwort.8)
+    man1/numerilo-lernstand.1 man8/numerilo-kennwort.8)
 for page in "${pages[@]}"; do
-    file="$root/share/man/$page.gz"
-    [ -f "$file" ] || fail "missing manual page $page"
-    name=${page#*/}
-    name=${name%.*}
-    warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null) || fail "man -l $page"
-    [ -z "$warnings" ] || fail "man warns about $page: $warnings"
-    text=$(MANWIDTH=80 man -l "$file" 2>/dev/null)
-    grep -q "^BEZEICHNUNG" <<<"$text" || fail "$page is not rendered"
-    grep -q "^       $name - " <<<"$text" || fail "$page does not name $name"
+    for language in en de; do
+        if [ "$language" = de ]; then
+            file="$root/share/man/de/$page.gz" heading=BEZEICHNUNG
+        else
+            file="$root/share/man/$page.gz" heading=NAME
+        fi
+        [ -f "$file" ] || fail "missing manual page $file"
+        name=${page#*/}
+        name=${name%.*}
+        warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null) ||
+            fail "man -l $file"
+        [ -z "$warnings" ] || fail "man warns about $file: $warnings"
+        text=$(MANWIDTH=80 man -l "$file" 2>/dev/null)
+        grep -q "^$heading" <<<"$text" || fail "$file is not rendered in its language"
+        grep -q "^       $name - " <<<"$text" || fail "$file does not name $name"
+    done
 done
 for f in copyright changelog.gz README.md; do
     [ -s "$root/share/doc/numerilo/$f" ] || fail "missing /usr/share/doc/numerilo/$f"
@@ -72,7 +80,10 @@ for f in "$root"/bin/*; do
     if readelf -d "$f" | grep -Eq '\((RPATH|RUNPATH)\)'; then fail "$f has a RUNPATH"; fi
 done
 
-# --help and --version answer without a screen; Qt's own texts in them are German.
+# --help and --version answer without a screen; Qt's own texts in them are German in a German or
+# C locale, English in an English one.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 english='Usage:|Options:|Arguments:|Displays |Unknown option'
 for program in numerilo numerilo-aufgaben numerilo-aufgabenblatt; do
@@ -92,6 +103,12 @@ done
 help=$(env -u DISPLAY "$build/numerilo-kennwort" --help 2>&1 </dev/null) || true
 grep -q "^Aufruf: " <<<"$help" || fail "numerilo-kennwort --help: $help"
 grep -Eq "$english" <<<"$help" && fail "numerilo-kennwort --help is partly English: $help"
+for program in numerilo numerilo-aufgabenblatt numerilo-kennwort; do
+    help=$(env -u DISPLAY LANG=en_GB.UTF-8 "$build/$program" --help 2>&1 </dev/null) || true
+    grep -q "^Usage: .*$program \[options\]" <<<"$help" || fail "$program --help in English: $help"
+    grep -Eq "Aufruf|Optionen|Zeige|Gibt|Schreibt|Liest" <<<"$help" &&
+        fail "$program --help in English is partly German: $help"
+done
 
 # The Debian package: the same files, its dependencies, stripped programs, under 4 MiB, and
 # lintian finds no error and no warning (its notes are printed).
