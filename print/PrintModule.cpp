@@ -14,15 +14,13 @@
 
 using numerilo::PreviewOutcome;
 
-extern "C" Q_DECL_EXPORT PreviewOutcome numeriloShowPreview(int interfaceVersion,
-                                                            const std::string& documentName,
-                                                            const numerilo::Series& series,
-                                                            QWidget* parent) {
-    if (interfaceVersion != numerilo::kPrintModuleInterface)
-        return PreviewOutcome::OtherVersion;
-    // No exception may cross into the program, which was built apart from this module.
+namespace {
+
+// Shows a preview; no exception may cross into the program, which was built apart from this
+// module.
+template <typename Show> PreviewOutcome guarded(Show show) {
     try {
-        numerilo::showWorksheetPreview(documentName, series, parent);
+        show();
         return PreviewOutcome::Shown;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "numerilo: preview failed: %s\n", e.what());
@@ -30,4 +28,23 @@ extern "C" Q_DECL_EXPORT PreviewOutcome numeriloShowPreview(int interfaceVersion
         std::fprintf(stderr, "numerilo: preview failed\n");
     }
     return PreviewOutcome::Failed;
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT PreviewOutcome numeriloShowPreview(int interfaceVersion,
+                                                            const std::string& documentName,
+                                                            const numerilo::Series& series,
+                                                            QWidget* parent) {
+    if (interfaceVersion != numerilo::kPrintModuleInterface)
+        return PreviewOutcome::OtherVersion;
+    return guarded([&] { numerilo::showWorksheetPreview(documentName, series, parent); });
+}
+
+extern "C" Q_DECL_EXPORT PreviewOutcome numeriloShowDocumentPreview(
+    int interfaceVersion, const std::string& documentName,
+    const std::function<void(numerilo::PageCanvas&)>& draw, QWidget* parent) {
+    if (interfaceVersion != numerilo::kDocumentPreviewInterface)
+        return PreviewOutcome::OtherVersion;
+    return guarded([&] { numerilo::showDocumentPreview(documentName, draw, parent); });
 }

@@ -231,4 +231,40 @@ bool RecordReader::hardTasks(int limit, std::vector<HardTask>& out) const {
     return queryHardTasks(db_, limit, out);
 }
 
+bool RecordReader::overview(LearningOverview& out) const {
+    out = {};
+    if (!typeFigures(out.types))
+        return false;
+    for (const TypeFigures& type : out.types) {
+        out.series += type.series;
+        out.tasks += type.tasks;
+        out.rightFirstTry += type.rightFirstTry;
+    }
+    std::vector<FactFigures> facts;
+    if (!factFigures(facts))
+        return false;
+    for (const FactFigures& fact : facts) {
+        if (!onTimesMap(fact.operand1, fact.sign, fact.operand2))
+            continue;
+        MapCell& cell = out.cell(fact.operand1, fact.operand2);
+        cell.asked = fact.asked;
+        cell.rightFirstTry = fact.rightFirstTry;
+    }
+    if (!dayFigures(out.days))
+        return false;
+    if (std::ssize(out.days) > LearningOverview::kTrendDays)
+        out.days.erase(out.days.begin(), out.days.end() - LearningOverview::kTrendDays);
+    std::vector<HardTask> hard;
+    if (!hardTasks(-1, hard))
+        return false;
+    out.hardCount = static_cast<int>(hard.size());
+    for (const HardTask& task : hard)
+        if (onTimesMap(task.operand1, task.sign, task.operand2))
+            out.cell(task.operand1, task.operand2).hard = true;
+    if (std::ssize(hard) > LearningOverview::kHardestShown)
+        hard.resize(LearningOverview::kHardestShown);
+    out.hardest = std::move(hard);
+    return true;
+}
+
 } // namespace numerilo

@@ -72,6 +72,7 @@ public:
     void beep() override { ++beeps; }
     void openInfo() override { opened << "info"; }
     void openOptions() override { opened << "options"; }
+    void openLearningState() override { opened << "learning state"; }
     void close() override { closed = true; }
 };
 
