@@ -13,7 +13,7 @@ constexpr std::string_view kSignTimes = "\u2022";
 
 } // namespace
 
-bool onTimesMap(int operand1, const std::string& sign, int operand2) {
+bool onTimesMap(int operand1, std::string_view sign, int operand2) {
     return sign == kSignTimes && operand1 >= 1 && operand1 <= LearningOverview::kMapSize &&
            operand2 >= 1 && operand2 <= LearningOverview::kMapSize;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace numerilo {
@@ -48,7 +49,7 @@ struct LearningOverview {
 };
 
 // A task of the small times table, on the map.
-bool onTimesMap(int operand1, const std::string& sign, int operand2);
+bool onTimesMap(int operand1, std::string_view sign, int operand2);
 
 // "17.12." for the local day "2026-12-17".
 std::string shortDayText(const std::string& day);

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <random>
+
 using namespace numerilo;
 using numerilo::testing::Answer;
 using numerilo::testing::recordSeries;
@@ -30,6 +32,7 @@ private slots:
     void figuresOfARecord();
     void trendKeepsTheLastThirtyDays();
     void emptyRecord();
+    void onePassAgreesWithTheQueries();
     void percentRoundsHalfUp_data();
     void percentRoundsHalfUp();
     void cellColours();
@@ -129,6 +132,71 @@ void TestLearningOverview::emptyRecord() {
     QVERIFY(overview.empty());
     QVERIFY(overview.days.empty());
     QCOMPARE(overview.hardestType(), nullptr);
+}
+
+// The overview is read in one pass; the reader's separate queries say the same of a record of
+// many days, types and misses.
+void TestLearningOverview::onePassAgreesWithTheQueries() {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("lernstand.sqlite").toStdString();
+    {
+        RecordStore store(path);
+        QVERIFY(!store.open(kStart));
+        std::mt19937 random(7);
+        const char* types[] = {"Kleines Einmaleins", "Großes Einmaleins", "Einmaleins mit 7"};
+        for (int series = 0; series < 60; ++series) {
+            std::vector<Answer> answers;
+            for (int i = 0; i < 12; ++i) {
+                const int tries = random() % 5 == 0 ? 2 + static_cast<int>(random() % 2) : 1;
+                answers.push_back({1 + static_cast<int>(random() % 12),
+                                   1 + static_cast<int>(random() % 10), tries,
+                                   tries == 3 && random() % 2 == 0});
+            }
+            // Two or three series a day, some days left out.
+            QVERIFY(recordSeries(store, kStart + (series / 2 + series / 5) * kDay + series * 60000,
+                                 answers, types[random() % 3]));
+        }
+    }
+    RecordReader reader;
+    QVERIFY(!reader.open(path));
+    LearningOverview overview;
+    QVERIFY(reader.overview(overview));
+    std::vector<TypeFigures> types;
+    std::vector<FactFigures> facts;
+    std::vector<DayFigures> days;
+    std::vector<HardTask> hard;
+    QVERIFY(reader.typeFigures(types) && reader.factFigures(facts) && reader.dayFigures(days) &&
+            reader.hardTasks(-1, hard));
+    QCOMPARE(overview.types.size(), types.size());
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        QCOMPARE(overview.types[i].taskType, types[i].taskType);
+        QCOMPARE(overview.types[i].series, types[i].series);
+        QCOMPARE(overview.types[i].tasks, types[i].tasks);
+        QCOMPARE(overview.types[i].rightFirstTry, types[i].rightFirstTry);
+        QCOMPARE(overview.types[i].medianMs, types[i].medianMs);
+    }
+    for (const FactFigures& fact : facts) {
+        if (!onTimesMap(fact.operand1, fact.sign, fact.operand2))
+            continue;
+        QCOMPARE(overview.cell(fact.operand1, fact.operand2).asked, fact.asked);
+        QCOMPARE(overview.cell(fact.operand1, fact.operand2).rightFirstTry, fact.rightFirstTry);
+    }
+    QVERIFY(days.size() > std::size_t(LearningOverview::kTrendDays));
+    const std::size_t skipped = days.size() - LearningOverview::kTrendDays;
+    QCOMPARE(overview.days.size(), std::size_t(LearningOverview::kTrendDays));
+    for (std::size_t i = 0; i < overview.days.size(); ++i) {
+        QCOMPARE(overview.days[i].day, days[skipped + i].day);
+        QCOMPARE(overview.days[i].tasks, days[skipped + i].tasks);
+        QCOMPARE(overview.days[i].rightFirstTry, days[skipped + i].rightFirstTry);
+    }
+    QCOMPARE(overview.hardCount, int(hard.size()));
+    QVERIFY(hard.size() > std::size_t(LearningOverview::kHardestShown));
+    for (std::size_t i = 0; i < overview.hardest.size(); ++i) {
+        QCOMPARE(overview.hardest[i].operand1, hard[i].operand1);
+        QCOMPARE(overview.hardest[i].operand2, hard[i].operand2);
+        QCOMPARE(overview.hardest[i].misses, hard[i].misses);
+        QCOMPARE(overview.hardest[i].taskType, hard[i].taskType);
+    }
 }
 
 void TestLearningOverview::percentRoundsHalfUp_data() {
