@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures opening the Lernstand window over a record (read through the record module, built,
 // shown and painted) against opening the information window the same way, round by round, and
-// prints the medians and the median of the rounds' own ratios. Never fails.
+// prints the medians and the median of the rounds' own ratios; and the reading alone. Never
+// fails.
 //
 //   numerilo-learning-state-bench PATH [RUNS]     (offscreen unless QT_QPA_PLATFORM is set)
 
@@ -53,8 +54,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int runs = 9;
-    if (argc < 2 || (argc > 2 && std::from_chars(argv[2], argv[2] + std::strlen(argv[2]), runs).ec !=
-                                     std::errc())) {
+    if (argc < 2 ||
+        (argc > 2 &&
+         std::from_chars(argv[2], argv[2] + std::strlen(argv[2]), runs).ec != std::errc())) {
         std::fprintf(stderr, "usage: numerilo-learning-state-bench PATH [RUNS]\n");
         return 2;
     }
@@ -73,14 +75,20 @@ int main(int argc, char* argv[]) {
     // The first opening loads the record module and SQLite, and the fonts; counted apart.
     const double first = opened(learningState);
     opened(about);
-    std::vector<double> window, info, ratios;
+    std::vector<double> window, info, ratios, read;
     for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QString problem;
+        overviewFromModule(path, problem);
+        read.push_back(timer.nsecsElapsed() / 1e6);
         window.push_back(opened(learningState));
         info.push_back(opened(about));
         ratios.push_back(window.back() / info.back());
     }
     std::printf("learning_state_first_ms=%.1f\n", first);
     std::printf("learning_state_open_median_ms=%.1f\n", median(window));
+    std::printf("learning_state_read_median_ms=%.1f\n", median(read));
     std::printf("info_open_median_ms=%.2f\n", median(info));
     std::printf("learning_state_open_ratio=%.1f\n", median(ratios));
     return 0;
