@@ -9,6 +9,7 @@
 #include "ui_LearningStateWindow.h"
 
 #include <QHeaderView>
+#include <QTimer>
 
 namespace numerilo {
 
@@ -77,8 +78,25 @@ void LearningStateWindow::setPrintReport(std::function<void(QWidget*)> print) {
 
 LearningStateWindow::Choice LearningStateWindow::run() {
     choice_ = Choice::Close;
+    if (ui_->pages->currentWidget() == ui_->figuresPage)
+        ui_->mapTable->setFocus();
     exec();
     return choice_;
+}
+
+bool LearningStateWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Whenever the map takes the keyboard (the window coming up, being activated, Tab), its
+    // current cell is made current anew once the table's own focus is told: a cell made current
+    // while the map has the focus is what a screen reader says, not just the table.
+    if (watched == ui_->mapTable && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, ui_->mapTable, [map = ui_->mapTable] {
+            const int row = std::max(0, map->currentRow());
+            const int column = std::max(0, map->currentColumn());
+            map->setCurrentCell(-1, -1);
+            map->setCurrentCell(row, column);
+        });
+    }
+    return FixedDialog::eventFilter(watched, event);
 }
 
 void LearningStateWindow::fillMap(const LearningOverview& overview) {
@@ -92,6 +110,8 @@ void LearningStateWindow::fillMap(const LearningOverview& overview) {
     map.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     map.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     map.setShowGrid(false);
+    // Tab leaves the map for the next control; the arrow keys walk its cells.
+    map.setTabKeyNavigation(false);
     map.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     map.verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int i = 1; i <= size; ++i) {
@@ -111,6 +131,7 @@ void LearningStateWindow::fillMap(const LearningOverview& overview) {
         }
     }
     map.setCurrentCell(0, 0);
+    map.installEventFilter(this);
 }
 
 void LearningStateWindow::fillTypes(const LearningOverview& overview) {

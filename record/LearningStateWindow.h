@@ -37,6 +37,9 @@ public:
 
     Choice run();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillMap(const LearningOverview& overview);
     void fillTypes(const LearningOverview& overview);
