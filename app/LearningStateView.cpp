@@ -64,12 +64,13 @@ std::string accountName() {
     return full.empty() ? std::string(account->pw_name ? account->pw_name : "") : full;
 }
 
-bool showLearningState(const std::string& path, QWidget* parent) {
+bool showLearningState(const std::string& path, bool recording, QWidget* parent) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString problem;
     const LearningOverview overview = overviewFromModule(path, problem);
     QApplication::restoreOverrideCursor();
     LearningStateWindow window(overview, problem, parent);
+    window.offerPractise(recording);
     window.setPrintReport([&overview](QWidget* over) {
         const std::string name = accountName();
         const std::string date = formatDate(systemToday());

@@ -25,7 +25,8 @@ LearningOverview overviewFromModule(const std::string& path, QString& problem);
 std::string accountName();
 
 // Shows the Lernstand window of the record at path over parent; true when the child asked for a
-// series of the hard tasks.
-bool showLearningState(const std::string& path, QWidget* parent);
+// series of the hard tasks. recording: whether the record is switched on (only then can its hard
+// tasks be practised).
+bool showLearningState(const std::string& path, bool recording, QWidget* parent);
 
 } // namespace numerilo

@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
                              });
             QObject::connect(mainWindow, &MainWindow::learningStateRequested, mainWindow,
                              [&record, mainWindow] {
-                                 if (showLearningState(record.path(), mainWindow))
+                                 if (showLearningState(record.path(), record.isOn(), mainWindow))
                                      mainWindow->course().practiseHardTasks();
                              });
             // The start-up benchmark's report of the first frame (NUMERILO_BENCH=1).

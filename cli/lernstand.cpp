@@ -34,6 +34,11 @@ using namespace numerilo;
 
 namespace {
 
+// The tool's texts, through Qt's translations.
+QString tr(const char* text) {
+    return QCoreApplication::translate("numerilo-lernstand", text);
+}
+
 constexpr const char* kCsvHeader =
     "zeit,aufgabenart,position,operand1,zeichen,operand2,ergebnis,"
     "versuche,eingaben,geloest,lerne_jetzt,hilfsmittel,millisekunden";
@@ -104,19 +109,19 @@ QString refusalText(RecordReader::Refusal refusal, const QString& path,
                     const RecordReader& reader) {
     switch (refusal) {
     case RecordReader::Refusal::Missing:
-        return QString("kein Lernstand unter \"%1\": die Datei fehlt").arg(path);
+        return tr("kein Lernstand unter \"%1\": die Datei fehlt").arg(path);
     case RecordReader::Refusal::NotARecord:
-        return QString("\"%1\" ist kein Lernstand").arg(path);
+        return tr("\"%1\" ist kein Lernstand").arg(path);
     case RecordReader::Refusal::Newer:
-        return QString("\"%1\" stammt von einer neueren Programmversion (Lernstand Version %2, "
-                       "dieses Werkzeug kennt bis %3)")
+        return tr("\"%1\" stammt von einer neueren Programmversion (Lernstand Version %2, "
+                  "dieses Werkzeug kennt bis %3)")
             .arg(path)
             .arg(reader.version())
             .arg(kRecordSchemaVersion);
     case RecordReader::Refusal::Unreadable:
         break;
     }
-    return QString("\"%1\" kann nicht gelesen werden: %2")
+    return tr("\"%1\" kann nicht gelesen werden: %2")
         .arg(path, QString::fromStdString(reader.lastError()));
 }
 
@@ -137,7 +142,7 @@ std::vector<Child> readClass(const QStringList& paths, QStringList& problems) {
                 folder.entryList({"*.sqlite"}, QDir::Files | QDir::Readable | QDir::Hidden,
                                  QDir::Name | QDir::IgnoreCase);
             if (names.isEmpty())
-                problems << QString("im Ordner \"%1\" liegt kein Lernstand (*.sqlite)").arg(path);
+                problems << tr("im Ordner \"%1\" liegt kein Lernstand (*.sqlite)").arg(path);
             for (const QString& name : names)
                 files << folder.filePath(name);
         } else {
@@ -157,7 +162,7 @@ std::vector<Child> readClass(const QStringList& paths, QStringList& problems) {
             name.chop(7);
         child.name = name.toStdString();
         if (!reader.overview(child.overview)) {
-            problems << QString("\"%1\" kann nicht gelesen werden: %2")
+            problems << tr("\"%1\" kann nicht gelesen werden: %2")
                             .arg(file, QString::fromStdString(reader.lastError()));
             continue;
         }
@@ -218,32 +223,32 @@ int main(int argc, char* argv[]) {
     const std::string home = defaultRecordPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QString("Zeigt den Lernstand eines Kindes: ohne Optionen eine kurze Übersicht je "
-                "Aufgabenart (Serien, Aufgaben, Anteil beim ersten Versuch richtig, Zeit im "
-                "Median), mit --csv jede aufgezeichnete Aufgabe als Zeile, mit --pdf den "
-                "Lernstand als A4-Seite.\n"
-                "Mit --klasse die Lernstände einer Klasse (jede --datei, ein Ordner für seine "
-                "*.sqlite-Dateien): mit --pdf eine Übersicht mit einer Zeile je Kind, dann die "
-                "Seite jedes Kindes; mit --csv die Zeilen der Übersicht.\n"
-                "Der Lernstand liegt in %1; das Programm schreibt ihn, dieses Werkzeug liest ihn "
-                "nur, auch während das Programm läuft.")
-            .arg(home.empty() ? QString("$XDG_DATA_HOME/numerilo/lernstand.sqlite")
+        tr("Zeigt den Lernstand eines Kindes: ohne Optionen eine kurze Übersicht je "
+           "Aufgabenart (Serien, Aufgaben, Anteil beim ersten Versuch richtig, Zeit im "
+           "Median), mit --csv jede aufgezeichnete Aufgabe als Zeile, mit --pdf den "
+           "Lernstand als A4-Seite.\n"
+           "Mit --klasse die Lernstände einer Klasse (jede --datei, ein Ordner für seine "
+           "*.sqlite-Dateien): mit --pdf eine Übersicht mit einer Zeile je Kind, dann die "
+           "Seite jedes Kindes; mit --csv die Zeilen der Übersicht.\n"
+           "Der Lernstand liegt in %1; das Programm schreibt ihn, dieses Werkzeug liest ihn "
+           "nur, auch während das Programm läuft.")
+            .arg(home.empty() ? tr("$XDG_DATA_HOME/numerilo/lernstand.sqlite")
                               : QString::fromStdString(home)));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({"csv", QString("Jede Aufgabe als Zeile (UTF-8, durch Kommas getrennt), mit "
-                                     "der Kopfzeile ") +
-                                 kCsvHeader + "; mit --klasse eine Zeile je Kind, mit der " +
-                                 "Kopfzeile " + kClassCsvHeader + "."});
-    parser.addOption({"pdf", "Der Lernstand als A4-Seite im PDF-Format, wie das Programm ihn "
-                             "druckt (verlangt -o)."});
-    parser.addOption({"klasse", "Die Lernstände einer Klasse: jede --datei ist ein Kind, ein "
-                                "Ordner steht für alle *.sqlite-Dateien darin."});
+    parser.addOption({"csv", tr("Jede Aufgabe als Zeile (UTF-8, durch Kommas getrennt), mit der "
+                                "Kopfzeile %1; mit --klasse eine Zeile je Kind, mit der Kopfzeile "
+                                "%2.")
+                                 .arg(kCsvHeader, kClassCsvHeader)});
+    parser.addOption({"pdf", tr("Der Lernstand als A4-Seite im PDF-Format, wie das Programm ihn "
+                                "druckt (verlangt -o).")});
+    parser.addOption({"klasse", tr("Die Lernstände einer Klasse: jede --datei ist ein Kind, ein "
+                                   "Ordner steht für alle *.sqlite-Dateien darin.")});
     parser.addOption({"datei",
-                      "Liest diesen Lernstand statt des eigenen (etwa eine Kopie); mit --klasse "
-                      "mehrfach, auch ein Ordner.",
+                      tr("Liest diesen Lernstand statt des eigenen (etwa eine Kopie); mit "
+                         "--klasse mehrfach, auch ein Ordner."),
                       "DATEI"});
-    parser.addOption({"name", "Der Name des Kindes auf der Seite von --pdf.", "NAME"});
+    parser.addOption({"name", tr("Der Name des Kindes auf der Seite von --pdf."), "NAME"});
     parser.addOption({{"o", "output"},
                       "Schreibt in diese Datei statt auf die Standardausgabe (- für die "
                       "Standardausgabe).",
@@ -251,23 +256,23 @@ int main(int argc, char* argv[]) {
     if (const auto done = cli::parseArguments(parser, cli::arguments(argc, argv)))
         return *done;
     if (parser.isSet("csv") && pdf)
-        return cli::fail("--csv und --pdf schließen einander aus");
-    const QString output = parser.isSet("output") ? parser.value("output") : QString("-");
+        return cli::fail(tr("--csv und --pdf schließen einander aus"));
+    const QString output = parser.isSet("output") ? parser.value("output") : tr("-");
     if (pdf && !parser.isSet("output"))
-        return cli::fail("die Ausgabedatei fehlt (-o DATEI.pdf)");
+        return cli::fail(tr("die Ausgabedatei fehlt (-o DATEI.pdf)"));
     const std::string date = formatDate(systemToday());
 
     if (parser.isSet("klasse")) {
         if (!parser.isSet("datei"))
-            return cli::fail("--klasse braucht die Lernstände: --datei DATEI (mehrfach) oder "
-                             "--datei ORDNER");
+            return cli::fail(tr("--klasse braucht die Lernstände: --datei DATEI (mehrfach) "
+                                "oder --datei ORDNER"));
         QStringList problems;
         const std::vector<Child> children = readClass(parser.values("datei"), problems);
         if (!problems.isEmpty())
-            return cli::fail(QString("nichts geschrieben, %1 nicht gelesen:\n  %2")
+            return cli::fail(tr("nichts geschrieben, %1 nicht gelesen:\n  %2")
                                  .arg(problems.size() == 1
-                                          ? QString("ein Lernstand wurde")
-                                          : QString("%1 Lernstände wurden").arg(problems.size()))
+                                          ? tr("ein Lernstand wurde")
+                                          : tr("%1 Lernstände wurden").arg(problems.size()))
                                  .arg(problems.join("\n  ")));
         if (pdf) {
             std::vector<ClassChild> rows;
@@ -289,18 +294,18 @@ int main(int argc, char* argv[]) {
     }
 
     if (parser.values("datei").size() > 1)
-        return cli::fail("--datei mehrfach gibt es nur mit --klasse");
+        return cli::fail(tr("--datei mehrfach gibt es nur mit --klasse"));
     const QString path =
         parser.isSet("datei") ? parser.value("datei") : QString::fromStdString(home);
     if (path.isEmpty())
-        return cli::fail("kein Lernstand: weder XDG_DATA_HOME noch HOME ist gesetzt");
+        return cli::fail(tr("kein Lernstand: weder XDG_DATA_HOME noch HOME ist gesetzt"));
     RecordReader reader;
     if (const auto refusal = reader.open(QFile::encodeName(path).toStdString()))
         return cli::fail(refusalText(*refusal, path, reader));
     if (pdf) {
         LearningOverview overview;
         if (!reader.overview(overview))
-            return cli::fail(QString("\"%1\" kann nicht gelesen werden: %2")
+            return cli::fail(tr("\"%1\" kann nicht gelesen werden: %2")
                                  .arg(path, QString::fromStdString(reader.lastError())));
         RecordingCanvas document(qtTextMeasure());
         drawLearningReport(overview, parser.value("name").toStdString(), date, document);
@@ -312,7 +317,7 @@ int main(int argc, char* argv[]) {
     bool ok = false;
     const std::string text = parser.isSet("csv") ? csvOf(reader, ok) : summaryOf(reader, ok);
     if (!ok)
-        return cli::fail(QString("\"%1\" kann nicht gelesen werden: %2")
+        return cli::fail(tr("\"%1\" kann nicht gelesen werden: %2")
                              .arg(path, QString::fromStdString(reader.lastError())));
     return cli::writeOutput(output, text);
 }

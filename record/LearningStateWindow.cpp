@@ -76,6 +76,10 @@ void LearningStateWindow::setPrintReport(std::function<void(QWidget*)> print) {
     ui_->printButton->setVisible(printReport_ && ui_->pages->currentWidget() == ui_->figuresPage);
 }
 
+void LearningStateWindow::offerPractise(bool offered) {
+    ui_->practiseButton->setVisible(offered && ui_->pages->currentWidget() == ui_->figuresPage);
+}
+
 LearningStateWindow::Choice LearningStateWindow::run() {
     choice_ = Choice::Close;
     if (ui_->pages->currentWidget() == ui_->figuresPage)

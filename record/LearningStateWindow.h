@@ -35,6 +35,9 @@ public:
     // Printing the report; without it the print button is hidden.
     void setPrintReport(std::function<void(QWidget* parent)> print);
 
+    // Whether the practise button is shown (the record switched off cannot give the tasks).
+    void offerPractise(bool offered);
+
     Choice run();
 
 protected:

@@ -155,6 +155,12 @@ void TestLearningStateWindow::practiseButtonChoosesHardTasks() {
     QTimer::singleShot(0, close, [close] { close->click(); });
     QCOMPARE(again.run(), LearningStateWindow::Choice::Close);
 
+    // With the record switched off its tasks cannot be practised.
+    LearningStateWindow off(overview_);
+    off.offerPractise(false);
+    off.show();
+    QVERIFY(!child<QPushButton>(off, "practiseButton")->isVisible());
+
     // Without hard tasks there is nothing to practise.
     LearningOverview easy = overview_;
     easy.hardest.clear();
