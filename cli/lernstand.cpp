@@ -177,12 +177,12 @@ std::string classSummaryOf(const std::vector<Child>& children) {
     for (const Child& child : children) {
         const LearningOverview& o = child.overview;
         const TypeFigures* hardest = o.hardestType();
-        out += child.name + ": " + pluralText(o.series, "Serie", "Serien") + ", " +
-               pluralText(o.tasks, "Aufgabe", "Aufgaben") + ", " +
-               std::to_string(percentOf(o.rightFirstTry, o.tasks)) +
-               " % beim ersten Versuch richtig" +
-               (hardest ? ", am schwersten: " + hardest->taskType : std::string()) +
-               (o.hardest.empty() ? std::string() : " (" + hardestFactsText(o, 3) + ")") + "\n";
+        QString line = QString::fromStdString(child.name) + ": " + summaryText(o);
+        if (hardest)
+            line += tr(", am schwersten: %1").arg(QString::fromStdString(hardest->taskType));
+        if (!o.hardest.empty())
+            line += tr(" (%1)").arg(QString::fromStdString(hardestFactsText(o, 3)));
+        out += line.toStdString() + "\n";
     }
     return out;
 }
