@@ -7,35 +7,64 @@
 #include "widgets/PlainMessage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 
 #include <cstdio>
 
 namespace numerilo {
 
-void showPreviewFromModule(const std::string& documentName, const Series& series, QWidget* parent) {
+namespace {
+
+// Loads the print module's entry point under the busy cursor; nullptr (and a note on standard
+// error) when there is none.
+QFunctionPointer previewEntry(const char* name) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    const auto entry = reinterpret_cast<ShowPreviewEntry>(
-        moduleEntry(QStringLiteral("numerilo-print"), kShowPreviewEntryName, &error));
+    const QFunctionPointer entry = moduleEntry(QStringLiteral("numerilo-print"), name, &error);
     QApplication::restoreOverrideCursor();
-    const PreviewOutcome outcome = entry
-                                       ? entry(kPrintModuleInterface, documentName, series, parent)
-                                       : PreviewOutcome::OtherVersion;
-    if (outcome == PreviewOutcome::Shown)
-        return;
     if (!entry)
         std::fprintf(stderr, "numerilo: no print module: %s\n", qPrintable(error));
-    showPlainMessage(
-        outcome == PreviewOutcome::Failed
-            ? QCoreApplication::translate("ModulePreview",
-                                          "Die Druckvorschau konnte nicht geöffnet werden.")
-            : QCoreApplication::translate("ModulePreview",
-                                          "Das Aufgabenblatt kann nicht angezeigt und gedruckt "
-                                          "werden: Das Druckmodul (numerilo-print.so) fehlt oder "
-                                          "passt nicht zu diesem Programm.\rBitte installieren "
-                                          "Sie BKS Numerilo neu."),
-        parent);
+    return entry;
+}
+
+// Tells over parent why a preview did not show; missing names what cannot be printed.
+void reportPreview(PreviewOutcome outcome, const QString& missing, QWidget* parent) {
+    if (outcome == PreviewOutcome::Shown)
+        return;
+    showPlainMessage(outcome == PreviewOutcome::Failed
+                         ? QCoreApplication::translate(
+                               "ModulePreview", "Die Druckvorschau konnte nicht geöffnet werden.")
+                         : missing,
+                     parent);
+}
+
+} // namespace
+
+void showPreviewFromModule(const std::string& documentName, const Series& series, QWidget* parent) {
+    const auto entry = reinterpret_cast<ShowPreviewEntry>(previewEntry(kShowPreviewEntryName));
+    reportPreview(entry ? entry(kPrintModuleInterface, documentName, series, parent)
+                        : PreviewOutcome::OtherVersion,
+                  QCoreApplication::translate("ModulePreview",
+                                              "Das Aufgabenblatt kann nicht angezeigt und gedruckt "
+                                 "werden: Das Druckmodul (numerilo-print.so) fehlt oder "
+                                 "passt nicht zu diesem Programm.\rBitte installieren "
+                                 "Sie BKS Numerilo neu."),
+                  parent);
+}
+
+void showDocumentFromModule(const std::string& documentName,
+                            const std::function<void(PageCanvas&)>& draw, QWidget* parent) {
+    const auto entry =
+        reinterpret_cast<ShowDocumentPreviewEntry>(previewEntry(kShowDocumentPreviewEntryName));
+    reportPreview(entry ? entry(kDocumentPreviewInterface, documentName, draw, parent)
+                        : PreviewOutcome::OtherVersion,
+                  QCoreApplication::translate(
+                      "LearningState", "Der Lernstand kann nicht angezeigt und gedruckt werden: "
+                                       "Das Druckmodul (numerilo-print.so) fehlt oder passt nicht "
+                                       "zu diesem Programm.\rBitte installieren Sie BKS Numerilo "
+                                       "neu."),
+                  parent);
 }
 
 } // namespace numerilo

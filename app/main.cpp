@@ -12,6 +12,7 @@
 #include "app/AboutDialog.h"
 #include "app/DialogPort.h"
 #include "app/LearningRecord.h"
+#include "app/LearningStateView.h"
 #include "app/ModulePreview.h"
 #include "app/OptionsDialog.h"
 #include "app/RecordingSwitch.h"
@@ -52,6 +53,11 @@ int main(int argc, char* argv[]) {
                              [&soundSwitch, &record, mainWindow] {
                                  OptionsDialog options(soundSwitch, &record, mainWindow);
                                  options.run();
+                             });
+            QObject::connect(mainWindow, &MainWindow::learningStateRequested, mainWindow,
+                             [&record, mainWindow] {
+                                 if (showLearningState(record.path(), record.isOn(), mainWindow))
+                                     mainWindow->course().practiseHardTasks();
                              });
             // The start-up benchmark's report of the first frame (NUMERILO_BENCH=1).
             FirstFrameMarker::watchWhenBenchmarked(*mainWindow);

@@ -45,7 +45,7 @@ for picture in question ant; do
     rsvg-convert -w 80 -h 100 "$picture.svg" -o "$picture.png"
     rsvg-convert -w 160 -h 200 "$picture.svg" -o "$picture@2x.png"
 done
-for glyph in glyph-options glyph-info glyph-close glyph-tasktype glyph-help glyph-enter \
+for glyph in glyph-options glyph-learning-state glyph-info glyph-close glyph-tasktype glyph-help glyph-enter \
     glyph-next; do
     rsvg-convert -w 24 -h 24 "$glyph.svg" -o "$glyph.png"
     rsvg-convert -w 48 -h 48 "$glyph.svg" -o "$glyph@2x.png"

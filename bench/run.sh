@@ -8,7 +8,8 @@
 # (build/bench/feedback_bench, run by startup.sh), worksheet PDF times (single sheet, solution
 # sheet, a class of 30) and preview opening time (bench/print_bench.sh), and the learning record:
 # Enter to feedback while it records, numerilo-lernstand over a store of 100,000 tasks and that
-# store's size (bench/record_bench.sh).
+# store's size (bench/record_bench.sh); opening the Lernstand window over that many tasks against
+# the information window, and the class overview of 30 records (bench/learning_state_bench.sh).
 # Builds nothing: build into build/ (or the tree $NUMERILO_BUILD names) first. Prints figures
 # only, never passes or fails.
 #   bench/run.sh [starts] [print runs]      (defaults 9 and 20)
@@ -27,10 +28,11 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 startup=$(bench/startup.sh "$starts" 2>/dev/null)
 printing=$(bench/print_bench.sh "$print_runs" 2>/dev/null)
 recording=$(bench/record_bench.sh 2>/dev/null)
+learning=$(bench/learning_state_bench.sh 2>/dev/null)
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # The figures by name: both scripts print key=value lines; a missing one shows as "?".
-figures=$(printf '%s\n%s\n%s\n' "$startup" "$printing" "$recording")
+figures=$(printf '%s\n%s\n%s\n%s\n' "$startup" "$printing" "$recording" "$learning")
 value() {
     local v
     v=$(sed -n "s/^$1=//p" <<<"$figures" | head -1)
@@ -67,6 +69,13 @@ record_bytes=$(value record_store_bytes)
 record_csv=$(value record_csv_median_ms)
 record_summary=$(value record_summary_median_ms)
 record_version=$(value record_version_median_ms)
+state_open=$(value learning_state_open_median_ms)
+state_read=$(value learning_state_read_median_ms)
+state_first=$(value learning_state_first_ms)
+info_open=$(value info_open_median_ms)
+state_ratio=$(value learning_state_open_ratio)
+class30_pdf=$(value class30_pdf_median_ms)
+class30_csv=$(value class30_csv_median_ms)
 layout=$(value print_layout_median_ms)
 pdf_in=$(value print_pdf_median_ms)
 preview=$(value print_preview_median_ms)
@@ -110,6 +119,10 @@ echo "| Learning record of $record_tasks tasks: size of the store | $(mib "$(awk
 echo "| … numerilo-lernstand --csv of it, whole process (median of 9) | $record_csv ms | | |"
 echo "| … numerilo-lernstand summary of it, whole process (median of 9) | $record_summary ms | | |"
 echo "| … numerilo-lernstand --version, whole process, for comparison | $record_version ms | | |"
+echo "| Lernstand window opened over $record_tasks tasks: read, built, shown, painted (median of 9; the information window for comparison) | $state_open ms | $info_open ms | $state_ratio × |"
+echo "| … of it reading the record through the record module | $state_read ms | | |"
+echo "| … the first opening, loading the record module with SQLite | $state_first ms | | |"
+echo "| Class overview of 30 records of 2,000 tasks by numerilo-lernstand --klasse, PDF (31 pages) / CSV, whole process | $class30_pdf / $class30_csv ms | | |"
 echo "| Worksheet page laid out (median) | $layout ms | | |"
 echo "| Worksheet laid out and written as PDF (median of $print_runs) | $pdf_in ms | | |"
 echo "| Worksheet PDF by numerilo-aufgabenblatt, whole process (median of $print_runs) | $pdf_tool ms | | |"

@@ -17,7 +17,13 @@ PrintJob::PrintJob(const Series& series)
 
 PrintJob::PrintJob(const Series& series, WorksheetLayout::NamePrompt askName,
                    WorksheetLayout::Clock today)
-    : series_(series), askName_(std::move(askName)), today_(std::move(today)) {}
+    : render_([&series, askName = std::move(askName),
+               today = std::move(today)](const std::string& documentName, PageCanvas& canvas) {
+          WorksheetLayout sheet(series, canvas, askName, today);
+          sheet.renderDocument(documentName);
+      }) {}
+
+PrintJob::PrintJob(Render render) : render_(std::move(render)) {}
 
 void PrintJob::showPreview(const std::string& documentName, QWidget* parent) {
     // The window is released when this scope ends, also by an exception.
@@ -38,14 +44,18 @@ void PrintJob::attachPreview(PagePreview* preview) {
 }
 
 void PrintJob::renderDocument(const std::string& documentName) {
-    if (!canvas_)
-        return;
-    WorksheetLayout sheet(series_, *canvas_, askName_, today_);
-    sheet.renderDocument(documentName);
+    if (canvas_ && render_)
+        render_(documentName, *canvas_);
 }
 
 void showWorksheetPreview(const std::string& documentName, const Series& series, QWidget* parent) {
     PrintJob job(series);
+    job.showPreview(documentName, parent);
+}
+
+void showDocumentPreview(const std::string& documentName,
+                         const std::function<void(PageCanvas&)>& draw, QWidget* parent) {
+    PrintJob job([&draw](const std::string&, PageCanvas& canvas) { draw(canvas); });
     job.showPreview(documentName, parent);
 }
 

@@ -7,6 +7,7 @@
 
 #include "print/WorksheetLayout.h"
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -20,6 +21,11 @@ class PreviewWindow;
 
 class PrintJob {
 public:
+    // Draws the named document on the canvas.
+    using Render = std::function<void(const std::string& documentName, PageCanvas& canvas)>;
+
+    // Any document: render draws it.
+    explicit PrintJob(Render render);
     // series must outlive the print job. The name is asked with the German input box, the
     // date read from the system clock.
     explicit PrintJob(const Series& series);
@@ -39,14 +45,15 @@ public:
     PreviewWindow* currentPreview() const { return currentPreview_; }
 
 private:
-    const Series& series_;
-    WorksheetLayout::NamePrompt askName_;
-    WorksheetLayout::Clock today_;
+    Render render_;
     PageCanvas* canvas_ = nullptr;
     PreviewWindow* currentPreview_ = nullptr;
 };
 
 // Shows the worksheet preview of series over parent, as the end of a series asks for it.
 void showWorksheetPreview(const std::string& documentName, const Series& series, QWidget* parent);
+// Shows the preview of the document that draw draws over parent.
+void showDocumentPreview(const std::string& documentName,
+                         const std::function<void(PageCanvas&)>& draw, QWidget* parent);
 
 } // namespace numerilo

@@ -31,6 +31,21 @@ void followProgramLanguage() {
         });
 }
 
+// Shows a preview in the program's language; no exception may cross into the program, which was
+// built apart from this module.
+template <typename Show> PreviewOutcome guarded(Show show) {
+    try {
+        followProgramLanguage();
+        show();
+        return PreviewOutcome::Shown;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "numerilo: preview failed: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "numerilo: preview failed\n");
+    }
+    return PreviewOutcome::Failed;
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT PreviewOutcome numeriloShowPreview(int interfaceVersion,
@@ -39,15 +54,13 @@ extern "C" Q_DECL_EXPORT PreviewOutcome numeriloShowPreview(int interfaceVersion
                                                             QWidget* parent) {
     if (interfaceVersion != numerilo::kPrintModuleInterface)
         return PreviewOutcome::OtherVersion;
-    // No exception may cross into the program, which was built apart from this module.
-    try {
-        followProgramLanguage();
-        numerilo::showWorksheetPreview(documentName, series, parent);
-        return PreviewOutcome::Shown;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "numerilo: preview failed: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "numerilo: preview failed\n");
-    }
-    return PreviewOutcome::Failed;
+    return guarded([&] { numerilo::showWorksheetPreview(documentName, series, parent); });
+}
+
+extern "C" Q_DECL_EXPORT PreviewOutcome numeriloShowDocumentPreview(
+    int interfaceVersion, const std::string& documentName,
+    const std::function<void(numerilo::PageCanvas&)>& draw, QWidget* parent) {
+    if (interfaceVersion != numerilo::kDocumentPreviewInterface)
+        return PreviewOutcome::OtherVersion;
+    return guarded([&] { numerilo::showDocumentPreview(documentName, draw, parent); });
 }

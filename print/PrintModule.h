@@ -5,12 +5,14 @@
 // Support) offers the program: the worksheet preview. The program loads it when the preview is
 // first asked for.
 
+#include <functional>
 #include <string>
 
 class QWidget;
 
 namespace numerilo {
 
+class PageCanvas;
 class Series;
 
 // How the module's preview went.
@@ -27,5 +29,13 @@ constexpr int kPrintModuleInterface = 2;
 using ShowPreviewEntry = PreviewOutcome (*)(int interfaceVersion, const std::string& documentName,
                                             const Series& series, QWidget* parent);
 constexpr char kShowPreviewEntryName[] = "numeriloShowPreview";
+
+// The second entry point: the preview of any document, drawn by draw (the Lernstand report).
+constexpr int kDocumentPreviewInterface = 1;
+using ShowDocumentPreviewEntry = PreviewOutcome (*)(int interfaceVersion,
+                                                    const std::string& documentName,
+                                                    const std::function<void(PageCanvas&)>& draw,
+                                                    QWidget* parent);
+constexpr char kShowDocumentPreviewEntryName[] = "numeriloShowDocumentPreview";
 
 } // namespace numerilo

@@ -5,6 +5,7 @@
 // SQLite library) makes one for a file, so that the program loads SQLite only once its first
 // frame is on the screen. RecordStore says what each call does.
 
+#include "record/LearningOverview.h"
 #include "record/Record.h"
 
 #include <cstdint>
@@ -34,5 +35,13 @@ public:
 constexpr int kRecordBackendInterface = 1;
 using RecordBackendEntry = RecordBackend* (*)(int interfaceVersion, const char* path);
 constexpr char kRecordBackendEntryName[] = "numeriloRecordStore";
+
+// The module's second entry point: reads the overview of the record at path (read-only, also
+// while the store writes to it). The outcome tells why there is none.
+enum class OverviewOutcome : int { Read, Missing, NotARecord, Newer, Unreadable, OtherVersion };
+constexpr int kRecordOverviewInterface = 1;
+using RecordOverviewEntry = OverviewOutcome (*)(int interfaceVersion, const char* path,
+                                                LearningOverview& out);
+constexpr char kRecordOverviewEntryName[] = "numeriloRecordOverview";
 
 } // namespace numerilo

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <unordered_map>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -229,6 +230,133 @@ bool RecordReader::hardTasks(int limit, std::vector<HardTask>& out) const {
         return db_ != nullptr;
     }
     return queryHardTasks(db_, limit, out);
+}
+
+bool RecordReader::overview(LearningOverview& out) const {
+    // One pass over the tasks in the order they ended, which a window opened over a record of
+    // years can afford: the series' types from their own small table, every text compared in
+    // SQLite's memory, the local day worked out once per day.
+    out = {};
+    std::unordered_map<std::int64_t, std::size_t> typeOfSeries;
+    struct Gathered {
+        TypeFigures figures;
+        std::int64_t lastSeries = -1;
+        std::vector<std::int64_t> times;
+    };
+    std::vector<Gathered> types;
+    {
+        Statement series(db_, "SELECT id, task_type FROM series");
+        if (!series.ok())
+            return false;
+        std::map<std::string, std::size_t, std::less<>> index;
+        int code;
+        while ((code = series.step()) == SQLITE_ROW) {
+            const auto [at, added] = index.try_emplace(series.text(1), index.size());
+            if (added) {
+                types.emplace_back();
+                types.back().figures.taskType = at->first;
+            }
+            typeOfSeries[series.integer(0)] = at->second;
+        }
+        if (code != SQLITE_DONE)
+            return false;
+    }
+    std::vector<std::size_t> typeOrder; // as first practised
+    std::vector<bool> practised(types.size(), false);
+    Statement query(db_, version_ >= 2
+                             ? "SELECT series_id, operand1, sign, operand2, result, tries, solved, "
+                               "learn_now, milliseconds, ended_ms, task_type FROM tasks ORDER BY id"
+                             : "SELECT series_id, operand1, sign, operand2, result, tries, solved, "
+                               "learn_now, milliseconds, ended_ms, '' FROM tasks ORDER BY id");
+    if (!query.ok())
+        return false;
+    HardTaskTracker hard;
+    LocalDay day;
+    int code;
+    while ((code = query.step()) == SQLITE_ROW) {
+        const std::int64_t series = query.integer(0);
+        const int operand1 = static_cast<int>(query.integer(1));
+        const std::string_view sign = query.view(2);
+        const int operand2 = static_cast<int>(query.integer(3));
+        const int tries = static_cast<int>(query.integer(5));
+        const bool solved = query.integer(6) != 0;
+        const bool learnNow = query.integer(7) != 0;
+        const std::int64_t endedMs = query.integer(9);
+        const bool firstTry = tries == 1 && solved;
+
+        const auto type = typeOfSeries.find(series);
+        if (type != typeOfSeries.end()) {
+            Gathered& g = types[type->second];
+            if (!practised[type->second]) {
+                practised[type->second] = true;
+                typeOrder.push_back(type->second);
+            }
+            if (series != g.lastSeries) {
+                g.lastSeries = series;
+                g.figures.series += 1;
+            }
+            g.figures.tasks += 1;
+            g.figures.rightFirstTry += firstTry;
+            g.times.push_back(query.integer(8));
+        }
+        if (onTimesMap(operand1, sign, operand2)) {
+            MapCell& cell = out.cell(operand1, operand2);
+            cell.asked += 1;
+            cell.rightFirstTry += firstTry;
+        }
+        if (endedMs < day.beginMs || endedMs >= day.endMs || out.days.empty()) {
+            day = localDayOf(endedMs);
+            if (out.days.empty() || out.days.back().day != day.text)
+                out.days.push_back({day.text, 0, 0, 0});
+        }
+        DayFigures& figures = out.days.back();
+        figures.tasks += 1;
+        figures.rightFirstTry += firstTry;
+        figures.solved += solved;
+        // A version-1 file has no type per task: its series' type stands in.
+        const std::string_view taskType =
+            version_ >= 2 || type == typeOfSeries.end()
+                ? query.view(10)
+                : std::string_view(types[type->second].figures.taskType);
+        hard.add(series, operand1, sign, operand2, static_cast<int>(query.integer(4)), tries,
+                 solved, learnNow, endedMs, taskType);
+    }
+    if (code != SQLITE_DONE)
+        return false;
+
+    for (const std::size_t i : typeOrder) {
+        Gathered& g = types[i];
+        g.figures.medianMs = median(g.times);
+        out.series += g.figures.series;
+        out.tasks += g.figures.tasks;
+        out.rightFirstTry += g.figures.rightFirstTry;
+        out.types.push_back(std::move(g.figures));
+    }
+    // Days in the order of the calendar (a clock set back may have mixed them), the same day
+    // met twice made one.
+    std::map<std::string, DayFigures> days;
+    for (DayFigures& d : out.days) {
+        DayFigures& into = days[d.day];
+        into.day = d.day;
+        into.tasks += d.tasks;
+        into.rightFirstTry += d.rightFirstTry;
+        into.solved += d.solved;
+    }
+    out.days.clear();
+    for (auto& [text, figures] : days)
+        out.days.push_back(std::move(figures));
+    if (std::ssize(out.days) > LearningOverview::kTrendDays)
+        out.days.erase(out.days.begin(), out.days.end() - LearningOverview::kTrendDays);
+
+    std::vector<HardTask> hardTasks = hard.hardTasks(-1);
+    out.hardCount = static_cast<int>(hardTasks.size());
+    for (const HardTask& task : hardTasks)
+        if (onTimesMap(task.operand1, task.sign, task.operand2))
+            out.cell(task.operand1, task.operand2).hard = true;
+    if (std::ssize(hardTasks) > LearningOverview::kHardestShown)
+        hardTasks.resize(LearningOverview::kHardestShown);
+    out.hardest = std::move(hardTasks);
+    return true;
 }
 
 } // namespace numerilo

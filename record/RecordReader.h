@@ -9,6 +9,7 @@
 // (the tool's summary), per task (operand 1, sign, operand 2) and per local day, and the hard
 // tasks, as a window or a class overview would show them.
 
+#include "record/LearningOverview.h"
 #include "record/Record.h"
 #include "record/RecordSchema.h"
 
@@ -47,6 +48,8 @@ public:
     // Oldest day first.
     bool dayFigures(std::vector<DayFigures>& out) const;
     bool hardTasks(int limit, std::vector<HardTask>& out) const;
+    // Everything the Lernstand window, the report and the class overview show.
+    bool overview(LearningOverview& out) const;
 
 private:
     SchemaState openAs(const std::string& path, bool immutable);

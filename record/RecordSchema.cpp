@@ -113,53 +113,73 @@ bool createVersion1Schema(sqlite3* db) {
     return execute(db, kVersion1) == SQLITE_OK;
 }
 
+namespace {
+
+// The fact as one key: the operands and the sign's first byte (the four signs differ there).
+std::uint64_t factKey(int operand1, std::string_view sign, int operand2) {
+    const auto code =
+        static_cast<std::uint64_t>(sign.empty() ? 0 : static_cast<unsigned char>(sign[0]));
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(operand1)) << 36) ^ (code << 28) ^
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(operand2));
+}
+
+} // namespace
+
+void HardTaskTracker::add(std::int64_t series, int operand1, std::string_view sign, int operand2,
+                          int result, int tries, bool solved, bool learnNow, std::int64_t endedMs,
+                          std::string_view taskType) {
+    State& state = facts_[factKey(operand1, sign, operand2)];
+    if (tries > 1 || learnNow) {
+        if (state.task.misses == 0) {
+            state.task.operand1 = operand1;
+            state.task.sign = sign;
+            state.task.operand2 = operand2;
+        }
+        state.task.result = result;
+        state.task.taskType = taskType;
+        state.task.misses += 1;
+        state.task.lastMissMs = endedMs;
+        state.lastMissSeries = series;
+        state.laterFirstTries = 0;
+    } else if (state.task.misses > 0 && solved && series > state.lastMissSeries &&
+               series != state.lastCountedSeries) {
+        state.lastCountedSeries = series;
+        state.laterFirstTries += 1;
+    }
+}
+
+std::vector<HardTask> HardTaskTracker::hardTasks(int limit) const {
+    std::vector<HardTask> out;
+    for (const auto& [key, state] : facts_)
+        if (state.task.misses > 0 && state.laterFirstTries < 2)
+            out.push_back(state.task);
+    std::sort(out.begin(), out.end(), [](const HardTask& a, const HardTask& b) {
+        if (a.misses != b.misses)
+            return a.misses > b.misses;
+        if (a.lastMissMs != b.lastMissMs)
+            return a.lastMissMs > b.lastMissMs;
+        return std::tie(a.operand1, a.sign, a.operand2) < std::tie(b.operand1, b.sign, b.operand2);
+    });
+    if (limit >= 0 && std::ssize(out) > limit)
+        out.resize(static_cast<std::size_t>(limit));
+    return out;
+}
+
 bool queryHardTasks(sqlite3* db, int limit, std::vector<HardTask>& out) {
-    // One pass over the tasks in the order they ended: a miss makes a task hard and starts its
-    // count of later series with a right answer at the first try afresh.
-    struct State {
-        HardTask task;
-        std::int64_t lastMissSeries = -1;
-        std::int64_t lastCountedSeries = -1;
-        int laterFirstTries = 0;
-    };
-    std::map<std::tuple<int, std::string, int>, State> facts;
     Statement query(db, "SELECT series_id, operand1, sign, operand2, result, tries, solved, "
                         "learn_now, ended_ms, task_type FROM tasks ORDER BY id");
     if (!query.ok())
         return false;
+    HardTaskTracker tracker;
     int code;
-    while ((code = query.step()) == SQLITE_ROW) {
-        const std::int64_t series = query.integer(0);
-        State& state = facts[{static_cast<int>(query.integer(1)), query.text(2),
-                              static_cast<int>(query.integer(3))}];
-        const bool missed = query.integer(5) > 1 || query.integer(7) != 0;
-        if (missed) {
-            state.task.operand1 = static_cast<int>(query.integer(1));
-            state.task.sign = query.text(2);
-            state.task.operand2 = static_cast<int>(query.integer(3));
-            state.task.result = static_cast<int>(query.integer(4));
-            state.task.taskType = query.text(9);
-            state.task.misses += 1;
-            state.task.lastMissMs = query.integer(8);
-            state.lastMissSeries = series;
-            state.laterFirstTries = 0;
-        } else if (state.task.misses > 0 && query.integer(6) != 0 &&
-                   series > state.lastMissSeries && series != state.lastCountedSeries) {
-            state.lastCountedSeries = series;
-            state.laterFirstTries += 1;
-        }
-    }
+    while ((code = query.step()) == SQLITE_ROW)
+        tracker.add(query.integer(0), static_cast<int>(query.integer(1)), query.view(2),
+                    static_cast<int>(query.integer(3)), static_cast<int>(query.integer(4)),
+                    static_cast<int>(query.integer(5)), query.integer(6) != 0,
+                    query.integer(7) != 0, query.integer(8), query.view(9));
     if (code != SQLITE_DONE)
         return false;
-    out.clear();
-    for (auto& [key, state] : facts)
-        if (state.task.misses > 0 && state.laterFirstTries < 2)
-            out.push_back(std::move(state.task));
-    std::stable_sort(out.begin(), out.end(), [](const HardTask& a, const HardTask& b) {
-        return a.misses != b.misses ? a.misses > b.misses : a.lastMissMs > b.lastMissMs;
-    });
-    if (limit >= 0 && std::ssize(out) > limit)
-        out.resize(static_cast<std::size_t>(limit));
+    out = tracker.hardTasks(limit);
     return true;
 }
 
@@ -168,6 +188,24 @@ std::string localTimeText(std::int64_t unixMs) {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
     return text;
+}
+
+LocalDay localDayOf(std::int64_t unixMs) {
+    std::tm parts = localTime(unixMs);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
+    parts.tm_hour = 0;
+    parts.tm_min = 0;
+    parts.tm_sec = 0;
+    parts.tm_isdst = -1;
+    const std::int64_t begin = static_cast<std::int64_t>(std::mktime(&parts)) * 1000;
+    parts.tm_mday += 1;
+    parts.tm_isdst = -1;
+    const std::int64_t end = static_cast<std::int64_t>(std::mktime(&parts)) * 1000;
+    // A moment mktime cannot place (before 1970 on some systems) is a day of its own.
+    if (begin > unixMs || end <= unixMs)
+        return {text, unixMs, unixMs + 1};
+    return {text, begin, end};
 }
 
 std::string localStampText(std::int64_t unixMs) {
@@ -219,6 +257,13 @@ std::int64_t Statement::integer(int column) const {
 
 bool Statement::isNull(int column) const {
     return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+std::string_view Statement::view(int column) const {
+    const auto* bytes = sqlite3_column_text(stmt_, column);
+    return bytes ? std::string_view(reinterpret_cast<const char*>(bytes),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                 : std::string_view();
 }
 
 std::string Statement::text(int column) const {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -42,8 +43,35 @@ bool createVersion1Schema(sqlite3* db);
 // The hard tasks, most missed and most recently missed first; limit < 0 for all.
 bool queryHardTasks(sqlite3* db, int limit, std::vector<HardTask>& out);
 
+// Finds the hard tasks in one pass over the tasks in the order they ended: a miss makes a task
+// hard and starts its count of later series with a right answer at the first try afresh.
+class HardTaskTracker {
+public:
+    void add(std::int64_t series, int operand1, std::string_view sign, int operand2, int result,
+             int tries, bool solved, bool learnNow, std::int64_t endedMs,
+             std::string_view taskType);
+    // Most missed and most recently missed first; limit < 0 for all.
+    std::vector<HardTask> hardTasks(int limit) const;
+
+private:
+    struct State {
+        HardTask task;
+        std::int64_t lastMissSeries = -1;
+        std::int64_t lastCountedSeries = -1;
+        int laterFirstTries = 0;
+    };
+    std::unordered_map<std::uint64_t, State> facts_;
+};
+
 // "2026-12-17T09:05:03" in local time.
 std::string localTimeText(std::int64_t unixMs);
+// The local day of a moment: "2026-12-17", and the moments it begins and ends (exclusive).
+struct LocalDay {
+    std::string text;
+    std::int64_t beginMs = 0;
+    std::int64_t endMs = 0;
+};
+LocalDay localDayOf(std::int64_t unixMs);
 // "20261217-090503" in local time, for the name of a file put aside.
 std::string localStampText(std::int64_t unixMs);
 
@@ -65,6 +93,8 @@ public:
     std::int64_t integer(int column) const;
     bool isNull(int column) const;
     std::string text(int column) const;
+    // The text in SQLite's own memory, valid until the next step.
+    std::string_view view(int column) const;
     sqlite3_stmt* handle() const { return stmt_; }
 
 private:

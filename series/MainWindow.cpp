@@ -225,6 +225,8 @@ MainWindow::MainWindow(Series& series, SeriesDialogs& dialogs, SeriesCourse::Pla
     connect(ui_->helpButton, &QToolButton::clicked, this, [this] { course_.openHelp(); });
     connect(ui_->infoButton, &QToolButton::clicked, this, [this] { course_.openInfo(); });
     connect(ui_->optionsButton, &QToolButton::clicked, this, [this] { course_.openOptions(); });
+    connect(ui_->learningStateButton, &QToolButton::clicked, this,
+            [this] { course_.openLearningState(); });
 
     addKeyboardWays();
     QAccessible::installActivationObserver(this);
@@ -271,6 +273,7 @@ void MainWindow::addKeyboardWays() {
     press(QKeySequence(Qt::Key_F10), ui_->closeButton);
     press(QKeySequence(Qt::Key_F1), ui_->infoButton);
     press(QKeySequence(Qt::Key_F4), ui_->optionsButton);
+    press(QKeySequence(Qt::Key_F5), ui_->learningStateButton);
 }
 
 void MainWindow::loadPictures(qreal ratio) {
@@ -292,6 +295,7 @@ void MainWindow::loadPictures(qreal ratio) {
         pictureOf(Picture::Ant);
     const auto glyph = [ratio](const char* name) { return glyphOf(name, ratio); };
     ui_->optionsButton->setIcon(glyph("glyph-options"));
+    ui_->learningStateButton->setIcon(glyph("glyph-learning-state"));
     ui_->infoButton->setIcon(glyph("glyph-info"));
     ui_->closeButton->setIcon(glyph("glyph-close"));
     ui_->taskTypeButton->setIcon(glyph("glyph-tasktype"));
@@ -516,6 +520,10 @@ void MainWindow::openInfo() {
 
 void MainWindow::openOptions() {
     emit optionsRequested();
+}
+
+void MainWindow::openLearningState() {
+    emit learningStateRequested();
 }
 
 void MainWindow::close() {

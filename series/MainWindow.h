@@ -69,6 +69,7 @@ public:
     void beep() override;
     void openInfo() override;
     void openOptions() override;
+    void openLearningState() override;
     void close() override;
 
 signals:
@@ -76,6 +77,8 @@ signals:
     void infoRequested();
     // The settings window is asked for, after the settings button's sound.
     void optionsRequested();
+    // The Lernstand window is asked for, after the Lernstand button's sound.
+    void learningStateRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

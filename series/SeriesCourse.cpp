@@ -247,6 +247,17 @@ void SeriesCourse::askTaskType() {
         generator.setTimesTable(range.number, range.from, range.to);
         result = timesTableCaption(range.number, range.from, range.to);
     }
+    switchTaskType(result);
+}
+
+void SeriesCourse::practiseHardTasks() {
+    if (!log_ || log_->hardTasks(1).empty())
+        return;
+    switchTaskType(std::string(kCaptionHardTasks));
+}
+
+void SeriesCourse::switchTaskType(const std::string& result) {
+    Generator& generator = series_.generator();
     endSeries();
     series_.clear();
     generator.setTaskType(result.empty() ? kFallbackType : result);
@@ -315,6 +326,11 @@ void SeriesCourse::openInfo() {
 void SeriesCourse::openOptions() {
     play(Sound::Right);
     screen_.openOptions();
+}
+
+void SeriesCourse::openLearningState() {
+    play(Sound::Right);
+    screen_.openLearningState();
 }
 
 bool SeriesCourse::keyTyped(char32_t key) {

@@ -81,6 +81,11 @@ public:
     // The information and settings buttons: a sound, then the screen opens the window.
     void openInfo();
     void openOptions();
+    // The Lernstand button: a sound, then the screen opens the window.
+    void openLearningState();
+    // A new series of the child's hard tasks, as if chosen in the task-type dialog; nothing
+    // while there are none.
+    void practiseHardTasks();
 
     // A character typed in the window, seen before the entry field. While the task asks for
     // its result it clears the message line, Enter checks the entry, and the result says
@@ -103,6 +108,9 @@ private:
     // Summary and the choice of new tasks, worksheet or end.
     void finishSeries();
     void askTaskType();
+    // Ends the series on screen and begins one of the type chosen (a caption, or empty for the
+    // fallback type).
+    void switchTaskType(const std::string& chosen);
     void play(Sound sound);
     // A new series begins (its type set, no task yet): its hard tasks are drawn from the
     // record, and the record is told.

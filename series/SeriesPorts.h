@@ -50,9 +50,11 @@ public:
     // Paints the whole window at once, before a long job such as the print preview.
     virtual void refresh() = 0;
     virtual void beep() = 0;
-    // The information window and the settings dialog, opened by the window's owner.
+    // The information window, the settings dialog and the Lernstand window, opened by the
+    // window's owner.
     virtual void openInfo() = 0;
     virtual void openOptions() = 0;
+    virtual void openLearningState() = 0;
     // Closes the main window, which ends the program.
     virtual void close() = 0;
 };

@@ -111,6 +111,7 @@ void TestAccessibility::controls_data() {
     };
     const Row rows[] = {
         {"main", "optionsButton", button, "Einstellungen", "Programm-Einstellungen (Taste F4)"},
+        {"main", "learningStateButton", button, "Lernstand", "(Taste F5)"},
         {"main", "infoButton", button, "Programminfo", "Programminfo anzeigen (Taste F1)"},
         {"main", "closeButton", button, "Programm beenden", "(Taste F10)"},
         {"main", "taskTypeButton", button, "Aufgabenart auswählen", "(Taste F2)"},
@@ -353,8 +354,8 @@ void TestAccessibility::nameBoxIsNamed() {
     QCOMPARE(window, QString("Bitte Namen eingeben"));
 }
 
-// F2, F3, F10, F1 and F4 press the task-type, Hilfe, close, information and settings buttons;
-// F3 only while Hilfe is shown.
+// F2, F3, F10, F1, F4 and F5 press the task-type, Hilfe, close, information, settings and
+// Lernstand buttons; F3 only while Hilfe is shown.
 void TestAccessibility::functionKeysPressPictureButtons() {
     Windows windows;
     MainWindow mainWindow(windows.series, windows.dialogs, [](Sound) {});
@@ -367,13 +368,17 @@ void TestAccessibility::functionKeysPressPictureButtons() {
     QCOMPARE(windows.dialogs.taskTypeAsked, 1);
     QTest::keyClick(resultEdit, Qt::Key_F10);
     QCOMPARE(windows.dialogs.seriesEndShown, 1);
-    int infoOpened = 0, optionsOpened = 0;
+    int infoOpened = 0, optionsOpened = 0, learningStateOpened = 0;
     QObject::connect(&mainWindow, &MainWindow::infoRequested, [&] { ++infoOpened; });
     QObject::connect(&mainWindow, &MainWindow::optionsRequested, [&] { ++optionsOpened; });
+    QObject::connect(&mainWindow, &MainWindow::learningStateRequested,
+                     [&] { ++learningStateOpened; });
     QTest::keyClick(resultEdit, Qt::Key_F1);
     QTest::keyClick(resultEdit, Qt::Key_F4);
+    QTest::keyClick(resultEdit, Qt::Key_F5);
     QCOMPARE(infoOpened, 1);
     QCOMPARE(optionsOpened, 1);
+    QCOMPARE(learningStateOpened, 1);
     // The keys type nothing into the entry field.
     QCOMPARE(resultEdit->text(), QString());
 

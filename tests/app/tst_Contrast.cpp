@@ -10,6 +10,7 @@
 #include "password/PasswordDialog.h"
 #include "print/PreviewWindow.h"
 #include "print/PrintJob.h"
+#include "record/LearningStateWindow.h"
 #include "series/LearnNowDialog.h"
 #include "series/MainWindow.h"
 #include "series/NumberRangeDialog.h"
@@ -145,6 +146,23 @@ QList<Text> textsOf(QWidget& window) {
 
 using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
 
+// Every window the program draws on its own pictures, by the names make() knows.
+constexpr const char* kWindows[] = {"main",
+                                    "main solved",
+                                    "task type",
+                                    "number range",
+                                    "learn now",
+                                    "series end",
+                                    "aid addition",
+                                    "aid multiplication",
+                                    "aid division",
+                                    "options",
+                                    "about",
+                                    "password",
+                                    "preview",
+                                    "learning state",
+                                    "learning state empty"};
+
 // What every window needs to be made without running it.
 struct Parts {
     Series series{3};
@@ -206,6 +224,20 @@ std::unique_ptr<QWidget> TestContrast::make(const QString& window) {
         shown = std::make_unique<AboutDialog>();
     } else if (window == "password") {
         shown = std::make_unique<PasswordDialog>();
+    } else if (window.startsWith("learning state")) {
+        LearningOverview overview;
+        if (window == "learning state") {
+            overview.series = 2;
+            overview.tasks = 80;
+            overview.rightFirstTry = 61;
+            overview.cell(7, 8) = {5, 1, true};
+            overview.cell(3, 4) = {4, 4, false};
+            overview.days = {{"2026-12-16", 40, 28, 39}, {"2026-12-17", 40, 33, 40}};
+            overview.types = {{"Kleines Einmaleins", 2, 80, 61, 4200}};
+            overview.hardest = {{7, times, 8, 56, "Kleines Einmaleins", 4, 0}};
+            overview.hardCount = 1;
+        }
+        shown = std::make_unique<LearningStateWindow>(overview);
     } else if (window == "preview") {
         parts_.series.fillUp();
         parts_.job = std::make_unique<PrintJob>(parts_.series);
@@ -218,9 +250,7 @@ void TestContrast::texts_data() {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("window");
     for (const bool dark : {false, true}) {
-        for (const char* window : {"main", "main solved", "task type", "number range", "learn now",
-                                   "series end", "aid addition", "aid multiplication",
-                                   "aid division", "options", "about", "password", "preview"}) {
+        for (const char* window : kWindows) {
             QTest::addRow("%s, %s", dark ? "dark" : "light", window) << dark << QString(window);
         }
     }
@@ -257,9 +287,7 @@ void TestContrast::texts() {
 // fonts: the window keeps its size and every text still fits its control.
 void TestContrast::largeApplicationFont_data() {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"main", "main solved", "task type", "number range", "learn now",
-                               "series end", "aid addition", "aid multiplication", "aid division",
-                               "options", "about", "password", "preview"})
+    for (const char* window : kWindows)
         QTest::newRow(window) << QString(window);
 }
 

@@ -75,8 +75,8 @@ struct Window {
         QLabel *titleLabel, *taskTypeLabel, *pictureLabel, *taskNumberLabel, *taskLabel,
             *resultLabel, *messageLabel;
         QLineEdit* resultEdit;
-        QToolButton *optionsButton, *infoButton, *closeButton, *taskTypeButton, *helpButton,
-            *enterButton, *nextButton;
+        QToolButton *optionsButton, *learningStateButton, *infoButton, *closeButton,
+            *taskTypeButton, *helpButton, *enterButton, *nextButton;
     } ui{};
 
     Window() {
@@ -93,6 +93,7 @@ struct Window {
         find(ui.messageLabel, "messageLabel");
         find(ui.resultEdit, "resultEdit");
         find(ui.optionsButton, "optionsButton");
+        find(ui.learningStateButton, "learningStateButton");
         find(ui.infoButton, "infoButton");
         find(ui.closeButton, "closeButton");
         find(ui.taskTypeButton, "taskTypeButton");
@@ -224,6 +225,8 @@ void TestMainWindow::layout_data() {
                                 << true;
     QTest::newRow("optionsButton") << "optionsButton" << QRect(351, 70, 25, 25) << 21 << true
                                    << "Programm-Einstellungen" << true;
+    QTest::newRow("learningStateButton") << "learningStateButton" << QRect(318, 70, 25, 25) << 21
+                                         << true << "Lernstand anzeigen" << true;
     QTest::newRow("infoButton") << "infoButton" << QRect(384, 70, 25, 25) << 21 << true
                                 << "Programminfo anzeigen" << true;
     QTest::newRow("closeButton") << "closeButton" << QRect(432, 70, 25, 25) << 21 << true
@@ -651,9 +654,13 @@ void TestMainWindow::infoAndOptionsSounds() {
                      [&] { order << "info after " + w.sounds.join(','); });
     QObject::connect(&w.window, &MainWindow::optionsRequested,
                      [&] { order << "options after " + w.sounds.join(','); });
+    QObject::connect(&w.window, &MainWindow::learningStateRequested,
+                     [&] { order << "learning state after " + w.sounds.join(','); });
     QTest::mouseClick(w.ui.infoButton, Qt::LeftButton);
     QTest::mouseClick(w.ui.optionsButton, Qt::LeftButton);
-    QCOMPARE(order, (QStringList{"info after falsch", "options after falsch,richtig"}));
+    QTest::mouseClick(w.ui.learningStateButton, Qt::LeftButton);
+    QCOMPARE(order, (QStringList{"info after falsch", "options after falsch,richtig",
+                                 "learning state after falsch,richtig,richtig"}));
 }
 
 void TestMainWindow::typeLabelChoosesType() {

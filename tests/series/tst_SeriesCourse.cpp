@@ -72,6 +72,7 @@ public:
     void beep() override { ++beeps; }
     void openInfo() override { opened << "info"; }
     void openOptions() override { opened << "options"; }
+    void openLearningState() override { opened << "learning state"; }
     void close() override { closed = true; }
 };
 
@@ -271,6 +272,7 @@ private slots:
     void recordsSeriesBeginAndEnd();
     void recordsAidAndTime();
     void hardTaskSeries();
+    void practiseHardTasksFromTheLernstand();
 };
 
 void TestSeriesCourse::start() {
@@ -891,6 +893,33 @@ void TestSeriesCourse::hardTaskSeries() {
     }
     f.series.fillUp();
     QCOMPARE(f.series.tasks().size(), std::size_t(Series::kTaskCount));
+}
+
+// The Lernstand window's button: the series on screen ends and one of the hard tasks begins, as
+// from the task-type dialog; without hard tasks (or without a record) nothing changes.
+void TestSeriesCourse::practiseHardTasksFromTheLernstand() {
+    Fixture f;
+    FakeLog log;
+    f.course.setLog(&log);
+    f.course.start();
+    const std::string before = f.screen.task;
+    f.course.practiseHardTasks();
+    QCOMPARE(f.screen.task, before);
+    QCOMPARE(log.begun.size(), 1u);
+    QVERIFY(f.sounds.isEmpty());
+
+    log.hard = {{7, "•", 8, 56, "Kleines Einmaleins", 3, 1}};
+    f.course.practiseHardTasks();
+    QCOMPARE(log.ended.size(), 1u);
+    QCOMPARE(log.begun.back().taskType, "Schwere Aufgaben");
+    QCOMPARE(f.screen.taskType, "Schwere Aufgaben");
+    QCOMPARE(f.screen.task, "7 • 8 =");
+    QCOMPARE(f.sounds, QStringList{"richtig"});
+
+    Fixture without;
+    without.course.start();
+    without.course.practiseHardTasks();
+    QCOMPARE(without.screen.taskType, "Kleines Einmaleins");
 }
 
 QTEST_APPLESS_MAIN(TestSeriesCourse)

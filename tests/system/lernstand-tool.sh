@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # numerilo-lernstand from the outside: the summary and the table of a store written as the
 # program writes it (build/bench/record_fill), the German help, -o whole or not at all, and the
-# refusals (missing, not a record, newer) with status 2 and a German message. Reading while the
+# refusals (missing, not a record, newer) with status 2 and a German message; the report as a
+# PDF and the class overview (--klasse) as rows and pages, stores that do not read named. Reading while the
 # program writes is checked by record.sh.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -83,8 +84,50 @@ refused "random bytes" "ist kein Lernstand" --datei "$tmp/noise.sqlite"
 python3 -c 'import sqlite3, sys; db = sqlite3.connect(sys.argv[1]); db.execute("CREATE TABLE series (x)"); db.execute("CREATE TABLE tasks (x)"); db.execute("PRAGMA user_version = 7"); db.commit()' "$tmp/newer.sqlite"
 refused "newer" "neueren Programmversion (Lernstand Version 7" --datei "$tmp/newer.sqlite"
 refused "stray argument" "unerwartetes Argument" extra
+
+# The report as a PDF: one A4 page with the figures the table gives; -o is required, -o - is
+# standard output.
+share=$(python3 -c 'import csv, sys
+rows = list(csv.DictReader(open(sys.argv[1], encoding="utf-8")))
+first = sum(r["versuche"] == "1" and r["geloest"] == "1" for r in rows)
+print((200 * first + len(rows)) // (2 * len(rows)))' "$tmp/table.csv")
+"$tool" --datei "$tmp/store.sqlite" --pdf --name Lena -o "$tmp/lena.pdf" || fail "--pdf"
+[ "$(pdfinfo "$tmp/lena.pdf" | awk '/^Pages:/ { print $2 }')" = 1 ] || fail "--pdf: not one page"
+report=$(pdftotext -layout "$tmp/lena.pdf" -)
+for text in "Lernstand – Lena" "130 Aufgaben, davon $share % beim ersten Versuch richtig" \
+    "Kleines Einmaleins" "Die schwersten Aufgaben" "Nach Aufgabenart"; do
+    grep -qF -- "$text" <<<"$report" || fail "--pdf lacks '$text'"
+done
+[ "$("$tool" --datei "$tmp/store.sqlite" --pdf -o - | head -c 5)" = "%PDF-" ] || fail "--pdf -o -"
+refused "--pdf without -o" "die Ausgabedatei fehlt" --datei "$tmp/store.sqlite" --pdf
+
+# A class: a folder stands for its stores; a row per child as --csv, and as the PDF's first
+# page followed by a report page per child.
+mkdir "$tmp/klasse"
+"$fill" "$tmp/klasse/anna.sqlite" 80 || fail "record_fill anna"
+cp "$tmp/store.sqlite" "$tmp/klasse/ben.sqlite"
+rows=$("$tool" --klasse --datei "$tmp/klasse" --csv) || fail "--klasse --csv"
+[ "$(head -1 <<<"$rows")" = "name,serien,aufgaben,sofort_richtig_prozent,schwerste_aufgabenart,schwerste_aufgaben" ] ||
+    fail "--klasse header: $(head -1 <<<"$rows")"
+grep -q "^anna,[0-9]*,80," <<<"$rows" || fail "--klasse: no row of anna: $rows"
+grep -q "^ben,[0-9]*,130,$share," <<<"$rows" || fail "--klasse: ben's row: $rows"
+"$tool" --klasse --datei "$tmp/klasse/anna.sqlite" --datei "$tmp/store.sqlite" --pdf -o "$tmp/klasse.pdf" ||
+    fail "--klasse --pdf"
+[ "$(pdfinfo "$tmp/klasse.pdf" | awk '/^Pages:/ { print $2 }')" = 3 ] || fail "--klasse --pdf: not 3 pages"
+overview=$(pdftotext -f 1 -l 1 -layout "$tmp/klasse.pdf" -)
+grep -Eq "^ *store +[0-9]+ +130 +$share %" <<<"$overview" || fail "class page: $overview"
+# Stores that do not read are all named, and nothing is written: an existing file stays.
+echo "old" >"$tmp/kept.pdf"
+before=$(ls -a "$tmp")
+err=$("$tool" --klasse --datei "$tmp/klasse" --datei "$tmp/noise.sqlite" --datei "$tmp/nothing.sqlite" \
+    --pdf -o "$tmp/kept.pdf" 2>&1) && fail "--klasse with bad stores succeeded"
+for text in "noise.sqlite\" ist kein Lernstand" "nothing.sqlite\": die Datei fehlt" "nichts geschrieben"; do
+    grep -qF -- "$text" <<<"$err" || fail "--klasse message '$err' lacks '$text'"
+done
+[ "$(cat "$tmp/kept.pdf")" = old ] || fail "--klasse with bad stores changed the file"
+[ "$(ls -a "$tmp")" = "$before" ] || fail "--klasse with bad stores left a file: $(ls -a "$tmp")"
 help=$("$tool" --help) || fail "--help"
-for text in "Aufruf:" "--csv" "--datei <DATEI>" "lernstand.sqlite" "Kopfzeile"; do
+for text in "Aufruf:" "--csv" "--datei <DATEI>" "lernstand.sqlite" "Kopfzeile" "--pdf" "--klasse"; do
     grep -qF -- "$text" <<<"$help" || fail "--help lacks '$text'"
 done
 echo "numerilo-lernstand: all checks passed"

@@ -425,6 +425,23 @@ def steps(session):
     never_before_solved(session, again)
     session.hear("the first task of a start with the screen reader on",
                  lambda t: spoken_task(again) in t)
+    session.quiet()
+
+    # The Lernstand window (F5) opens on its map, a table whose cells Orca reads with their
+    # counts: the first task of the first run, learned after three wrong answers, is hard.
+    session.key("F5")
+    session.forbidden = []
+    when, heard = session.hear_text("the first cell of the Lernstand map", "1 mal 1:")
+    m = re.fullmatch(r"(\d+) • (\d+) =", first)
+    row, column = int(m.group(1)), int(m.group(2))
+    cell = re.compile(rf"{row} mal {column}: \d+ mal geübt, \d+ mal sofort richtig, schwer")
+    if (row, column) == (1, 1):
+        if not cell.search(heard):
+            raise Mismatch(f"the cell of the first task was said as {heard!r}")
+    else:
+        session.quiet()
+        session.key(*(["Down"] * (row - 1) + ["Right"] * (column - 1)))
+        session.hear(f"the cell of the first task ({first})", lambda t: cell.search(t))
 
 
 def main():
@@ -456,7 +473,8 @@ def main():
             session.stop()
             log(f"transcript of what Orca said: {session.write_transcript()}")
     if status == 0:
-        log("passed: Orca said every task, message, learn-now text, result and the summary")
+        log("passed: Orca said every task, message, learn-now text, result, the summary and "
+            "the Lernstand map's cells")
     return status
 
 
