@@ -146,8 +146,10 @@ void TestDialogPort::storedLayout_data() {
     const QString error = "LearnNowDialog";
     QTest::newRow("learn titleLabel")
         << error << "titleLabel" << QRect(174, 16, 174, 22) << 19 << true;
+    // 10 px wider than the window was first drawn with: "Lerne jetzt:" needs 187 px in Liberation
+    // Sans Bold at 35 px.
     QTest::newRow("learn learnLabel")
-        << error << "learnLabel" << QRect(16, 72, 185, 41) << 35 << true;
+        << error << "learnLabel" << QRect(16, 72, 195, 41) << 35 << true;
     QTest::newRow("learn taskLabel") << error << "taskLabel" << QRect(111, 152, 0, 0) << 48 << true;
     QTest::newRow("learn timeLabel")
         << error << "timeLabel" << QRect(16, 278, 0, 16) << 13 << false;
