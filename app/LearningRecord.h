@@ -7,8 +7,8 @@
 // went wrong is named once on standard error.
 //
 // The store comes from the record module (numerilo-record.so, with the SQLite library), which
-// openStore loads after the first frame, so that a start neither loads SQLite nor waits for the
-// disk.
+// openStore loads; the program calls it at the child's first key or click, so that a start
+// nobody touches neither loads SQLite nor waits for the disk.
 
 #include "record/RecordBackend.h"
 #include "series/SeriesPorts.h"

@@ -6,8 +6,8 @@
 // preview when it is asked for, the sound in the background at the child's first key or click.
 // The program ends by returning from main: the sound player closes its connection to the sound
 // server as it goes, before the process's own clean-up.
-// The learning record opens its store after the first frame; until then, and whenever it cannot,
-// the series goes on without it.
+// The learning record opens its store right after the first key or mouse button; until then,
+// and whenever it cannot, the series goes on without it.
 
 #include "app/AboutDialog.h"
 #include "app/DialogPort.h"
@@ -16,13 +16,18 @@
 #include "app/OptionsDialog.h"
 #include "app/RecordingSwitch.h"
 #include "app/Startup.h"
+#include "desktop/FirstInput.h"
 #include "series/MainWindow.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SoundSwitch.h"
 #include "tasks/Series.h"
 #include "widgets/FirstFrameMarker.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <chrono>
+#include <utility>
 
 int main(int argc, char* argv[]) {
     using namespace numerilo;
@@ -38,18 +43,30 @@ int main(int argc, char* argv[]) {
             return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
         });
 
+        bool recordStarted = false;
+        const auto startRecord = [&record, &recordStarted] {
+            if (std::exchange(recordStarted, true))
+                return;
+            record.setOn(loadRecordingSwitch());
+            record.openStore();
+        };
+
         status = runNumerilo(argc, argv, [&]() -> QWidget* {
             sounds.prepareAtFirstInput();
             auto* mainWindow = new MainWindow(series, dialogs, playSound);
             dialogs.setMainWindow(mainWindow);
             mainWindow->course().setLog(&record);
-            runAfterFirstFrame(*mainWindow, [&record] {
-                record.setOn(loadRecordingSwitch());
-                record.openStore();
+            // Nothing is recorded before the child's first key or click, so a start that
+            // nobody touches neither loads SQLite nor reads the disk for it. The store opens
+            // just after that first press is handled, which a first Enter's sound does not wait
+            // for; the settings open it first if they come first.
+            runAtFirstInput(*QCoreApplication::instance(), [&startRecord, mainWindow] {
+                QTimer::singleShot(0, mainWindow, [&startRecord] { startRecord(); });
             });
             QObject::connect(mainWindow, &MainWindow::infoRequested, [] { showProgramInfo(); });
             QObject::connect(mainWindow, &MainWindow::optionsRequested, mainWindow,
-                             [&soundSwitch, &record, mainWindow] {
+                             [&soundSwitch, &record, &startRecord, mainWindow] {
+                                 startRecord();
                                  OptionsDialog options(soundSwitch, &record, mainWindow);
                                  options.run();
                              });

@@ -67,6 +67,11 @@ pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disallow-ex
     --log-target=stderr 2>"$work/pulse.log" &
 helpers+=($!)
 poll pactl info || { echo "no sound server" >&2; cat "$work/pulse.log" >&2; exit 1; }
+# Settings and data of the run's own, as a user's first session has them: the accessibility bus
+# then reports no screen reader (the user's own settings may say one ran), and the learning
+# record is a store of the run, not the user's.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 # The accessibility bus of the run, which the session reads the task through.
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 helpers+=($!)

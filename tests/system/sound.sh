@@ -67,7 +67,8 @@ wait_sound_played() {
 # A fresh start of numerilo inside an X server of its own (this script calls itself there with
 # "fresh-start <work folder> <keys>"): waits for the first frame, types the keys at a child's
 # pace, presses Enter, lets the sound play out and ends the program. Writes the wall-clock time
-# just before the Enter key to <work>/enter.txt.
+# of the Enter key to <work>/enter.txt (and the time before the key's xdotool started to
+# <work>/enter-before.txt).
 if [ "${1:-}" = fresh-start ]; then
     work=$2 keys=$3
     NUMERILO_BENCH=1 "$build/numerilo" 2>"$work/numerilo.err" &
@@ -80,8 +81,12 @@ if [ "${1:-}" = fresh-start ]; then
         # A child types, looks at the answer for half a second, then presses Enter.
         xdotool type --delay 150 "$keys" sleep 0.5
     fi
+    # The key's moment: xdotool sends it just before it ends, so the time after it has ended is
+    # the key's, give or take that end; the time before it started counts xdotool's own start
+    # too (tens of milliseconds on a loaded machine), kept for comparison.
+    date +%s.%N >"$work/enter-before.txt"
+    xdotool key --delay 0 Return
     date +%s.%N >"$work/enter.txt"
-    xdotool key Return
     wait_sound_played FALSCH || echo "the sound did not play out"
     kill "$pid"
     wait "$pid" || true
@@ -390,7 +395,7 @@ fi
 read -r ref_first ref_last ref_energy _ < <(audible assets/sounds/FALSCH.wav)
 for keys in 999999 ""; do
     record --command xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" fresh-start "$work" "$keys"
-    enter=$(cat "$work/enter.txt")
+    enter=$(cat "$work/enter.txt") enter_before=$(cat "$work/enter-before.txt")
     got=$(audible "$work/rec.wav")
     echo "fresh start, ${keys:+$keys typed, then }Enter: recording audible/energy/peak: $got"
     if [ "$got" = none ]; then
@@ -403,7 +408,8 @@ for keys in 999999 ""; do
     latency=$(awk "BEGIN { printf \"%.3f\", $rec_start + $first - $ref_first - $enter }")
     span=$(awk "BEGIN { printf \"%.3f\", $last - $first }")
     ref_span=$(awk "BEGIN { printf \"%.3f\", $ref_last - $ref_first }")
-    echo "  latency from the Enter key to the first sample: $latency s (give or take 0.03 s)"
+    echo "  latency from the Enter key to the first sample: $latency s (give or take 0.03 s;" \
+        "$(awk "BEGIN { printf \"%.3f\", $latency + $enter - $enter_before }") s from before xdotool started)"
     check "$latency > -0.1 && $latency < 0.75" "starts within 0.75 s of the Enter key"
     check "$span > $ref_span - 0.03 && $span < $ref_span + 0.03" \
         "audible for $span s, the file for $ref_span s (whole, no gaps)"
