@@ -18,7 +18,7 @@
 #   minor_faults,whole_cpu_ms,session_peak_rss_kib} (medians), {numerilo,bare}_runs (every start
 #   as "ms KiB cpu-ms user-ms system-ms faults whole-cpu-ms session-KiB;..."),
 #   paired_ratio_<measure> (the median over the rounds of numerilo's figure divided by the bare
-#   window's of the same round), {numerilo,bare}_idle_cpu_ms, load_average,
+#   window's of the same round), {numerilo,bare}_idle_{cpu_ms,peak_rss_kib}, load_average,
 #   feedback_{right,wrong,right_recorded,wrong_recorded}_{n,median_ms,p95_ms,max_ms}.
 #   bench/startup.sh [rounds]     (default 9; run after building into build/ or $NUMERILO_BUILD)
 set -euo pipefail
@@ -86,8 +86,9 @@ cpu_ns() {
 # CPU milliseconds> <system CPU milliseconds> <minor page faults> <CPU milliseconds of the whole
 # run>": the start's cost up to 0.3 s after the first frame, as the program reports it, and
 # the whole run's as the kernel counts it when the program has ended.
-# With idle=1 it prints "<CPU milliseconds while idle>" instead: the CPU time the program takes
-# over 5 s from 1 s after its first frame.
+# With idle=1 it prints "<CPU milliseconds while idle> <peak RSS in KiB>" instead: the CPU time
+# the program takes over 5 s from 1 s after its first frame, and the peak memory of that run of
+# 6 s untouched (numerilo has connected to the sound server by then).
 measure() {
     local program=$1 idle=${2:-0} err="$work/err" mem="$work/mem"
     : >"$err"
@@ -109,7 +110,8 @@ measure() {
         after=$(cpu_ns "$child")
         kill -TERM "$child" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
-        awk -v a="$after" -v b="$before" 'BEGIN { printf "%.1f\n", (a - b) / 1e6 }'
+        awk -v a="$after" -v b="$before" -v rss="$(sed -n 's/^peak_rss_kib=//p' "$mem")" \
+            'BEGIN { printf "%.1f %s\n", (a - b) / 1e6, rss }'
         return 0
     fi
     # The start's cost, which the program reports 0.3 s after its first frame; then end it.
@@ -192,8 +194,13 @@ done
 for who in numerilo bare; do
     echo "${who}_runs=$(tr '\n' ';' <"$work/$who")"
 done
-echo "numerilo_idle_cpu_ms=$(measure "$build/numerilo" 1)"
-echo "bare_idle_cpu_ms=$(measure "$build/bench/bare_window" 1)"
+for who in numerilo bare; do
+    program=$build/numerilo
+    [ "$who" = bare ] && program=$build/bench/bare_window
+    read -r idle_cpu idle_rss < <(measure "$program" 1)
+    echo "${who}_idle_cpu_ms=$idle_cpu"
+    echo "${who}_idle_peak_rss_kib=$idle_rss"
+done
 echo "load_average=$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # feedback_bench prints its own key=value lines (Enter to feedback drawn, right and wrong).
