@@ -7,8 +7,8 @@
 // the child's first key or click, whichever comes first.
 // The program ends by returning from main: the sound player closes its connection to the sound
 // server as it goes, before the process's own clean-up.
-// The learning record opens its store right after the first key or mouse button; until then,
-// and whenever it cannot, the series goes on without it.
+// The learning record opens its store at the first key or mouse button, before that press is
+// handled; until then, and whenever it cannot, the series goes on without it.
 
 #include "app/AboutDialog.h"
 #include "app/DialogPort.h"
@@ -28,7 +28,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <utility>
 
 int main(int argc, char* argv[]) {
     using namespace numerilo;
@@ -44,16 +43,7 @@ int main(int argc, char* argv[]) {
             return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
         });
 
-        bool recordStarted = false;
-        const auto startRecord = [&record, &recordStarted] {
-            if (std::exchange(recordStarted, true))
-                return;
-            record.setOn(loadRecordingSwitch());
-            record.openStore();
-        };
-
         status = runNumerilo(argc, argv, [&]() -> QWidget* {
-            sounds.prepareAtFirstInput();
             auto* mainWindow = new MainWindow(series, dialogs, playSound);
             dialogs.setMainWindow(mainWindow);
             // The sound module loads and connects in the background a second after the first
@@ -66,15 +56,16 @@ int main(int argc, char* argv[]) {
             mainWindow->course().setLog(&record);
             // Nothing is recorded before the child's first key or click, so a start that
             // nobody touches neither loads SQLite nor reads the disk for it. The store opens
-            // just after that first press is handled, which a first Enter's sound does not wait
-            // for; the settings open it first if they come first.
-            runAtFirstInput(*QCoreApplication::instance(), [&startRecord, mainWindow] {
-                QTimer::singleShot(0, mainWindow, [&startRecord] { startRecord(); });
+            // before that press is handled (a first F2 offers the hard tasks already); the
+            // sound's load, watched for after it, starts first, in its own thread.
+            runAtFirstInput(*QCoreApplication::instance(), [&record] {
+                record.setOn(loadRecordingSwitch());
+                record.openStore();
             });
+            sounds.prepareAtFirstInput();
             QObject::connect(mainWindow, &MainWindow::infoRequested, [] { showProgramInfo(); });
             QObject::connect(mainWindow, &MainWindow::optionsRequested, mainWindow,
-                             [&soundSwitch, &record, &startRecord, mainWindow] {
-                                 startRecord();
+                             [&soundSwitch, &record, mainWindow] {
                                  OptionsDialog options(soundSwitch, &record, mainWindow);
                                  options.run();
                              });
