@@ -35,6 +35,13 @@ public:
     LearningRecord(std::string path, std::function<std::int64_t()> wallMs, Note note = {},
                    MakeStore makeStore = {});
 
+    // Puts reading the user's switch (readSwitch) and opening the store off until start() or
+    // the first call that needs the store (a task ended, the hard tasks asked for, the switch
+    // set, the record deleted), whichever comes first. A series that ends before needs none.
+    void startLater(std::function<bool()> readSwitch);
+    // Does what startLater put off, once; nothing without it.
+    void start();
+
     // The user's switch: on at first; off closes the store.
     bool isOn() const { return on_; }
     void setOn(bool on);
@@ -61,6 +68,7 @@ private:
     MakeStore makeStore_;
     std::unique_ptr<RecordBackend> store_;
     std::optional<SeriesStart> series_; // the series on screen, for a store made later
+    std::function<bool()> putOff_;      // reads the switch; set until start()
     bool on_ = true;
     bool noted_ = false;
 };

@@ -7,8 +7,8 @@
 // the child's first key or click, whichever comes first.
 // The program ends by returning from main: the sound player closes its connection to the sound
 // server as it goes, before the process's own clean-up.
-// The learning record opens its store at the first key or mouse button, before that press is
-// handled; until then, and whenever it cannot, the series goes on without it.
+// The learning record opens its store just after the first key or mouse button (or when that
+// press needs it); until then, and whenever it cannot, the series goes on without it.
 
 #include "app/AboutDialog.h"
 #include "app/DialogPort.h"
@@ -56,16 +56,18 @@ int main(int argc, char* argv[]) {
             mainWindow->course().setLog(&record);
             // Nothing is recorded before the child's first key or click, so a start that
             // nobody touches neither loads SQLite nor reads the disk for it. The store opens
-            // before that press is handled (a first F2 offers the hard tasks already); the
-            // sound's load, watched for after it, starts first, in its own thread.
-            runAtFirstInput(*QCoreApplication::instance(), [&record] {
-                record.setOn(loadRecordingSwitch());
-                record.openStore();
+            // just after that first press is handled, so that a first Enter's sound need not
+            // wait for it, or earlier when the press itself needs it (the hard tasks of a
+            // first F2, the settings of a first F4).
+            record.startLater(loadRecordingSwitch);
+            runAtFirstInput(*QCoreApplication::instance(), [&record, mainWindow] {
+                QTimer::singleShot(0, mainWindow, [&record] { record.start(); });
             });
             sounds.prepareAtFirstInput();
             QObject::connect(mainWindow, &MainWindow::infoRequested, [] { showProgramInfo(); });
             QObject::connect(mainWindow, &MainWindow::optionsRequested, mainWindow,
                              [&soundSwitch, &record, mainWindow] {
+                                 record.start();
                                  OptionsDialog options(soundSwitch, &record, mainWindow);
                                  options.run();
                              });
