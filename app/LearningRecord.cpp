@@ -45,7 +45,20 @@ void LearningRecord::noteOnce(const std::optional<std::string>& problem) {
     note_(*problem + "; the series goes on without it");
 }
 
+void LearningRecord::startLater(std::function<bool()> readSwitch) {
+    putOff_ = std::move(readSwitch);
+}
+
+void LearningRecord::start() {
+    if (!putOff_)
+        return;
+    const bool on = std::exchange(putOff_, nullptr)();
+    setOn(on);
+    openStore();
+}
+
 void LearningRecord::setOn(bool on) {
+    start();
     if (on == on_)
         return;
     on_ = on;
@@ -74,6 +87,7 @@ void LearningRecord::openStore() {
 }
 
 int LearningRecord::deleteRecord() {
+    start();
     const int error = store_ ? store_->remove() : removeRecordFiles(path_);
     if (error == 0 && on_)
         openStore();
@@ -87,6 +101,7 @@ void LearningRecord::seriesBegun(const SeriesStart& start) {
 }
 
 void LearningRecord::taskEnded(const TaskRecord& task) {
+    start();
     if (on_ && store_)
         noteOnce(store_->recordTask(task));
 }
@@ -98,6 +113,7 @@ void LearningRecord::seriesEnded(std::int64_t endedMs) {
 }
 
 std::vector<HardTask> LearningRecord::hardTasks(int limit) {
+    start();
     return on_ && store_ ? store_->hardTasks(limit) : std::vector<HardTask>{};
 }
 

@@ -7,8 +7,8 @@
 // went wrong is named once on standard error.
 //
 // The store comes from the record module (numerilo-record.so, with the SQLite library), which
-// openStore loads after the first frame, so that a start neither loads SQLite nor waits for the
-// disk.
+// openStore loads; the program calls it at the child's first key or click, so that a start
+// nobody touches neither loads SQLite nor waits for the disk.
 
 #include "record/RecordBackend.h"
 #include "series/SeriesPorts.h"
@@ -34,6 +34,13 @@ public:
     // module's when empty).
     LearningRecord(std::string path, std::function<std::int64_t()> wallMs, Note note = {},
                    MakeStore makeStore = {});
+
+    // Puts reading the user's switch (readSwitch) and opening the store off until start() or
+    // the first call that needs the store (a task ended, the hard tasks asked for, the switch
+    // set, the record deleted), whichever comes first. A series that ends before needs none.
+    void startLater(std::function<bool()> readSwitch);
+    // Does what startLater put off, once; nothing without it.
+    void start();
 
     // The user's switch: on at first; off closes the store.
     bool isOn() const { return on_; }
@@ -61,6 +68,7 @@ private:
     MakeStore makeStore_;
     std::unique_ptr<RecordBackend> store_;
     std::optional<SeriesStart> series_; // the series on screen, for a store made later
+    std::function<bool()> putOff_;      // reads the switch; set until start()
     bool on_ = true;
     bool noted_ = false;
 };

@@ -3,11 +3,12 @@
 // Numerilo's start: the sound switch and player, the series and the dialog port come first;
 // the start-up routine then checks the password, takes the single-instance guard and shows the
 // main window (see app/Startup.h). Sound and printing are modules, loaded when first needed: the
-// preview when it is asked for, the sound in the background at the child's first key or click.
+// preview when it is asked for, the sound in the background a second after the first frame or at
+// the child's first key or click, whichever comes first.
 // The program ends by returning from main: the sound player closes its connection to the sound
 // server as it goes, before the process's own clean-up.
-// The learning record opens its store after the first frame; until then, and whenever it cannot,
-// the series goes on without it.
+// The learning record opens its store just after the first key or mouse button (or when that
+// press needs it); until then, and whenever it cannot, the series goes on without it.
 
 #include "app/AboutDialog.h"
 #include "app/DialogPort.h"
@@ -17,11 +18,15 @@
 #include "app/OptionsDialog.h"
 #include "app/RecordingSwitch.h"
 #include "app/Startup.h"
+#include "desktop/FirstInput.h"
 #include "series/MainWindow.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SoundSwitch.h"
 #include "tasks/Series.h"
 #include "widgets/FirstFrameMarker.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <chrono>
 
@@ -40,17 +45,30 @@ int main(int argc, char* argv[]) {
         });
 
         status = runNumerilo(argc, argv, [&]() -> QWidget* {
-            sounds.prepareAtFirstInput();
             auto* mainWindow = new MainWindow(series, dialogs, playSound);
             dialogs.setMainWindow(mainWindow);
-            mainWindow->course().setLog(&record);
-            runAfterFirstFrame(*mainWindow, [&record] {
-                record.setOn(loadRecordingSwitch());
-                record.openStore();
+            // The sound module loads and connects in the background a second after the first
+            // frame (or at the first key or click, if that comes sooner): the start has its
+            // window on the screen by then, and the child's first Enter finds the sound server
+            // connected. It is the work the first sound would do anyway, done before it.
+            runAfterFirstFrame(*mainWindow, [&sounds, mainWindow] {
+                QTimer::singleShot(1000, mainWindow, [&sounds] { sounds.prepare(); });
             });
+            mainWindow->course().setLog(&record);
+            // Nothing is recorded before the child's first key or click, so a start that
+            // nobody touches neither loads SQLite nor reads the disk for it. The store opens
+            // just after that first press is handled, so that a first Enter's sound need not
+            // wait for it, or earlier when the press itself needs it (the hard tasks of a
+            // first F2, the settings of a first F4).
+            record.startLater(loadRecordingSwitch);
+            runAtFirstInput(*QCoreApplication::instance(), [&record, mainWindow] {
+                QTimer::singleShot(0, mainWindow, [&record] { record.start(); });
+            });
+            sounds.prepareAtFirstInput();
             QObject::connect(mainWindow, &MainWindow::infoRequested, [] { showProgramInfo(); });
             QObject::connect(mainWindow, &MainWindow::optionsRequested, mainWindow,
                              [&soundSwitch, &record, mainWindow] {
+                                 record.start();
                                  OptionsDialog options(soundSwitch, &record, mainWindow);
                                  options.run();
                              });

@@ -56,6 +56,10 @@ app_faults=$(value numerilo_minor_faults)
 bare_faults=$(value bare_minor_faults)
 app_idle=$(value numerilo_idle_cpu_ms)
 bare_idle=$(value bare_idle_cpu_ms)
+app_idle_kb=$(value numerilo_idle_peak_rss_kib)
+bare_idle_kb=$(value bare_idle_peak_rss_kib)
+app_idle_whole=$(value numerilo_idle_whole_cpu_ms)
+bare_idle_whole=$(value bare_idle_whole_cpu_ms)
 right_med=$(value feedback_right_median_ms)
 right_p95=$(value feedback_right_p95_ms)
 wrong_med=$(value feedback_wrong_median_ms)
@@ -111,6 +115,10 @@ echo "| CPU time of the whole run, ended by SIGTERM (numerilo ends cleanly, the 
 echo "| Peak memory of a start, ended 0.3 s after its first frame (maximum resident set) | $(mib "$app_kb") | $(mib "$bare_kb") | $(ratio peak_rss_kib) |"
 echo "| Peak memory of a session: one right and one wrong answer, both sounds played to their end (the bare window: its start) | $(mib "$app_session_kb") | $(mib "$bare_session_kb") | $(ratio session_peak_rss_kib) |"
 echo "| CPU time while idle, 5 s from 1 s after the first frame | $app_idle ms | $bare_idle ms | |"
+# A single run each: the ratio of the two figures.
+single() { awk -v a="$1" -v b="$2" "BEGIN { if (a ~ $number && b ~ $number && b > 0) printf \"%.2f ×\", a / b; else print \"–\" }"; }
+echo "| CPU time of a start left alone for 6 s, whole run (numerilo connects to the sound server a second after its first frame; one run) | $app_idle_whole ms | $bare_idle_whole ms | $(single "$app_idle_whole" "$bare_idle_whole") |"
+echo "| Peak memory of that start (maximum resident set) | $(mib "$app_idle_kb") | $(mib "$bare_idle_kb") | $(single "$app_idle_kb" "$bare_idle_kb") |"
 echo "| Enter to feedback drawn, right entry (median / 95th percentile) | $right_med / $right_p95 ms | | |"
 echo "| Enter to feedback drawn, wrong entry (median / 95th percentile) | $wrong_med / $wrong_p95 ms | | |"
 echo "| … right entry while the learning record writes the task (median / 95th percentile) | $right_rec_med / $right_rec_p95 ms | | |"

@@ -18,7 +18,7 @@
 #   minor_faults,whole_cpu_ms,session_peak_rss_kib} (medians), {numerilo,bare}_runs (every start
 #   as "ms KiB cpu-ms user-ms system-ms faults whole-cpu-ms session-KiB;..."),
 #   paired_ratio_<measure> (the median over the rounds of numerilo's figure divided by the bare
-#   window's of the same round), {numerilo,bare}_idle_cpu_ms, load_average,
+#   window's of the same round), {numerilo,bare}_idle_{cpu_ms,peak_rss_kib,whole_cpu_ms}, load_average,
 #   feedback_{right,wrong,right_recorded,wrong_recorded}_{n,median_ms,p95_ms,max_ms}.
 #   bench/startup.sh [rounds]     (default 9; run after building into build/ or $NUMERILO_BUILD)
 set -euo pipefail
@@ -67,22 +67,31 @@ pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disallow-ex
     --log-target=stderr 2>"$work/pulse.log" &
 helpers+=($!)
 poll pactl info || { echo "no sound server" >&2; cat "$work/pulse.log" >&2; exit 1; }
+# Settings and data of the run's own, as a user's first session has them: the accessibility bus
+# then reports no screen reader (the user's own settings may say one ran), and the learning
+# record is a store of the run, not the user's.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 # The accessibility bus of the run, which the session reads the task through.
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 helpers+=($!)
 unset AT_SPI_BUS_ADDRESS
 
 # The CPU time of all threads of a running process so far, in nanoseconds.
+# A thread that ends meanwhile (numerilo's sound loader does, a second after the first frame) is
+# no error.
 cpu_ns() {
-    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'
+    { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{ s += $1 } END { printf "%d", s }'
 }
 
 # One start: prints "<milliseconds to first paint> <peak RSS in KiB> <CPU milliseconds> <user
 # CPU milliseconds> <system CPU milliseconds> <minor page faults> <CPU milliseconds of the whole
 # run>": the start's cost up to 0.3 s after the first frame, as the program reports it, and
 # the whole run's as the kernel counts it when the program has ended.
-# With idle=1 it prints "<CPU milliseconds while idle>" instead: the CPU time the program takes
-# over 5 s from 1 s after its first frame.
+# With idle=1 it prints "<CPU milliseconds while idle> <peak RSS in KiB> <CPU milliseconds of the
+# whole run>" instead: the CPU time the program takes over 5 s from 1 s after its first frame,
+# and the peak memory and CPU time of that whole run of 6 s untouched (numerilo connects to the
+# sound server a second after its first frame).
 measure() {
     local program=$1 idle=${2:-0} err="$work/err" mem="$work/mem"
     : >"$err"
@@ -104,7 +113,9 @@ measure() {
         after=$(cpu_ns "$child")
         kill -TERM "$child" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
-        awk -v a="$after" -v b="$before" 'BEGIN { printf "%.1f\n", (a - b) / 1e6 }'
+        awk -v a="$after" -v b="$before" -v rss="$(sed -n 's/^peak_rss_kib=//p' "$mem")" \
+            -v whole="$(sed -n 's/^cpu_us=//p' "$mem")" \
+            'BEGIN { printf "%.1f %s %.1f\n", (a - b) / 1e6, rss, whole / 1000 }'
         return 0
     fi
     # The start's cost, which the program reports 0.3 s after its first frame; then end it.
@@ -187,8 +198,15 @@ done
 for who in numerilo bare; do
     echo "${who}_runs=$(tr '\n' ';' <"$work/$who")"
 done
-echo "numerilo_idle_cpu_ms=$(measure "$build/numerilo" 1)"
-echo "bare_idle_cpu_ms=$(measure "$build/bench/bare_window" 1)"
+for who in numerilo bare; do
+    program=$build/numerilo
+    [ "$who" = bare ] && program=$build/bench/bare_window
+    idle=$(measure "$program" 1)
+    read -r idle_cpu idle_rss idle_whole <<<"$idle"
+    echo "${who}_idle_cpu_ms=$idle_cpu"
+    echo "${who}_idle_peak_rss_kib=$idle_rss"
+    echo "${who}_idle_whole_cpu_ms=$idle_whole"
+done
 echo "load_average=$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # feedback_bench prints its own key=value lines (Enter to feedback drawn, right and wrong).

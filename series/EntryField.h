@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace numerilo {
 
@@ -18,6 +21,20 @@ public:
     explicit EntryField(QWidget* parent = nullptr) : QLineEdit(nullptr) {
         setFont(QApplication::font());
         setParent(parent);
+    }
+};
+
+// Lets only the digits 0 to 9 into a field, also when text is pasted. A regular expression would
+// do the same, but its first use maps in the whole pattern library and its compiler (half a
+// megabyte of memory for the rest of the process).
+class DigitsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        const bool digitsOnly = std::all_of(input.cbegin(), input.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        return digitsOnly ? Acceptable : Invalid;
     }
 };
 

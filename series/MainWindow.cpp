@@ -3,6 +3,7 @@
 #include "series/MainWindow.h"
 
 #include "series/BoardShape.h"
+#include "series/EntryField.h"
 #include "tasks/SpokenText.h"
 #include "tasks/TaskTypes.h"
 #include "widgets/Fonts.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -208,8 +208,7 @@ MainWindow::MainWindow(Series& series, SeriesDialogs& dialogs, SeriesCourse::Pla
     // The entry field: at most six characters (setDisplaySize may allow more), and only digits
     // even when text is pasted.
     ui_->resultEdit->setMaxLength(entryLimit_);
-    ui_->resultEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]*")), ui_->resultEdit));
+    ui_->resultEdit->setValidator(new DigitsValidator(ui_->resultEdit));
     ui_->resultEdit->installEventFilter(this);
     ui_->messageLabel->installEventFilter(this);
     ui_->taskTypeLabel->installEventFilter(this);

@@ -232,7 +232,12 @@ void ServerConnection::onContextState(pa_context* context, void* self) {
                 pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
             pa_operation_unref(op);
         connection->link_ = Link::Uploading;
-        for (const Wave* wave : connection->sounds_)
+        // A sound asked for meanwhile goes up first: it plays as soon as the server holds it.
+        std::vector<const Wave*> order = connection->sounds_;
+        if (const auto& pending = connection->pending_)
+            std::stable_partition(order.begin(), order.end(),
+                                  [&pending](const Wave* wave) { return wave == pending->wave; });
+        for (const Wave* wave : order)
             connection->upload(*wave);
         if (connection->uploads_.empty())
             connection->uploadDone(nullptr);
@@ -297,18 +302,22 @@ void ServerConnection::onUploadState(pa_stream* stream, void* data) {
 }
 
 void ServerConnection::uploadDone(Upload* upload) {
+    const Wave* uploaded = upload ? upload->wave : nullptr;
     if (upload) {
         pa_stream_set_state_callback(upload->stream, nullptr, nullptr);
         pa_stream_set_write_callback(upload->stream, nullptr, nullptr);
         pa_stream_unref(upload->stream);
         std::erase_if(uploads_, [upload](const auto& u) { return u.get() == upload; });
     }
-    if (!uploads_.empty() || link_ != Link::Uploading)
+    if (link_ != Link::Uploading)
         return;
-    link_ = Link::Ready;
-    if (const std::optional<Request> request = std::exchange(pending_, std::nullopt)) {
-        if (Clock::now() - request->at < kLateAfter)
-            send(*request->wave);
+    if (uploads_.empty())
+        link_ = Link::Ready;
+    // The sound asked for meanwhile plays once the server holds it, not after all the others.
+    if (pending_ && (link_ == Link::Ready || pending_->wave == uploaded)) {
+        const Request request = *std::exchange(pending_, std::nullopt);
+        if (Clock::now() - request.at < kLateAfter)
+            send(*request.wave);
         else
             newestPlaying_ = false;
     }

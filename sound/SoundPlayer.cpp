@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/SoundPlayer.h"
 
+#include "desktop/FirstInput.h"
 #include "desktop/ModuleLoader.h"
 #include "sound/SoundDevice.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 
 #include <chrono>
 #include <cstdio>
@@ -97,28 +97,6 @@ SoundDevice* loadedDevice() {
     return loading.done && !loading.closed ? loading.device : nullptr;
 }
 
-// Watches the application's events until the first key or mouse button is pressed.
-class FirstInputWatcher : public QObject {
-public:
-    FirstInputWatcher(QCoreApplication& app, SoundPlayer& player) : QObject(&app), player_(player) {
-        app.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
-            type == QEvent::ShortcutOverride) {
-            player_.prepare();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    SoundPlayer& player_;
-};
-
 } // namespace
 
 SoundPlayer::~SoundPlayer() {
@@ -144,7 +122,7 @@ void SoundPlayer::prepare() {
 
 void SoundPlayer::prepareAtFirstInput() {
     if (auto* app = QCoreApplication::instance())
-        new FirstInputWatcher(*app, *this);
+        runAtFirstInput(*app, [this] { prepare(); });
 }
 
 void SoundPlayer::playWave(std::string_view name) const {

@@ -17,8 +17,15 @@ const QString kSoundFolder = QStringLiteral(":/assets/sounds");
 
 // The resource files of the sounds, e.g. "RICHTIG.wav"; the name of a sound is the file name
 // without its extension.
+// The folder's WAVE files by name. Picked by their ending here: a name filter would be compiled
+// into a regular expression, which maps in the pattern library and its compiler (half a megabyte
+// for the rest of the process) to match two names.
 QStringList waveFiles() {
-    return QDir(kSoundFolder).entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
+    QStringList files = QDir(kSoundFolder).entryList(QDir::Files, QDir::Name);
+    files.removeIf([](const QString& file) {
+        return !file.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive);
+    });
+    return files;
 }
 
 char foldCase(char c) {

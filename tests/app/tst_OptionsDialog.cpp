@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -158,6 +159,46 @@ private slots:
         again.run();
         QVERIFY(QDir(home.filePath("Desktop")).entryList(QDir::Files).isEmpty());
         QCOMPARE(no.unexpected, 0);
+    }
+
+    // The record put off until needed: nothing is read or made before; the first call that
+    // needs the store starts it once, with the user's switch; a series that ends before makes
+    // nothing.
+    void recordStartPutOff_data() {
+        QTest::addColumn<bool>("switchOn");
+        QTest::newRow("switch on") << true;
+        QTest::newRow("switch off") << false;
+    }
+    void recordStartPutOff() {
+        QFETCH(bool, switchOn);
+        QTemporaryDir home;
+        const QString store = home.filePath("data/numerilo/lernstand.sqlite");
+        int made = 0;
+        int reads = 0;
+        LearningRecord record(
+            store.toStdString(), [] { return std::int64_t{1781690400000}; }, {},
+            [&made](const std::string& path, std::string&) {
+                ++made;
+                return std::make_unique<RecordStore>(path);
+            });
+        record.startLater([&reads, switchOn] {
+            ++reads;
+            return switchOn;
+        });
+        record.seriesBegun({1, "Kleines Einmaleins", {}, {}});
+        record.seriesEnded(1781690400000);
+        QCOMPARE(made + reads, 0);
+        QVERIFY(!QFileInfo::exists(store));
+
+        QVERIFY(record.hardTasks(-1).empty());
+        QCOMPARE(reads, 1);
+        QCOMPARE(record.isOn(), switchOn);
+        QCOMPARE(record.isOpen(), switchOn);
+        QCOMPARE(made, switchOn ? 1 : 0);
+        record.start();
+        record.hardTasks(-1);
+        QCOMPARE(reads, 1);
+        QCOMPARE(made, switchOn ? 1 : 0);
     }
 
     // The record's switch: taken over with OK and kept for the next start; without a record its

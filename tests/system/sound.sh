@@ -10,8 +10,10 @@
 #   - its audible span and its energy match the file (nothing cut off, no gaps, no clipping),
 #   - a second sound started while the first still plays cuts the first one short,
 #   - the very first sound of a fresh start of numerilo (under Xvfb) begins soon after the Enter
-#     key and is heard whole: once after an answer typed at a child's pace, once for Enter as
-#     the very first key (the sound module then loads and connects at that key),
+#     key and is heard whole: once after an answer typed at a child's pace, twice for Enter as
+#     the very first key: at once (the sound module then loads and connects at that key) and
+#     once the program has connected in the background; the time from the key to the sound's
+#     stream at the server, as the server reports it, is printed too,
 #   - numerilo, ended after a sound by the close button or by SIGTERM, exits with status 0, and
 #     no connection to the sound server is closed by the process's exit handlers,
 #   - a server that restarts between two sounds plays the second one,
@@ -45,6 +47,13 @@ wait_window() {
     echo "$id"
 }
 
+# Whether the process $1 is a client of the sound server.
+has_client() {
+    local clients
+    clients=$(pactl list clients 2>/dev/null || true)
+    grep -q "application.process.id = \"$1\"" <<<"$clients"
+}
+
 # How many of the server's streams play the sound $1 (RICHTIG, FALSCH) now.
 sound_streams() {
     pactl list sink-inputs 2>/dev/null | grep -c "media.name = \"$1\"" || true
@@ -65,24 +74,54 @@ wait_sound_played() {
 }
 
 # A fresh start of numerilo inside an X server of its own (this script calls itself there with
-# "fresh-start <work folder> <keys>"): waits for the first frame, types the keys at a child's
+# "fresh-start <work folder> <keys> [settled]"): waits for the first frame (with "settled" also
+# until the program has connected to the sound server), types the keys at a child's
 # pace, presses Enter, lets the sound play out and ends the program. Writes the wall-clock time
-# just before the Enter key to <work>/enter.txt.
+# of the Enter key to <work>/enter.txt (and the time before the key's xdotool started to
+# <work>/enter-before.txt).
 if [ "${1:-}" = fresh-start ]; then
-    work=$2 keys=$3
+    work=$2 keys=$3 settled=${4:-}
     NUMERILO_BENCH=1 "$build/numerilo" 2>"$work/numerilo.err" &
     pid=$!
     wait_first_frame "$work/numerilo.err" || true
     id=$(wait_window "$pid" '^BKS Numerilo \(F\)$')
     [ -n "$id" ] || { echo "no main window"; cat "$work/numerilo.err"; kill "$pid"; exit 1; }
     xdotool windowfocus --sync "$id"
+    # The server's own word of the sound's arrival: its new stream, each event stamped as it comes.
+    : >"$work/events.txt"
+    /usr/bin/python3 -u -c 'import signal, subprocess, sys, time
+events = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True)
+signal.signal(signal.SIGTERM, lambda *_: (events.terminate(), sys.exit(0)))
+print("listener", events.pid)
+for line in events.stdout:
+    print("%.6f %s" % (time.time(), line.rstrip()))' >"$work/events.txt" &
+    events=$!
+    for _ in $(seq 200); do # until the listener is the server's client (at most 10 s)
+        listener=$(awk '/^listener/ { print $2 }' "$work/events.txt")
+        [ -n "$listener" ] && has_client "$listener" && break
+        sleep 0.05
+    done
     if [ -n "$keys" ]; then
         # A child types, looks at the answer for half a second, then presses Enter.
         xdotool type --delay 150 "$keys" sleep 0.5
     fi
+    # The key's moment: xdotool sends it just before it ends, so the time after it has ended is
+    # the key's, give or take that end; the time before it started counts xdotool's own start
+    # too (tens of milliseconds on a loaded machine), kept for comparison.
+    if [ -n "$settled" ]; then # until the program is the server's client (at most 10 s)
+        for _ in $(seq 200); do
+            has_client "$pid" && break
+            sleep 0.05
+        done
+    fi
+    # Whether the program had connected to the server before the key (it does so a second
+    # after its first frame, or at the first key).
+    has_client "$pid" && echo yes >"$work/connected-before.txt" || echo no >"$work/connected-before.txt"
+    date +%s.%N >"$work/enter-before.txt"
+    xdotool key --delay 0 Return
     date +%s.%N >"$work/enter.txt"
-    xdotool key Return
     wait_sound_played FALSCH || echo "the sound did not play out"
+    kill "$events" 2>/dev/null || true
     kill "$pid"
     wait "$pid" || true
     exit 0
@@ -388,11 +427,18 @@ fi
 # The very first sound of a fresh start: "falsch" for an answer no task has, typed before Enter,
 # and for Enter as the first key of all (an empty entry is wrong, too).
 read -r ref_first ref_last ref_energy _ < <(audible assets/sounds/FALSCH.wav)
-for keys in 999999 ""; do
-    record --command xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" fresh-start "$work" "$keys"
-    enter=$(cat "$work/enter.txt")
+# Enter as the first key comes once at once and once after the program has connected to the
+# server in the background (a second after its first frame).
+for start in 999999 "" settled; do
+    keys=${start/settled/}
+    record --command xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" fresh-start "$work" "$keys" \
+        "${start/999999/}"
+    enter=$(cat "$work/enter.txt") enter_before=$(cat "$work/enter-before.txt")
     got=$(audible "$work/rec.wav")
-    echo "fresh start, ${keys:+$keys typed, then }Enter: recording audible/energy/peak: $got"
+    when=""
+    [ "$start" = settled ] && when=" once connected"
+    echo "fresh start, ${keys:+$keys typed, then }Enter$when:" \
+        "recording audible/energy/peak: $got"
     if [ "$got" = none ]; then
         echo "  FAILED: nothing was recorded"
         cat "$work/calls.txt" "$work/soundcheck.err" "$work/numerilo.err"
@@ -403,7 +449,12 @@ for keys in 999999 ""; do
     latency=$(awk "BEGIN { printf \"%.3f\", $rec_start + $first - $ref_first - $enter }")
     span=$(awk "BEGIN { printf \"%.3f\", $last - $first }")
     ref_span=$(awk "BEGIN { printf \"%.3f\", $ref_last - $ref_first }")
-    echo "  latency from the Enter key to the first sample: $latency s (give or take 0.03 s)"
+    echo "  latency from the Enter key to the first sample: $latency s (give or take 0.03 s;" \
+        "$(awk "BEGIN { printf \"%.3f\", $latency + $enter - $enter_before }") s from before xdotool started)"
+    arrived=$(awk "/'new' on sink-input/ { print \$1; exit }" "$work/events.txt")
+    echo "  the sound's stream made at the server $(awk -v a="${arrived:-0}" -v e="$enter" \
+        'BEGIN { if (a > 0) printf "%.3f s after the Enter key", a - e; else print "unseen" }')" \
+        "(connected before the key: $(cat "$work/connected-before.txt"))"
     check "$latency > -0.1 && $latency < 0.75" "starts within 0.75 s of the Enter key"
     check "$span > $ref_span - 0.03 && $span < $ref_span + 0.03" \
         "audible for $span s, the file for $ref_span s (whole, no gaps)"
