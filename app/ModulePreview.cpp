@@ -45,11 +45,11 @@ void showPreviewFromModule(const std::string& documentName, const Series& series
     const auto entry = reinterpret_cast<ShowPreviewEntry>(previewEntry(kShowPreviewEntryName));
     reportPreview(entry ? entry(kPrintModuleInterface, documentName, series, parent)
                         : PreviewOutcome::OtherVersion,
-                  QCoreApplication::translate("ModulePreview",
-                                              "Das Aufgabenblatt kann nicht angezeigt und gedruckt "
-                                 "werden: Das Druckmodul (numerilo-print.so) fehlt oder "
-                                 "passt nicht zu diesem Programm.\rBitte installieren "
-                                 "Sie BKS Numerilo neu."),
+                  QCoreApplication::translate(
+                      "ModulePreview", "Das Aufgabenblatt kann nicht angezeigt und gedruckt "
+                                       "werden: Das Druckmodul (numerilo-print.so) fehlt oder "
+                                       "passt nicht zu diesem Programm.\rBitte installieren "
+                                       "Sie BKS Numerilo neu."),
                   parent);
 }
 
