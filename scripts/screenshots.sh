@@ -307,8 +307,11 @@ def series():
     shot(W["preview"], "vorschau")
     key("Escape")
 
-    # The Lernstand (F5) of the series just worked: the map, the hardest tasks, the types.
+    # The Lernstand (F5) of the series just worked: the map, the hardest tasks, the types. A
+    # click on the bare edge first makes the main window active (there is no window manager to
+    # do so), which its keyboard shortcuts need.
     back_to_main()
+    run("xdotool", "click", "1")
     key("F5")
     window(W["state"])
     shot(W["state"], "lernstand")
