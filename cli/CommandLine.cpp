@@ -27,8 +27,8 @@ namespace {
 // The English names of the teachers' options, which stay German; each is also accepted for its
 // German name.
 constexpr std::pair<const char*, const char*> kEnglishOptionNames[] = {
-    {"names", "namen"}, {"solution", "loesung"}, {"numbers", "zahlen"},
-    {"from", "von"},    {"to", "bis"},
+    {"names", "namen"}, {"solution", "loesung"}, {"numbers", "zahlen"}, {"from", "von"},
+    {"to", "bis"},      {"class", "klasse"},     {"file", "datei"},
 };
 
 // The German caption of a task type given in English (exactly as the English --list prints it);

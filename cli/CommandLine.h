@@ -25,9 +25,9 @@ struct TaskOptions {
 };
 
 // The names of a teacher's option: the German one, and where the tools are shown in another
-// language its English alias too (--names, --solution, --numbers, --from, --to), so that the
-// help shows both. The German names alone in German, where the help stays as it was;
-// arguments() accepts the English names in every language.
+// language its English alias too (--names, --solution, --numbers, --from, --to, --class,
+// --file), so that the help shows both. The German names alone in German, where the help stays
+// as it was; arguments() accepts the English names in every language.
 QStringList optionNames(const char* german);
 
 // Adds --type, --zahl, --zahlen, --von, --bis, --seed and --list to the parser. --type takes the
@@ -72,7 +72,7 @@ inline constexpr int kMaxNameBytes = 2000;
 std::optional<std::string> capName(const std::string& name);
 
 // The arguments as given (startTool has checked that they are UTF-8), for the parser; an
-// English option name (--names, --from, ...) is given its German name.
+// English option name (--names, --from, --file, ...) is given its German name.
 QStringList arguments(int argc, char** argv);
 
 // Writes content as the whole file at path ("-": standard output) with the checked writes of

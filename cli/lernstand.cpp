@@ -6,7 +6,6 @@
 // overview page followed by every child's report (--pdf).
 
 #include "cli/CommandLine.h"
-#include "common/PluralText.h"
 #include "desktop/FileWrite.h"
 #include "print/QtPageCanvas.h"
 #include "print/RecordingCanvas.h"
@@ -15,6 +14,7 @@
 #include "record/LearningTexts.h"
 #include "record/RecordReader.h"
 #include "record/RecordSchema.h"
+#include "tasks/TaskTypes.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -34,10 +34,10 @@ using namespace numerilo;
 
 namespace {
 
-// The tool's texts, through Qt's translations.
-QString tr(const char* text) {
-    return QCoreApplication::translate("numerilo-lernstand", text);
-}
+// The context of the tool's texts in the translations.
+class LernstandTool {
+    Q_DECLARE_TR_FUNCTIONS(LernstandTool)
+};
 
 constexpr const char* kCsvHeader =
     "zeit,aufgabenart,position,operand1,zeichen,operand2,ergebnis,"
@@ -77,29 +77,22 @@ std::string csvOf(const RecordReader& reader, bool& ok) {
     return out;
 }
 
-// "3,2 s"
-std::string secondsText(std::int64_t ms) {
-    const std::int64_t tenths = (ms + 50) / 100;
-    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " s";
-}
-
 std::string summaryOf(const RecordReader& reader, bool& ok) {
     std::vector<TypeFigures> types;
     ok = reader.typeFigures(types);
     if (types.empty())
-        return "Noch keine Aufgaben aufgezeichnet.\n";
-    std::string out;
-    for (const TypeFigures& type : types) {
-        const int percent = percentOf(type.rightFirstTry, type.tasks);
-        out += type.taskType + ": " + pluralText(type.series, "Serie", "Serien") + ", " +
-               pluralText(type.tasks, "Aufgabe", "Aufgaben") + ", " + std::to_string(percent) +
-               " % beim ersten Versuch richtig, Zeit im Median " + secondsText(type.medianMs) +
+        return (LernstandTool::tr("Noch keine Aufgaben aufgezeichnet.") + "\n").toStdString();
+    QString out;
+    for (const TypeFigures& type : types)
+        out += LernstandTool::tr("%1: %2, %3, %4 beim ersten Versuch richtig, Zeit im Median %5")
+                   .arg(QString::fromStdString(shownCaption(type.taskType)),
+                        seriesCountText(type.series), tasksCountText(type.tasks),
+                        percentText(type.rightFirstTry, type.tasks), secondsText(type.medianMs)) +
                "\n";
-    }
     std::vector<HardTask> hard;
     if (reader.hardTasks(-1, hard) && !hard.empty())
-        out += "Schwere Aufgaben: " + std::to_string(hard.size()) + "\n";
-    return out;
+        out += LernstandTool::tr("Schwere Aufgaben: %1").arg(hard.size()) + "\n";
+    return out.toStdString();
 }
 
 } // namespace
@@ -109,19 +102,20 @@ QString refusalText(RecordReader::Refusal refusal, const QString& path,
                     const RecordReader& reader) {
     switch (refusal) {
     case RecordReader::Refusal::Missing:
-        return tr("kein Lernstand unter \"%1\": die Datei fehlt").arg(path);
+        return LernstandTool::tr("kein Lernstand unter \"%1\": die Datei fehlt").arg(path);
     case RecordReader::Refusal::NotARecord:
-        return tr("\"%1\" ist kein Lernstand").arg(path);
+        return LernstandTool::tr("\"%1\" ist kein Lernstand").arg(path);
     case RecordReader::Refusal::Newer:
-        return tr("\"%1\" stammt von einer neueren Programmversion (Lernstand Version %2, "
-                  "dieses Werkzeug kennt bis %3)")
+        return LernstandTool::tr(
+                   "\"%1\" stammt von einer neueren Programmversion (Lernstand Version %2, "
+                   "dieses Werkzeug kennt bis %3)")
             .arg(path)
             .arg(reader.version())
             .arg(kRecordSchemaVersion);
     case RecordReader::Refusal::Unreadable:
         break;
     }
-    return tr("\"%1\" kann nicht gelesen werden: %2")
+    return LernstandTool::tr("\"%1\" kann nicht gelesen werden: %2")
         .arg(path, QString::fromStdString(reader.lastError()));
 }
 
@@ -142,7 +136,8 @@ std::vector<Child> readClass(const QStringList& paths, QStringList& problems) {
                 folder.entryList({"*.sqlite"}, QDir::Files | QDir::Readable | QDir::Hidden,
                                  QDir::Name | QDir::IgnoreCase);
             if (names.isEmpty())
-                problems << tr("im Ordner \"%1\" liegt kein Lernstand (*.sqlite)").arg(path);
+                problems << LernstandTool::tr("im Ordner \"%1\" liegt kein Lernstand (*.sqlite)")
+                                .arg(path);
             for (const QString& name : names)
                 files << folder.filePath(name);
         } else {
@@ -162,7 +157,7 @@ std::vector<Child> readClass(const QStringList& paths, QStringList& problems) {
             name.chop(7);
         child.name = name.toStdString();
         if (!reader.overview(child.overview)) {
-            problems << tr("\"%1\" kann nicht gelesen werden: %2")
+            problems << LernstandTool::tr("\"%1\" kann nicht gelesen werden: %2")
                             .arg(file, QString::fromStdString(reader.lastError()));
             continue;
         }
@@ -179,9 +174,10 @@ std::string classSummaryOf(const std::vector<Child>& children) {
         const TypeFigures* hardest = o.hardestType();
         QString line = QString::fromStdString(child.name) + ": " + summaryText(o);
         if (hardest)
-            line += tr(", am schwersten: %1").arg(QString::fromStdString(hardest->taskType));
+            line += LernstandTool::tr(", am schwersten: %1")
+                        .arg(QString::fromStdString(shownCaption(hardest->taskType)));
         if (!o.hardest.empty())
-            line += tr(" (%1)").arg(QString::fromStdString(hardestFactsText(o, 3)));
+            line += LernstandTool::tr(" (%1)").arg(QString::fromStdString(hardestFactsText(o, 3)));
         out += line.toStdString() + "\n";
     }
     return out;
@@ -223,57 +219,67 @@ int main(int argc, char* argv[]) {
     const std::string home = defaultRecordPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        tr("Zeigt den Lernstand eines Kindes: ohne Optionen eine kurze Übersicht je "
-           "Aufgabenart (Serien, Aufgaben, Anteil beim ersten Versuch richtig, Zeit im "
-           "Median), mit --csv jede aufgezeichnete Aufgabe als Zeile, mit --pdf den "
-           "Lernstand als A4-Seite.\n"
-           "Mit --klasse die Lernstände einer Klasse (jede --datei, ein Ordner für seine "
-           "*.sqlite-Dateien): mit --pdf eine Übersicht mit einer Zeile je Kind, dann die "
-           "Seite jedes Kindes; mit --csv die Zeilen der Übersicht.\n"
-           "Der Lernstand liegt in %1; das Programm schreibt ihn, dieses Werkzeug liest ihn "
-           "nur, auch während das Programm läuft.")
-            .arg(home.empty() ? tr("$XDG_DATA_HOME/numerilo/lernstand.sqlite")
+        LernstandTool::tr(
+            "Zeigt den Lernstand eines Kindes: ohne Optionen eine kurze Übersicht je "
+            "Aufgabenart (Serien, Aufgaben, Anteil beim ersten Versuch richtig, Zeit im "
+            "Median), mit --csv jede aufgezeichnete Aufgabe als Zeile, mit --pdf den "
+            "Lernstand als A4-Seite.\n"
+            "Mit --klasse die Lernstände einer Klasse (jede --datei, ein Ordner für seine "
+            "*.sqlite-Dateien): mit --pdf eine Übersicht mit einer Zeile je Kind, dann die "
+            "Seite jedes Kindes; mit --csv die Zeilen der Übersicht.\n"
+            "Der Lernstand liegt in %1; das Programm schreibt ihn, dieses Werkzeug liest ihn "
+            "nur, auch während das Programm läuft.")
+            .arg(home.empty() ? LernstandTool::tr("$XDG_DATA_HOME/numerilo/lernstand.sqlite")
                               : QString::fromStdString(home)));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({"csv", tr("Jede Aufgabe als Zeile (UTF-8, durch Kommas getrennt), mit der "
-                                "Kopfzeile %1; mit --klasse eine Zeile je Kind, mit der Kopfzeile "
-                                "%2.")
+    parser.addOption({"csv", LernstandTool::tr(
+                                 "Jede Aufgabe als Zeile (UTF-8, durch Kommas getrennt), mit der "
+                                 "Kopfzeile %1; mit --klasse eine Zeile je Kind, mit der Kopfzeile "
+                                 "%2.")
                                  .arg(kCsvHeader, kClassCsvHeader)});
-    parser.addOption({"pdf", tr("Der Lernstand als A4-Seite im PDF-Format, wie das Programm ihn "
-                                "druckt (verlangt -o).")});
-    parser.addOption({"klasse", tr("Die Lernstände einer Klasse: jede --datei ist ein Kind, ein "
-                                   "Ordner steht für alle *.sqlite-Dateien darin.")});
-    parser.addOption({"datei",
-                      tr("Liest diesen Lernstand statt des eigenen (etwa eine Kopie); mit "
-                         "--klasse mehrfach, auch ein Ordner."),
-                      "DATEI"});
-    parser.addOption({"name", tr("Der Name des Kindes auf der Seite von --pdf."), "NAME"});
-    parser.addOption({{"o", "output"},
-                      "Schreibt in diese Datei statt auf die Standardausgabe (- für die "
-                      "Standardausgabe).",
-                      "DATEI"});
+    parser.addOption(
+        {"pdf", LernstandTool::tr("Der Lernstand als A4-Seite im PDF-Format, wie das Programm ihn "
+                                  "druckt (verlangt -o).")});
+    parser.addOption(
+        {cli::optionNames("klasse"),
+         LernstandTool::tr("Die Lernstände einer Klasse: jede --datei ist ein Kind, ein "
+                           "Ordner steht für alle *.sqlite-Dateien darin.")});
+    parser.addOption(
+        {cli::optionNames("datei"),
+         LernstandTool::tr("Liest diesen Lernstand statt des eigenen (etwa eine Kopie); mit "
+                           "--klasse mehrfach, auch ein Ordner."),
+         LernstandTool::tr("DATEI")});
+    parser.addOption({"name", LernstandTool::tr("Der Name des Kindes auf der Seite von --pdf."),
+                      LernstandTool::tr("NAME")});
+    parser.addOption(
+        {{"o", "output"},
+         LernstandTool::tr("Schreibt in diese Datei statt auf die Standardausgabe (- für die "
+                           "Standardausgabe)."),
+         LernstandTool::tr("DATEI")});
     if (const auto done = cli::parseArguments(parser, cli::arguments(argc, argv)))
         return *done;
     if (parser.isSet("csv") && pdf)
-        return cli::fail(tr("--csv und --pdf schließen einander aus"));
-    const QString output = parser.isSet("output") ? parser.value("output") : tr("-");
+        return cli::fail(LernstandTool::tr("--csv und --pdf schließen einander aus"));
+    const QString output = parser.isSet("output") ? parser.value("output") : QStringLiteral("-");
     if (pdf && !parser.isSet("output"))
-        return cli::fail(tr("die Ausgabedatei fehlt (-o DATEI.pdf)"));
+        return cli::fail(LernstandTool::tr("die Ausgabedatei fehlt (-o DATEI.pdf)"));
     const std::string date = formatDate(systemToday());
 
     if (parser.isSet("klasse")) {
         if (!parser.isSet("datei"))
-            return cli::fail(tr("--klasse braucht die Lernstände: --datei DATEI (mehrfach) "
-                                "oder --datei ORDNER"));
+            return cli::fail(
+                LernstandTool::tr("--klasse braucht die Lernstände: --datei DATEI (mehrfach) "
+                                  "oder --datei ORDNER"));
         QStringList problems;
         const std::vector<Child> children = readClass(parser.values("datei"), problems);
         if (!problems.isEmpty())
-            return cli::fail(tr("nichts geschrieben, %1 nicht gelesen:\n  %2")
-                                 .arg(problems.size() == 1
-                                          ? tr("ein Lernstand wurde")
-                                          : tr("%1 Lernstände wurden").arg(problems.size()))
-                                 .arg(problems.join("\n  ")));
+            return cli::fail(
+                LernstandTool::tr("nichts geschrieben, %1 nicht gelesen:\n  %2")
+                    .arg(problems.size() == 1
+                             ? LernstandTool::tr("ein Lernstand wurde")
+                             : LernstandTool::tr("%1 Lernstände wurden").arg(problems.size()))
+                    .arg(problems.join("\n  ")));
         if (pdf) {
             std::vector<ClassChild> rows;
             for (const Child& child : children)
@@ -294,18 +300,19 @@ int main(int argc, char* argv[]) {
     }
 
     if (parser.values("datei").size() > 1)
-        return cli::fail(tr("--datei mehrfach gibt es nur mit --klasse"));
+        return cli::fail(LernstandTool::tr("--datei mehrfach gibt es nur mit --klasse"));
     const QString path =
         parser.isSet("datei") ? parser.value("datei") : QString::fromStdString(home);
     if (path.isEmpty())
-        return cli::fail(tr("kein Lernstand: weder XDG_DATA_HOME noch HOME ist gesetzt"));
+        return cli::fail(
+            LernstandTool::tr("kein Lernstand: weder XDG_DATA_HOME noch HOME ist gesetzt"));
     RecordReader reader;
     if (const auto refusal = reader.open(QFile::encodeName(path).toStdString()))
         return cli::fail(refusalText(*refusal, path, reader));
     if (pdf) {
         LearningOverview overview;
         if (!reader.overview(overview))
-            return cli::fail(tr("\"%1\" kann nicht gelesen werden: %2")
+            return cli::fail(LernstandTool::tr("\"%1\" kann nicht gelesen werden: %2")
                                  .arg(path, QString::fromStdString(reader.lastError())));
         RecordingCanvas document(qtTextMeasure());
         drawLearningReport(overview, parser.value("name").toStdString(), date, document);
@@ -317,7 +324,7 @@ int main(int argc, char* argv[]) {
     bool ok = false;
     const std::string text = parser.isSet("csv") ? csvOf(reader, ok) : summaryOf(reader, ok);
     if (!ok)
-        return cli::fail(tr("\"%1\" kann nicht gelesen werden: %2")
+        return cli::fail(LernstandTool::tr("\"%1\" kann nicht gelesen werden: %2")
                              .arg(path, QString::fromStdString(reader.lastError())));
     return cli::writeOutput(output, text);
 }

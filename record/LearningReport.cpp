@@ -3,6 +3,7 @@
 #include "record/LearningReport.h"
 
 #include "record/LearningTexts.h"
+#include "tasks/TaskTypes.h"
 
 #include <QCoreApplication>
 
@@ -13,8 +14,8 @@ namespace numerilo {
 
 namespace {
 
-std::string tr(const char* text) {
-    return QCoreApplication::translate("LearningState", text).toStdString();
+std::string utf8(const QString& text) {
+    return text.toStdString();
 }
 
 Font arial(int points, FontStyle style = FontStyle::Normal) {
@@ -44,7 +45,7 @@ void drawMap(const LearningOverview& o, PageCanvas& c, double top) {
     constexpr double header = 0.6;
     const double left = kLeft + header;
     c.setFont(arial(12, FontStyle::Bold));
-    c.drawTextLeft(kLeft, top, tr("Kleines Einmaleins"));
+    c.drawTextLeft(kLeft, top, utf8(LearningState::tr("Kleines Einmaleins")));
     const double gridTop = top + 0.7 + header;
     c.setFont(arial(9, FontStyle::Bold));
     for (int i = 1; i <= LearningOverview::kMapSize; ++i) {
@@ -75,27 +76,27 @@ void drawMap(const LearningOverview& o, PageCanvas& c, double top) {
         c.drawRectangle(x, legendTop, x + 0.2, legendTop + 0.35);
     }
     c.setFont(arial(8));
-    c.drawTextLeft(left, legendTop + 0.4, tr("selten sofort richtig"));
-    c.drawTextRight(left + kSteps * 0.2, legendTop + 0.4, tr("immer"));
+    c.drawTextLeft(left, legendTop + 0.4, utf8(LearningState::tr("selten sofort richtig")));
+    c.drawTextRight(left + kSteps * 0.2, legendTop + 0.4, utf8(LearningState::tr("immer")));
     const double keyX = left + kSteps * 0.2 + 0.6;
     c.setPen(Pen{2, kColorBlack, PenStyle::Solid});
     c.setBrush(Brush{cellColour({}), BrushStyle::Solid});
     c.drawRectangle(keyX, legendTop, keyX + 0.35, legendTop + 0.35);
-    c.drawTextLeft(keyX + 0.5, legendTop, tr("noch nicht geübt"));
+    c.drawTextLeft(keyX + 0.5, legendTop, utf8(LearningState::tr("noch nicht geübt")));
     c.setBrush(Brush{kColorWhite, BrushStyle::Solid});
     c.drawRectangle(keyX, legendTop + 0.5, keyX + 0.35, legendTop + 0.85);
     hatch(c, keyX, legendTop + 0.5, 0.35);
-    c.drawTextLeft(keyX + 0.5, legendTop + 0.5, tr("schwer"));
+    c.drawTextLeft(keyX + 0.5, legendTop + 0.5, utf8(LearningState::tr("schwer")));
 }
 
 void drawHardest(const LearningOverview& o, PageCanvas& c, double top) {
     constexpr double left = 12.0;
     c.setFont(arial(12, FontStyle::Bold));
-    c.drawTextLeft(left, top, tr("Die schwersten Aufgaben"));
+    c.drawTextLeft(left, top, utf8(LearningState::tr("Die schwersten Aufgaben")));
     c.setFont(arial(10));
     double y = top + 0.8;
     if (o.hardest.empty())
-        c.drawTextLeft(left, y, tr("Keine – prima!"));
+        c.drawTextLeft(left, y, utf8(LearningState::tr("Keine – prima!")));
     for (const HardTask& task : o.hardest) {
         c.drawTextLeft(left, y, hardTaskText(task).toStdString());
         y += 0.6;
@@ -104,7 +105,8 @@ void drawHardest(const LearningOverview& o, PageCanvas& c, double top) {
 
 void drawTrend(const LearningOverview& o, PageCanvas& c, double top) {
     c.setFont(arial(12, FontStyle::Bold));
-    c.drawTextLeft(kLeft, top, tr("Sofort richtig an den letzten 30 Übungstagen"));
+    c.drawTextLeft(kLeft, top,
+                   utf8(LearningState::tr("Sofort richtig an den letzten 30 Übungstagen")));
     constexpr double left = kLeft + 1.4;
     const double plotTop = top + 0.8;
     constexpr double height = 3.6;
@@ -153,7 +155,7 @@ void drawTrend(const LearningOverview& o, PageCanvas& c, double top) {
 
 void drawTypes(const LearningOverview& o, PageCanvas& c, double top) {
     c.setFont(arial(12, FontStyle::Bold));
-    c.drawTextLeft(kLeft, top, tr("Nach Aufgabenart"));
+    c.drawTextLeft(kLeft, top, utf8(LearningState::tr("Nach Aufgabenart")));
     const std::array<double, 5> rights{0, 12.0, 14.2, 16.6, kRight};
     const auto row = [&](double y, const std::array<std::string, 5>& cells) {
         c.drawTextLeft(kLeft, y, cells[0]);
@@ -162,8 +164,9 @@ void drawTypes(const LearningOverview& o, PageCanvas& c, double top) {
     };
     double y = top + 0.8;
     c.setFont(arial(9, FontStyle::Bold));
-    row(y, {tr("Aufgabenart"), tr("Serien"), tr("Aufgaben"), tr("Sofort richtig"),
-            tr("Zeit je Aufgabe")});
+    row(y, {utf8(LearningState::tr("Aufgabenart")), utf8(LearningState::tr("Serien")),
+            utf8(LearningState::tr("Aufgaben")), utf8(LearningState::tr("Sofort richtig")),
+            utf8(LearningState::tr("Zeit je Aufgabe"))});
     y += 0.55;
     c.setPen(Pen{2, kColorBlack, PenStyle::Solid});
     c.drawLine(kLeft, y - 0.08, kRight, y - 0.08);
@@ -178,7 +181,7 @@ void drawTypes(const LearningOverview& o, PageCanvas& c, double top) {
                                     static_cast<int>(types.size()) > fits ? fits - 1 : fits);
     for (int i = 0; i < shown; ++i) {
         const TypeFigures& t = types[static_cast<std::size_t>(i)];
-        row(y, {t.taskType, std::to_string(t.series), std::to_string(t.tasks),
+        row(y, {shownCaption(t.taskType), std::to_string(t.series), std::to_string(t.tasks),
                 percentText(t.rightFirstTry, t.tasks).toStdString(),
                 secondsText(t.medianMs).toStdString()});
         y += 0.5;
@@ -230,7 +233,7 @@ std::string hardestFactsText(const LearningOverview& overview, int count) {
 
 void drawClassOverview(const std::vector<ClassChild>& children, const std::string& date,
                        RecordingCanvas& c) {
-    c.setJobTitle(tr("Lernstand der Klasse"));
+    c.setJobTitle(utf8(LearningState::tr("Lernstand der Klasse")));
     c.setPaper(PaperSize::A4, Orientation::Portrait);
     // Left edges of name, type and tasks; right edges of the three numbers.
     constexpr double kType = 11.3;
@@ -246,15 +249,15 @@ void drawClassOverview(const std::vector<ClassChild>& children, const std::strin
             if (!firstPage)
                 c.newPage();
             firstPage = false;
-            drawHeading(c, tr("Lernstand der Klasse"), date);
+            drawHeading(c, utf8(LearningState::tr("Lernstand der Klasse")), date);
             c.setFont(arial(9, FontStyle::Bold));
             const double head = 3.4;
-            c.drawTextLeft(kLeft, head, tr("Name"));
-            c.drawTextRight(kNumbers[0], head, tr("Serien"));
-            c.drawTextRight(kNumbers[1], head, tr("Aufgaben"));
-            c.drawTextRight(kNumbers[2], head, tr("Sofort richtig"));
-            c.drawTextLeft(kType, head, tr("Schwerste Aufgabenart"));
-            c.drawTextLeft(kFacts, head, tr("Schwerste Aufgaben"));
+            c.drawTextLeft(kLeft, head, utf8(LearningState::tr("Name")));
+            c.drawTextRight(kNumbers[0], head, utf8(LearningState::tr("Serien")));
+            c.drawTextRight(kNumbers[1], head, utf8(LearningState::tr("Aufgaben")));
+            c.drawTextRight(kNumbers[2], head, utf8(LearningState::tr("Sofort richtig")));
+            c.drawTextLeft(kType, head, utf8(LearningState::tr("Schwerste Aufgabenart")));
+            c.drawTextLeft(kFacts, head, utf8(LearningState::tr("Schwerste Aufgaben")));
             c.setPen(Pen{2, kColorBlack, PenStyle::Solid});
             c.drawLine(kLeft, head + 0.55, kRight, head + 0.55);
             c.setFont(arial(9));
@@ -267,24 +270,25 @@ void drawClassOverview(const std::vector<ClassChild>& children, const std::strin
         c.drawTextRight(kNumbers[1], y, std::to_string(o.tasks));
         c.drawTextRight(kNumbers[2], y, percentText(o.rightFirstTry, o.tasks).toStdString());
         if (hardest)
-            c.drawTextLeft(kType, y, fitted(c, hardest->taskType, kFacts - kType - 0.3));
+            c.drawTextLeft(kType, y,
+                           fitted(c, shownCaption(hardest->taskType), kFacts - kType - 0.3));
         c.drawTextLeft(kFacts, y, fitted(c, hardestFactsText(o, 3), kRight - kFacts));
         c.setPen(Pen{1, kGridGrey, PenStyle::Solid});
         c.drawLine(kLeft, y + kRowHeight - 0.08, kRight, y + kRowHeight - 0.08);
         y += kRowHeight;
     }
     if (children.empty())
-        drawHeading(c, tr("Lernstand der Klasse"), date);
+        drawHeading(c, utf8(LearningState::tr("Lernstand der Klasse")), date);
 }
 
 void drawLearningReport(const LearningOverview& overview, const std::string& name,
                         const std::string& date, PageCanvas& c) {
-    c.setJobTitle(kLearningReportDocument);
+    c.setJobTitle(utf8(LearningState::tr("Lernstand")));
     c.setPaper(PaperSize::A4, Orientation::Portrait);
-    drawHeading(c, tr("Lernstand") + (name.empty() ? "" : " – " + name), date);
+    drawHeading(c, utf8(LearningState::tr("Lernstand")) + (name.empty() ? "" : " – " + name), date);
     if (overview.empty()) {
         c.setFont(arial(12));
-        c.drawTextLeft(kLeft, 3.2, tr("Noch keine Aufgaben aufgezeichnet."));
+        c.drawTextLeft(kLeft, 3.2, utf8(LearningState::tr("Noch keine Aufgaben aufgezeichnet.")));
         return;
     }
     c.setFont(arial(11));

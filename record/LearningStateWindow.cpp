@@ -4,6 +4,7 @@
 
 #include "record/LearningCharts.h"
 #include "record/LearningTexts.h"
+#include "tasks/TaskTypes.h"
 #include "widgets/Fonts.h"
 
 #include "ui_LearningStateWindow.h"
@@ -153,7 +154,7 @@ void LearningStateWindow::fillTypes(const LearningOverview& overview) {
     int row = 0;
     for (const TypeFigures& type : overview.types) {
         const Qt::Alignment right = Qt::AlignRight;
-        table.setItem(row, 0, readOnlyItem(QString::fromStdString(type.taskType)));
+        table.setItem(row, 0, readOnlyItem(QString::fromStdString(shownCaption(type.taskType))));
         table.setItem(row, 1, readOnlyItem(QString::number(type.series), right));
         table.setItem(row, 2, readOnlyItem(QString::number(type.tasks), right));
         table.setItem(row, 3, readOnlyItem(percentText(type.rightFirstTry, type.tasks), right));

@@ -6,14 +6,24 @@
 
 #include "record/LearningOverview.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
 
 namespace numerilo {
 
+// The context of these words in the translations: LearningState::tr("...").
+class LearningState {
+    Q_DECLARE_TR_FUNCTIONS(LearningState)
+};
+
 // "1 Serie", "12 Serien": German and English agree on one and many.
 QString countText(int count, const QString& one, const QString& many);
+
+// "1 Serie", "12 Serien"; "1 Aufgabe", "40 Aufgaben".
+QString seriesCountText(int series);
+QString tasksCountText(int tasks);
 
 // "7 mal 8: 5 mal geübt, 3 mal sofort richtig" (", schwer" for a hard fact).
 QString mapCellText(int row, int column, const MapCell& cell);

@@ -52,13 +52,15 @@ GERMAN = {"times": "mal", "divided": "geteilt durch", "equals": "gleich", "right
           "choose": "Aufgabenart auswählen", "group": "Addieren und Subtrahieren",
           "kind": "Addieren und Subtrahieren bis 1000", "help": "Hilfe", "aid": "Hilfsmittel",
           "back": "Zurück", "no": "Nein", "end": "Ergebnis", "print": "Aufgabenblatt ausdrucken",
-          "name": "Bitte Namen eingeben", "preview": "Druckvorschau"}
+          "name": "Bitte Namen eingeben", "preview": "Druckvorschau", "state": "Lernstand",
+          "close": "Schließen"}
 ENGLISH = {"times": "times", "divided": "divided by", "equals": "equals", "right": "Right!",
            "learn": "Learn it now", "next": "Next", "small": "Small times table",
            "choose": "Choose a task type", "group": "Adding and subtracting",
            "kind": "Adding and subtracting to 1000", "help": "Help", "aid": "Aid",
            "back": "Back", "no": "No", "end": "Result", "print": "Print a worksheet",
-           "name": "Please enter your name", "preview": "Print preview"}
+           "name": "Please enter your name", "preview": "Print preview", "state": "Progress",
+           "close": "Close"}
 first = (os.environ.get("LANGUAGE") or os.environ.get("LC_ALL") or
          os.environ.get("LC_MESSAGES") or os.environ.get("LANG") or "").split(":")[0]
 W = ENGLISH if first.lower().startswith("en") else GERMAN
@@ -304,6 +306,17 @@ def series():
     time.sleep(1)
     shot(W["preview"], "vorschau")
     key("Escape")
+
+    # The Lernstand (F5) of the series just worked: the map, the hardest tasks, the types. A
+    # click on the bare edge first makes the main window active (there is no window manager to
+    # do so), which its keyboard shortcuts need.
+    back_to_main()
+    run("xdotool", "click", "1")
+    key("F5")
+    window(W["state"])
+    shot(W["state"], "lernstand")
+    click(named(Atspi.Role.PUSH_BUTTON, W["close"]))
+    back_to_main()
 
 
 try:

@@ -330,6 +330,357 @@ Do you want to check your working again?</translation>
     </message>
 </context>
 <context>
+    <name>LearningState</name>
+    <message>
+        <source>Die Datei des Lernstands kann nicht gelesen werden.</source>
+        <translation>The learning record file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand stammt von einer neueren Version des Programms.</source>
+        <translation>The learning record comes from a newer version of the program.</translation>
+    </message>
+    <message>
+        <source>Das Lernstand-Modul (numerilo-record.so) fehlt oder passt nicht zu diesem Programm.</source>
+        <translation>The learning record module (numerilo-record.so) is missing or does not fit this program.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand kann nicht angezeigt und gedruckt werden: Das Druckmodul (numerilo-print.so) fehlt oder passt nicht zu diesem Programm.<byte value="xd"/>Bitte installieren Sie BKS Numerilo neu.</source>
+        <translation>The progress page cannot be shown or printed: the print module (numerilo-print.so) is missing or does not fit this program.<byte value="xd"/>Please reinstall BKS Numerilo.</translation>
+    </message>
+    <message>
+        <source>Kleines Einmaleins</source>
+        <translation>Small times table</translation>
+    </message>
+    <message>
+        <source>selten sofort richtig</source>
+        <translation>rarely right first time</translation>
+    </message>
+    <message>
+        <source>immer</source>
+        <translation>always</translation>
+    </message>
+    <message>
+        <source>noch nicht geübt</source>
+        <translation>not practised yet</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>Die schwersten Aufgaben</source>
+        <translation>The hardest tasks</translation>
+    </message>
+    <message>
+        <source>Keine – prima!</source>
+        <translation>None – well done!</translation>
+    </message>
+    <message>
+        <source>Sofort richtig an den letzten 30 Übungstagen</source>
+        <translation>Right first time on the last 30 days of practice</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Nach Aufgabenart</source>
+        <translation>By task type</translation>
+    </message>
+    <message>
+        <source>Aufgabenart</source>
+        <translation>Task type</translation>
+    </message>
+    <message>
+        <source>Serien</source>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Sofort richtig</source>
+        <translation>First try</translation>
+    </message>
+    <message>
+        <source>Zeit je Aufgabe</source>
+        <translation>Time per task</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Stand: %1</source>
+        <translation>As of %1</translation>
+    </message>
+    <message>
+        <source>Lernstand der Klasse</source>
+        <translation>Class progress</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Schwerste Aufgabenart</source>
+        <translation>Hardest task type</translation>
+    </message>
+    <message>
+        <source>Schwerste Aufgaben</source>
+        <translation>Hardest tasks</translation>
+    </message>
+    <message>
+        <source>Lernstand</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Noch keine Aufgaben aufgezeichnet.</source>
+        <translation>No tasks recorded yet.</translation>
+    </message>
+    <message>
+        <source>%1 mal %2</source>
+        <translation>%1 times %2</translation>
+    </message>
+    <message>
+        <source>%1: noch nicht geübt</source>
+        <translation>%1: not practised yet</translation>
+    </message>
+    <message>
+        <source>%1: %2 mal geübt, %3 mal sofort richtig</source>
+        <translation>%1: practised: %2, right first time: %3</translation>
+    </message>
+    <message>
+        <source>, schwer</source>
+        <translation>, hard</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 = %4   (%5)</source>
+        <translation>%1 %2 %3 = %4   (%5)</translation>
+    </message>
+    <message>
+        <source>1-mal daneben</source>
+        <translation>missed once</translation>
+    </message>
+    <message>
+        <source>%1-mal daneben</source>
+        <translation>missed %1 times</translation>
+    </message>
+    <message>
+        <source>%1,%2 s</source>
+        <translation>%1.%2 s</translation>
+    </message>
+    <message>
+        <source>1 Serie</source>
+        <translation>1 round</translation>
+    </message>
+    <message>
+        <source>%1 Serien</source>
+        <translation>%1 rounds</translation>
+    </message>
+    <message>
+        <source>1 Aufgabe</source>
+        <translation>1 task</translation>
+    </message>
+    <message>
+        <source>%1 Aufgaben</source>
+        <translation>%1 tasks</translation>
+    </message>
+    <message>
+        <source>%1, %2, davon %3 beim ersten Versuch richtig</source>
+        <translation>%1, %2, %3 of them right first time</translation>
+    </message>
+</context>
+<context>
+    <name>LearningStateWindow</name>
+    <message>
+        <source>Lernstand</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Kleines Einmaleins</source>
+        <translation>Small times table</translation>
+    </message>
+    <message>
+        <source>Einmaleins-Karte</source>
+        <translation>Times table map</translation>
+    </message>
+    <message>
+        <source>Jede Zelle: wie oft geübt und wie oft sofort richtig; schwere Aufgaben sind schraffiert</source>
+        <translation>Each cell: how often practised and how often right first time; hard tasks are hatched</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>rot: selten sofort richtig, grün: immer sofort richtig, grau: noch nicht geübt, schraffiert: schwer</source>
+        <translation>red: rarely right first time, green: always right first time, grey: not practised yet, hatched: hard</translation>
+    </message>
+    <message>
+        <source>Sofort richtig an den letzten 30 Übungstagen</source>
+        <translation>Right first time on the last 30 days of practice</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>Die schwersten Aufgaben</source>
+        <translation>The hardest tasks</translation>
+    </message>
+    <message>
+        <source>Nach Aufgabenart</source>
+        <translation>By task type</translation>
+    </message>
+    <message>
+        <source>Hier ist noch nichts aufgezeichnet. Sobald du Aufgaben rechnest, siehst du hier, was du schon gut kannst und was du noch üben kannst.</source>
+        <translation>Nothing has been recorded here yet. As soon as you work out some tasks, you will see here what you can already do well and what you can still practise.</translation>
+    </message>
+    <message>
+        <source>Eine Serie aus deinen schweren Aufgaben</source>
+        <translation>A round of your hard tasks</translation>
+    </message>
+    <message>
+        <source>Schwere Aufgaben üben</source>
+        <translation>Practise hard tasks</translation>
+    </message>
+    <message>
+        <source>Den Lernstand als Seite drucken</source>
+        <translation>Print your progress as a page</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>LernstandTool</name>
+    <message>
+        <source>Noch keine Aufgaben aufgezeichnet.</source>
+        <translation>No tasks recorded yet.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 beim ersten Versuch richtig, Zeit im Median %5</source>
+        <translation>%1: %2, %3, %4 right first time, median time %5</translation>
+    </message>
+    <message>
+        <source>Schwere Aufgaben: %1</source>
+        <translation>Hard tasks: %1</translation>
+    </message>
+    <message>
+        <source>kein Lernstand unter &quot;%1&quot;: die Datei fehlt</source>
+        <translation>no learning record at &quot;%1&quot;: the file is missing</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist kein Lernstand</source>
+        <translation>&quot;%1&quot; is not a learning record</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stammt von einer neueren Programmversion (Lernstand Version %2, dieses Werkzeug kennt bis %3)</source>
+        <translation>&quot;%1&quot; comes from a newer version of the program (learning record version %2, this tool knows up to %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>&quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>im Ordner &quot;%1&quot; liegt kein Lernstand (*.sqlite)</source>
+        <translation>the folder &quot;%1&quot; holds no learning record (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>, am schwersten: %1</source>
+        <translation>, hardest: %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Zeigt den Lernstand eines Kindes: ohne Optionen eine kurze Übersicht je Aufgabenart (Serien, Aufgaben, Anteil beim ersten Versuch richtig, Zeit im Median), mit --csv jede aufgezeichnete Aufgabe als Zeile, mit --pdf den Lernstand als A4-Seite.
+Mit --klasse die Lernstände einer Klasse (jede --datei, ein Ordner für seine *.sqlite-Dateien): mit --pdf eine Übersicht mit einer Zeile je Kind, dann die Seite jedes Kindes; mit --csv die Zeilen der Übersicht.
+Der Lernstand liegt in %1; das Programm schreibt ihn, dieses Werkzeug liest ihn nur, auch während das Programm läuft.</source>
+        <translation>Shows a child&apos;s learning record: without options a short summary for each task type (rounds, tasks, share right first time, median time), with --csv every recorded task as a line, with --pdf the record as an A4 page.
+With --class the records of a class (each --file, a folder for its *.sqlite files): with --pdf an overview with a line for each child, then each child&apos;s page; with --csv the lines of the overview.
+The learning record is kept in %1; the program writes it, this tool only reads it, also while the program runs.</translation>
+    </message>
+    <message>
+        <source>$XDG_DATA_HOME/numerilo/lernstand.sqlite</source>
+        <translation>$XDG_DATA_HOME/numerilo/lernstand.sqlite</translation>
+    </message>
+    <message>
+        <source>Jede Aufgabe als Zeile (UTF-8, durch Kommas getrennt), mit der Kopfzeile %1; mit --klasse eine Zeile je Kind, mit der Kopfzeile %2.</source>
+        <translation>Every task as a line (UTF-8, separated by commas), with the header %1; with --class a line for each child, with the header %2.</translation>
+    </message>
+    <message>
+        <source>Der Lernstand als A4-Seite im PDF-Format, wie das Programm ihn druckt (verlangt -o).</source>
+        <translation>The learning record as an A4 page in PDF format, as the program prints it (needs -o).</translation>
+    </message>
+    <message>
+        <source>Die Lernstände einer Klasse: jede --datei ist ein Kind, ein Ordner steht für alle *.sqlite-Dateien darin.</source>
+        <translation>The records of a class: each --file is a child, a folder stands for all the *.sqlite files in it.</translation>
+    </message>
+    <message>
+        <source>Liest diesen Lernstand statt des eigenen (etwa eine Kopie); mit --klasse mehrfach, auch ein Ordner.</source>
+        <translation>Reads this record instead of your own (a copy, for instance); with --class more than once, or a folder.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Der Name des Kindes auf der Seite von --pdf.</source>
+        <translation>The child&apos;s name on the page of --pdf.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Schreibt in diese Datei statt auf die Standardausgabe (- für die Standardausgabe).</source>
+        <translation>Writes into this file instead of standard output (- for standard output).</translation>
+    </message>
+    <message>
+        <source>--csv und --pdf schließen einander aus</source>
+        <translation>--csv and --pdf cannot be used together</translation>
+    </message>
+    <message>
+        <source>die Ausgabedatei fehlt (-o DATEI.pdf)</source>
+        <translation>the output file is missing (-o FILE.pdf)</translation>
+    </message>
+    <message>
+        <source>--klasse braucht die Lernstände: --datei DATEI (mehrfach) oder --datei ORDNER</source>
+        <translation>--class needs the records: --file FILE (more than once) or --file FOLDER</translation>
+    </message>
+    <message>
+        <source>nichts geschrieben, %1 nicht gelesen:
+  %2</source>
+        <translation>nothing written, %1 not read:
+  %2</translation>
+    </message>
+    <message>
+        <source>ein Lernstand wurde</source>
+        <translation>one record was</translation>
+    </message>
+    <message>
+        <source>%1 Lernstände wurden</source>
+        <translation>%1 records were</translation>
+    </message>
+    <message>
+        <source>--datei mehrfach gibt es nur mit --klasse</source>
+        <translation>--file more than once only works with --class</translation>
+    </message>
+    <message>
+        <source>kein Lernstand: weder XDG_DATA_HOME noch HOME ist gesetzt</source>
+        <translation>no learning record: neither XDG_DATA_HOME nor HOME is set</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Aufgabe lesen, Ergebnis eintippen und mit der Eingabetaste prüfen</source>
@@ -458,6 +809,18 @@ Do you want to check your working again?</translation>
     <message>
         <source> Weiter</source>
         <translation> Next</translation>
+    </message>
+    <message>
+        <source>Lernstand</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Lernstand anzeigen: was schon gut klappt und was noch schwer ist (Taste F5)</source>
+        <translation>Show progress: what is going well and what is still hard (F5 key)</translation>
+    </message>
+    <message>
+        <source>Lernstand anzeigen</source>
+        <translation>Show progress</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1776,37 @@ Use the grid on the screen or a sheet of paper next to the computer.</translatio
     </message>
 </context>
 <context>
+    <name>numerilo::LearningStateWindow</name>
+    <message>
+        <source>Der Lernstand kann gerade nicht gelesen werden.</source>
+        <translation>The learning record cannot be read just now.</translation>
+    </message>
+    <message>
+        <source>Aufgabenart</source>
+        <translation>Task type</translation>
+    </message>
+    <message>
+        <source>Serien</source>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Sofort richtig</source>
+        <translation>First try</translation>
+    </message>
+    <message>
+        <source>Zeit je Aufgabe</source>
+        <translation>Time per task</translation>
+    </message>
+    <message>
+        <source>Keine – prima!</source>
+        <translation>None – well done!</translation>
+    </message>
+</context>
+<context>
     <name>numerilo::MainWindow</name>
     <message>
         <source>Weiter</source>
@@ -1429,6 +1823,25 @@ Use the grid on the screen or a sheet of paper next to the computer.</translatio
     <message>
         <source>Fragezeichen</source>
         <translation>Question mark</translation>
+    </message>
+</context>
+<context>
+    <name>numerilo::MapLegend</name>
+    <message>
+        <source>selten sofort richtig</source>
+        <translation>rarely right first time</translation>
+    </message>
+    <message>
+        <source>immer</source>
+        <translation>always</translation>
+    </message>
+    <message>
+        <source>noch nicht geübt</source>
+        <translation>not practised yet</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1915,25 @@ All recorded tasks will be lost.</translation>
     <message>
         <source>Gewählt: %1. Auswahl bestätigen (Eingabetaste)</source>
         <translation>Chosen: %1. Confirm the choice (Enter key)</translation>
+    </message>
+</context>
+<context>
+    <name>numerilo::TrendChart</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2%</translation>
+    </message>
+    <message>
+        <source>Noch keine Übungstage</source>
+        <translation>No days of practice yet</translation>
+    </message>
+    <message>
+        <source>Anteil sofort richtig je Übungstag: %1</source>
+        <translation>Share right first time on each day of practice: %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,9 @@ private slots:
                            "--from",  "2",     "--to",       "9"}
             << QStringList{"--namen", "k.txt", "--loesung", "--zahlen", "3,4",
                            "--von",   "2",     "--bis",     "9"};
+        QTest::newRow("the record tool's")
+            << QStringList{"--class", "--file", "a.sqlite", "--file=b", "--files", "c"}
+            << QStringList{"--klasse", "--datei", "a.sqlite", "--datei=b", "--files", "c"};
         QTest::newRow("with =") << QStringList{"--from=2", "--to=9", "--names=a=b.txt"}
                                 << QStringList{"--von=2", "--bis=9", "--namen=a=b.txt"};
         QTest::newRow("German names and others stay")

@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: The Numerilo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program and the tools in English leave no German word of their own: the worksheet, the
-# answer sheet and a class set from numerilo-aufgabenblatt (read with pdftotext), the tools' help,
-# messages and catalogue, and what a screen reader finds in every window of a child's series
-# (scripts/screenshots.sh works the series in English and writes the accessible names and
-# descriptions at each of its shots).
+# answer sheet and a class set from numerilo-aufgabenblatt (read with pdftotext), the learning
+# record's summary, report page and class overview from numerilo-lernstand, the tools' help,
+# messages and catalogue, and what a screen reader finds in every window of a child's series and
+# in the Lernstand window after it (scripts/screenshots.sh works the series in English and writes
+# the accessible names and descriptions at each of its shots).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${NUMERILO_BUILD:-$PWD/build}
@@ -22,7 +23,7 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 
 # The program's own German words (and Qt's own of its dialogs), as whole words; the teachers'
 # option names stay German (--zahl, --bis) and are written in lower case.
-german='Aufgabe|Aufgaben|Aufgabenblatt|Aufgabenart|Eingabe|falsch|richtig|Richtig|Weiter|Zurück|Einmaleins|Ergebnis|Lerne|Kennwort|Lösungsblatt|Hilfe|Hilfsmittel|Seite|Drucken|Schließen|Abbrechen|Zahl|Zahlen|mal|gleich|geteilt|Datei|Optionen|Aufruf'
+german='Aufgabe|Aufgaben|Aufgabenblatt|Aufgabenart|Eingabe|falsch|richtig|Richtig|Weiter|Zurück|Einmaleins|Ergebnis|Lerne|Kennwort|Lösungsblatt|Hilfe|Hilfsmittel|Seite|Drucken|Schließen|Abbrechen|Zahl|Zahlen|mal|gleich|geteilt|Datei|Optionen|Aufruf|Lernstand|Lernstände|Serie|Serien|schwer|Schwere|Schwerste|geübt|sofort|Übungstagen|Klasse|Kind|Legende|Verlauf|Karte|daneben|prima|Median|Stand'
 failed=0
 check() { # check WHAT FILE
     local found
@@ -51,7 +52,31 @@ grep -q "Answer sheet" "$work/answers.txt" || { echo "FAIL: the answer sheets ar
 grep -q "You solved 12 tasks on the computer" "$work/sheet.txt" ||
     { echo "FAIL: the worksheet does not say what was solved"; failed=1; }
 
-for program in numerilo-aufgaben numerilo-aufgabenblatt numerilo-kennwort numerilo; do
+# The learning record of two children, their summary, a report page and the class overview.
+record=$build/numerilo-lernstand
+mkdir "$work/class3b"
+"$build/bench/record_fill" "$work/class3b/lena.sqlite" 130
+"$build/bench/record_fill" "$work/class3b/ben.sqlite" 300
+"$record" --file "$work/class3b/lena.sqlite" >"$work/summary.txt"
+check "numerilo-lernstand" "$work/summary.txt"
+grep -q '^Small times table: [0-9]* rounds\?, [0-9]* tasks\?, [0-9]*% right first time, median time [0-9]*\.[0-9] s$' \
+    "$work/summary.txt" || { echo "FAIL: the summary in English:"; cat "$work/summary.txt"; failed=1; }
+"$record" --class --file "$work/class3b" >"$work/class-lines.txt"
+check "numerilo-lernstand --class" "$work/class-lines.txt"
+grep -q '^lena: .* rounds, 130 tasks, [0-9]*% of them right first time, hardest: ' \
+    "$work/class-lines.txt" || { echo "FAIL: the class in English:"; cat "$work/class-lines.txt"; failed=1; }
+"$record" --file "$work/class3b/ben.sqlite" --name Ben --pdf -o "$work/report.pdf"
+"$record" --class --file "$work/class3b" --pdf -o "$work/overview.pdf"
+for pdf in report overview; do
+    pdftotext -layout "$work/$pdf.pdf" "$work/$pdf.txt"
+    check "$pdf.pdf" "$work/$pdf.txt"
+done
+for words in "Progress – Ben" "By task type" "Right first time" "Small times table"; do
+    grep -q "$words" "$work/report.txt" || { echo "FAIL: the report lacks '$words'"; failed=1; }
+done
+grep -q "Class progress" "$work/overview.txt" || { echo "FAIL: no class overview"; failed=1; }
+
+for program in numerilo-aufgaben numerilo-aufgabenblatt numerilo-kennwort numerilo-lernstand numerilo; do
     env -u DISPLAY "$build/$program" --help >"$work/$program-help.txt" 2>&1 </dev/null || true
     check "$program --help" "$work/$program-help.txt"
 done
@@ -63,9 +88,14 @@ check "numerilo-aufgaben --list" "$work/list.txt"
     "$sheets" --from 9 --to 5 -o - || true
     "$sheets" --names "$work/missing.txt" -o "$work/x.pdf" || true
     "$sheets" --type "Large times table" || true
+    "$record" --file "$work/missing.sqlite" || true
+    "$record" --file "$work/class.txt" || true
+    "$record" --class || true
+    "$record" --csv --pdf -o - || true
+    "$record" --file a --file b || true
 } >/dev/null 2>"$work/messages.txt"
 check "the tools' messages" "$work/messages.txt"
-[ "$(wc -l <"$work/messages.txt")" -eq 5 ] || { echo "FAIL: a message is missing"; failed=1; }
+[ "$(wc -l <"$work/messages.txt")" -eq 10 ] || { echo "FAIL: a message is missing"; failed=1; }
 
 # A German desktop takes the English caption and option names too, and answers in German.
 german_run=$(LANG=C.UTF-8 "$build/numerilo-aufgaben" --type "Dividing to 100" --count 1 --seed 1) ||
@@ -86,8 +116,10 @@ SHOTS_TEXTS=$work/screen.txt NUMERILO_BUILD=$build \
 # Each line names the shot it was read at (German words: richtig, falsch, ...) before the text.
 sed 's/^[a-z-]*: //' "$work/screen.txt" >"$work/screen-texts.txt"
 check "what a screen reader finds in the windows" "$work/screen-texts.txt"
-for window in aufgabe richtig falsch lerne-jetzt aufgabenart hilfsmittel serienende vorschau; do
+for window in aufgabe richtig falsch lerne-jetzt aufgabenart hilfsmittel serienende vorschau lernstand; do
     grep -q "^$window: " "$work/screen.txt" || { echo "FAIL: nothing read at $window"; failed=1; }
 done
 grep -q "times .* equals" "$work/screen.txt" || { echo "FAIL: the task is not spoken in English"; failed=1; }
+grep -Eq "^lernstand: [0-9]+ times [0-9]+: (practised: [0-9]+, right first time: [0-9]+|not practised yet)" \
+    "$work/screen.txt" || { echo "FAIL: the Lernstand's map is not read in English"; failed=1; }
 exit "$failed"

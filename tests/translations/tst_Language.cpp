@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Translate.h"
+#include "record/LearningTexts.h"
 #include "tasks/SpokenText.h"
 #include "tasks/TaskTypes.h"
 #include "translations/Language.h"
@@ -16,6 +17,16 @@ Q_DECLARE_METATYPE(numerilo::Language)
 namespace {
 QString shown(std::string_view caption) {
     return QString::fromStdString(shownCaption(caption));
+}
+
+// The learning record's words of one round: its summary, a hard cell of the map, a time.
+QStringList recordWords() {
+    LearningOverview overview;
+    overview.series = 1;
+    overview.tasks = 40;
+    overview.rightFirstTry = 30;
+    return {summaryText(overview), mapCellText(7, 8, MapCell{5, 3, true}), secondsText(3240),
+            mapCellText(1, 1, MapCell{})};
 }
 } // namespace
 
@@ -66,6 +77,10 @@ private slots:
         QCOMPARE(shown("Einmaleins der Zahl 7 (1 bis 10)"),
                  QString("Einmaleins der Zahl 7 (1 bis 10)"));
         QCOMPARE(QString::fromStdString(spokenTask("7 • 8 =")), QString("7 mal 8 gleich"));
+        QCOMPARE(recordWords(),
+                 QStringList({"1 Serie, 40 Aufgaben, davon 75 % beim ersten Versuch richtig",
+                              "7 mal 8: 5 mal geübt, 3 mal sofort richtig, schwer", "3,2 s",
+                              "1 mal 1: noch nicht geübt"}));
         // Qt's own texts are German.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
     }
@@ -86,6 +101,9 @@ private slots:
                  QString("Einmaleins der Zahl 7 (1 bis 10) "));
         QCOMPARE(QString::fromStdString(spokenTask("7 • 8 =")), QString("7 times 8 equals"));
         QCOMPARE(QString::fromStdString(spokenTask("72 : 8 =")), QString("72 divided by 8 equals"));
+        QCOMPARE(recordWords(), QStringList({"1 round, 40 tasks, 75% of them right first time",
+                                             "7 times 8: practised: 5, right first time: 3, hard",
+                                             "3.2 s", "1 times 1: not practised yet"}));
         // Plural forms come from the translation.
         QCOMPARE(QString::fromStdString(*translation(
                      "TaskTypeDialog", "Schwere Aufgaben üben (%n Aufgabe(n))", nullptr, 1)),
