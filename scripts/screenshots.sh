@@ -34,7 +34,8 @@ fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale
-"$program" 2>/dev/null &
+# What the program says on standard error goes to SHOTS_PROGRAM_LOG, when asked for.
+"$program" 2>"${SHOTS_PROGRAM_LOG:-/dev/null}" &
 app=$!
 trap 'kill $app $bus 2>/dev/null || true' EXIT
 

@@ -110,9 +110,14 @@ message=$(LANG=C.UTF-8 "$build/numerilo-aufgaben" --numbers 3,3 2>&1) || true
     { echo "FAIL: the German message: $message"; failed=1; }
 
 # Every window of a child's series, as a screen reader reads it.
-SHOTS_TEXTS=$work/screen.txt NUMERILO_BUILD=$build \
-    scripts/screenshots.sh "$work/shots" >"$work/shots.log" 2>&1 ||
-    { echo "FAIL: the series in English did not run:"; tail -5 "$work/shots.log"; exit 1; }
+SHOTS_TEXTS=$work/screen.txt SHOTS_PROGRAM_LOG=$work/program.log NUMERILO_BUILD=$build \
+    scripts/screenshots.sh "$work/shots" >"$work/shots.log" 2>&1 || {
+    echo "FAIL: the series in English did not run:"
+    tail -5 "$work/shots.log"
+    echo "the program said:"
+    tail -20 "$work/program.log"
+    exit 1
+}
 # Each line names the shot it was read at (German words: richtig, falsch, ...) before the text.
 sed 's/^[a-z-]*: //' "$work/screen.txt" >"$work/screen-texts.txt"
 check "what a screen reader finds in the windows" "$work/screen-texts.txt"
