@@ -15,9 +15,6 @@
 
 #include <cstdio>
 
-#include <pwd.h>
-#include <unistd.h>
-
 namespace numerilo {
 
 LearningOverview overviewFromModule(const std::string& path, QString& problem) {
@@ -54,16 +51,6 @@ LearningOverview overviewFromModule(const std::string& path, QString& problem) {
     return overview;
 }
 
-std::string accountName() {
-    const passwd* account = ::getpwuid(::getuid());
-    if (!account)
-        return {};
-    // The full name is the first field of the comment (GECOS) field.
-    std::string full = account->pw_gecos ? account->pw_gecos : "";
-    full = full.substr(0, full.find(','));
-    return full.empty() ? std::string(account->pw_name ? account->pw_name : "") : full;
-}
-
 bool showLearningState(const std::string& path, bool recording, QWidget* parent) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString problem;
@@ -72,7 +59,7 @@ bool showLearningState(const std::string& path, bool recording, QWidget* parent)
     LearningStateWindow window(overview, problem, parent);
     window.offerPractise(recording);
     window.setPrintReport([&overview](QWidget* over) {
-        const std::string name = accountName();
+        const std::string name = currentAccount().shownName();
         const std::string date = formatDate(systemToday());
         showDocumentFromModule(
             kLearningReportDocument,

@@ -15,13 +15,14 @@ using namespace numerilo;
 
 int main(int argc, char* argv[]) {
     int count = 0;
-    if (argc != 3 ||
+    if ((argc != 3 && argc != 5) ||
         std::from_chars(argv[2], argv[2] + std::strlen(argv[2]), count).ec != std::errc() ||
         count <= 0) {
-        std::fprintf(stderr, "usage: record_fill PATH COUNT\n");
+        std::fprintf(stderr, "usage: record_fill PATH COUNT [LOGIN FULL-NAME]\n");
         return 2;
     }
-    RecordStore store(argv[1]);
+    // The record of nobody in particular, unless an owner is named.
+    RecordStore store(argv[1], argc == 5 ? RecordOwner{argv[3], argv[4]} : RecordOwner{});
     if (const auto problem = store.open(0)) {
         std::fprintf(stderr, "record_fill: %s\n", problem->c_str());
         return 1;

@@ -119,7 +119,7 @@ QString refusalText(RecordReader::Refusal refusal, const QString& path,
         .arg(path, QString::fromStdString(reader.lastError()));
 }
 
-// One child of a class: the name (the file's name without .sqlite) and the overview.
+// One child of a class: the name and the overview.
 struct Child {
     std::string name;
     LearningOverview overview;
@@ -152,10 +152,14 @@ std::vector<Child> readClass(const QStringList& paths, QStringList& problems) {
             continue;
         }
         Child child;
-        QString name = QFileInfo(file).fileName();
-        if (name.endsWith(".sqlite"))
-            name.chop(7);
-        child.name = name.toStdString();
+        // The name of the account that recorded it; the file's name for a record that names none.
+        child.name = reader.owner().shownName();
+        if (child.name.empty()) {
+            QString name = QFileInfo(file).fileName();
+            if (name.endsWith(".sqlite"))
+                name.chop(7);
+            child.name = name.toStdString();
+        }
         if (!reader.overview(child.overview)) {
             problems << LernstandTool::tr("\"%1\" kann nicht gelesen werden: %2")
                             .arg(file, QString::fromStdString(reader.lastError()));
@@ -315,7 +319,10 @@ int main(int argc, char* argv[]) {
             return cli::fail(LernstandTool::tr("\"%1\" kann nicht gelesen werden: %2")
                                  .arg(path, QString::fromStdString(reader.lastError())));
         RecordingCanvas document(qtTextMeasure());
-        drawLearningReport(overview, parser.value("name").toStdString(), date, document);
+        // Without --name, the name of the account that recorded it.
+        const std::string name =
+            parser.isSet("name") ? parser.value("name").toStdString() : reader.owner().shownName();
+        drawLearningReport(overview, name, date, document);
         QString error;
         if (!writeDocumentPdf(document, output, error))
             return cli::fail(error);

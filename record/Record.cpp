@@ -4,7 +4,10 @@
 
 #include <cerrno>
 
+#include <pwd.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace numerilo {
 
@@ -47,6 +50,19 @@ std::optional<AidUsed> aidFromName(std::string_view name) {
         if (aidName(aid) == name)
             return aid;
     return std::nullopt;
+}
+
+RecordOwner currentAccount() {
+    RecordOwner owner;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return owner;
+    owner.login = found->pw_name ? found->pw_name : "";
+    const std::string comment = found->pw_gecos ? found->pw_gecos : "";
+    owner.fullName = comment.substr(0, comment.find(','));
+    return owner;
 }
 
 } // namespace numerilo

@@ -105,4 +105,16 @@ struct DayFigures {
     int solved = 0;
 };
 
+// Whose record it is: the user account the program runs as. The record keeps it in a table of
+// its own beside the versioned ones, so that every program version reads and writes the file as
+// before.
+struct RecordOwner {
+    std::string login;
+    std::string fullName; // the first field of the account's comment (GECOS); may be empty
+    // The name to show: the full name, else the login name.
+    std::string shownName() const { return fullName.empty() ? login : fullName; }
+};
+// The account this process runs as; empty when the system does not know it.
+RecordOwner currentAccount();
+
 } // namespace numerilo

@@ -81,6 +81,10 @@ std::optional<RecordReader::Refusal> RecordReader::open(const std::string& path)
     return std::nullopt;
 }
 
+RecordOwner RecordReader::owner() const {
+    return db_ ? readOwner(db_) : RecordOwner{};
+}
+
 SchemaState RecordReader::openAs(const std::string& path, bool immutable) {
     sqlite3_close_v2(db_);
     db_ = nullptr;

@@ -50,6 +50,8 @@ public:
     bool hardTasks(int limit, std::vector<HardTask>& out) const;
     // Everything the Lernstand window, the report and the class overview show.
     bool overview(LearningOverview& out) const;
+    // Whose record it is; empty when the file names nobody.
+    RecordOwner owner() const;
 
 private:
     SchemaState openAs(const std::string& path, bool immutable);

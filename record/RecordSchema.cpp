@@ -109,6 +109,40 @@ bool createOrUpgradeSchema(sqlite3* db, int fromVersion) {
     return false;
 }
 
+bool recordOwner(sqlite3* db, const RecordOwner& owner) {
+    if (owner.login.empty())
+        return true;
+    const RecordOwner stored = readOwner(db);
+    if (stored.login == owner.login && stored.fullName == owner.fullName)
+        return true;
+    if (execute(db, "BEGIN IMMEDIATE") != SQLITE_OK)
+        return false;
+    bool ok = execute(db, "CREATE TABLE IF NOT EXISTS owner (login TEXT NOT NULL, "
+                          "full_name TEXT NOT NULL); DELETE FROM owner;") == SQLITE_OK;
+    if (ok) {
+        Statement insert(db, "INSERT INTO owner (login, full_name) VALUES (?, ?)");
+        ok = insert.ok() && insert.bind(1, std::string_view(owner.login))
+                                    .bind(2, std::string_view(owner.fullName))
+                                    .step() == SQLITE_DONE;
+    }
+    if (ok && execute(db, "COMMIT") == SQLITE_OK)
+        return true;
+    execute(db, "ROLLBACK");
+    return false;
+}
+
+RecordOwner readOwner(sqlite3* db) {
+    RecordOwner owner;
+    if (!tableExists(db, "owner"))
+        return owner;
+    Statement query(db, "SELECT login, full_name FROM owner LIMIT 1");
+    if (query.ok() && query.step() == SQLITE_ROW) {
+        owner.login = query.text(0);
+        owner.fullName = query.text(1);
+    }
+    return owner;
+}
+
 bool createVersion1Schema(sqlite3* db) {
     return execute(db, kVersion1) == SQLITE_OK;
 }

@@ -40,6 +40,11 @@ bool createOrUpgradeSchema(sqlite3* db, int fromVersion);
 // Creates exactly the version-1 schema (the tests' older file).
 bool createVersion1Schema(sqlite3* db);
 
+// Writes owner into the record unless it holds that owner already; false when the write failed.
+bool recordOwner(sqlite3* db, const RecordOwner& owner);
+// The owner the record names; empty for a record that names none (written before owners were).
+RecordOwner readOwner(sqlite3* db);
+
 // The hard tasks, most missed and most recently missed first; limit < 0 for all.
 bool queryHardTasks(sqlite3* db, int limit, std::vector<HardTask>& out);
 

@@ -42,7 +42,8 @@ std::string sqliteError(sqlite3* db, const std::string& what) {
 
 } // namespace
 
-RecordStore::RecordStore(std::string path) : path_(std::move(path)) {}
+RecordStore::RecordStore(std::string path, RecordOwner owner)
+    : path_(std::move(path)), owner_(std::move(owner)) {}
 
 RecordStore::~RecordStore() {
     close();
@@ -124,6 +125,8 @@ std::optional<std::string> RecordStore::openFile() {
         note = sqliteError(db, "cannot set up " + path_);
     if (!note && version < kRecordSchemaVersion && !createOrUpgradeSchema(db, version))
         note = sqliteError(db, "cannot write the tables of " + path_);
+    if (!note && !recordOwner(db, owner_))
+        note = sqliteError(db, "cannot write whose record " + path_ + " is");
     if (note) {
         sqlite3_close_v2(db);
         return note;

@@ -25,7 +25,8 @@ namespace numerilo {
 
 class RecordStore : public RecordBackend {
 public:
-    explicit RecordStore(std::string path);
+    // owner: whose record it is, kept in the file (nobody's when empty).
+    explicit RecordStore(std::string path, RecordOwner owner = currentAccount());
     ~RecordStore() override;
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
@@ -62,6 +63,7 @@ private:
     std::optional<std::string> writeTask(const TaskRecord& task, bool& damaged);
 
     std::string path_;
+    RecordOwner owner_;
     std::string putAside_;
     sqlite3* db_ = nullptr;
     std::optional<SeriesStart> series_; // the series on screen

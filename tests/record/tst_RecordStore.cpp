@@ -111,6 +111,7 @@ private slots:
     void fullDiskLosesOnlyThatTask();
     void lockedFileLosesOnlyThatTask();
     void upgradeFromVersion1KeepsRows();
+    void ownerIsTheAccountThatRecords();
     void hardTasks_data();
     void hardTasks();
     void readerRefuses_data();
@@ -371,6 +372,40 @@ void TestRecordStore::upgradeFromVersion1KeepsRows() {
     QCOMPARE(rows[0].task.wrongEntries, std::vector<int>{35});
     QCOMPARE(rows[1].task.wrongEntries, (std::vector<int>{1, 2, 3}));
     QCOMPARE(rows[1].task.taskType, "Großes Einmaleins");
+}
+
+void TestRecordStore::ownerIsTheAccountThatRecords() {
+    const std::string file = path("owner.sqlite");
+    const auto ownerOf = [&] {
+        RecordReader reader;
+        return reader.open(file) ? RecordOwner{"(refused)", ""} : reader.owner();
+    };
+    // A record written without an owner names nobody, and the reader takes it as it is.
+    {
+        RecordStore store(file, RecordOwner{});
+        QCOMPARE(store.open(kNow), std::nullopt);
+        recordSeries(store, kNow, {{3, 4, 1}});
+    }
+    QCOMPARE(ownerOf().login, "");
+    // The program's store names the account it runs as, and keeps the file's version.
+    const RecordOwner account = currentAccount();
+    QVERIFY(!account.login.empty());
+    {
+        RecordStore store(file);
+        QCOMPARE(store.open(kNow), std::nullopt);
+    }
+    QCOMPARE(ownerOf().login, account.login);
+    QCOMPARE(ownerOf().fullName, account.fullName);
+    QCOMPARE(pragmaText(file, "user_version"), std::to_string(kRecordSchemaVersion));
+    // A record another account goes on with names that account, once.
+    {
+        RecordStore store(file, {"lena", "Lena Roth"});
+        QCOMPARE(store.open(kNow), std::nullopt);
+        recordSeries(store, kNow + 1000, {{5, 6, 1}});
+    }
+    QCOMPARE(ownerOf().shownName(), "Lena Roth");
+    QCOMPARE((RecordOwner{"lena", ""}.shownName()), "lena");
+    QCOMPARE(tasksIn(file).size(), 2u);
 }
 
 // Series of tasks of the times table, each letter a series: the facts still hard afterwards,

@@ -102,20 +102,27 @@ done
 refused "--pdf without -o" "die Ausgabedatei fehlt" --datei "$tmp/store.sqlite" --pdf
 
 # A class: a folder stands for its stores; a row per child as --csv, and as the PDF's first
-# page followed by a report page per child.
+# page followed by a report page per child. A child is named by the account that recorded it
+# (its full name), and by the file's name when the record names no account.
 mkdir "$tmp/klasse"
-"$fill" "$tmp/klasse/anna.sqlite" 80 || fail "record_fill anna"
+"$fill" "$tmp/klasse/anna.sqlite" 80 anna "Anna Berg" || fail "record_fill anna"
+"$fill" "$tmp/klasse/ohne-name.sqlite" 40 anna2 "" || fail "record_fill anna2"
 cp "$tmp/store.sqlite" "$tmp/klasse/ben.sqlite"
 rows=$("$tool" --klasse --datei "$tmp/klasse" --csv) || fail "--klasse --csv"
 [ "$(head -1 <<<"$rows")" = "name,serien,aufgaben,sofort_richtig_prozent,schwerste_aufgabenart,schwerste_aufgaben" ] ||
     fail "--klasse header: $(head -1 <<<"$rows")"
-grep -q "^anna,[0-9]*,80," <<<"$rows" || fail "--klasse: no row of anna: $rows"
+grep -q "^Anna Berg,[0-9]*,80," <<<"$rows" || fail "--klasse: no row of Anna Berg: $rows"
+grep -q "^anna2,[0-9]*,40," <<<"$rows" || fail "--klasse: no row of the login anna2: $rows"
 grep -q "^ben,[0-9]*,130,$share," <<<"$rows" || fail "--klasse: ben's row: $rows"
 "$tool" --klasse --datei "$tmp/klasse/anna.sqlite" --datei "$tmp/store.sqlite" --pdf -o "$tmp/klasse.pdf" ||
     fail "--klasse --pdf"
 [ "$(pdfinfo "$tmp/klasse.pdf" | awk '/^Pages:/ { print $2 }')" = 3 ] || fail "--klasse --pdf: not 3 pages"
 overview=$(pdftotext -f 1 -l 1 -layout "$tmp/klasse.pdf" -)
 grep -Eq "^ *store +[0-9]+ +130 +$share %" <<<"$overview" || fail "class page: $overview"
+grep -Eq "^ *Anna Berg +[0-9]+ +80 " <<<"$overview" || fail "class page names not Anna Berg: $overview"
+# A child's report without --name carries the recorded account's name.
+"$tool" --datei "$tmp/klasse/anna.sqlite" --pdf -o "$tmp/anna.pdf" || fail "--pdf of anna"
+pdftotext "$tmp/anna.pdf" - | grep -q "Anna Berg" || fail "--pdf without --name: no Anna Berg"
 # Stores that do not read are all named, and nothing is written: an existing file stays.
 echo "old" >"$tmp/kept.pdf"
 before=$(ls -a "$tmp")
