@@ -21,19 +21,7 @@ mkdir "$tmp/klasse"
 for i in $(seq -w 1 30); do
     "$build/bench/record_fill" "$tmp/klasse/kind$i.sqlite" 2000 || exit 1
 done
-median_ms() {
-    local key=$1
-    shift
-    local times=()
-    for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n |
-        awk -v key="$key" '{ t[NR] = $1 } END { printf "%s_median_ms=%.1f\n", key, t[int((NR + 1) / 2)] / 1000 }'
-}
+source bench/median.sh
 median_ms class30_pdf "$build/numerilo-lernstand" --klasse --datei "$tmp/klasse" --pdf -o "$tmp/k.pdf"
 median_ms class30_csv "$build/numerilo-lernstand" --klasse --datei "$tmp/klasse" --csv -o "$tmp/k.csv"
 median_ms lernstand_version "$build/numerilo-lernstand" --version

@@ -25,20 +25,8 @@ echo "record_tasks=$tasks"
 awk -v ns=$((end - start)) 'BEGIN { printf "record_fill_s=%.1f\n", ns / 1e9 }'
 echo "record_store_bytes=$(stat -c %s "$store")"
 
-median_ms() {
-    local key=$1
-    shift
-    local times=()
-    for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        "$tool" "$@" >/dev/null
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n |
-        awk -v key="$key" '{ t[NR] = $1 } END { printf "%s_median_ms=%.1f\n", key, t[int((NR + 1) / 2)] / 1000 }'
-}
-median_ms record_csv --datei "$store" --csv -o "$tmp/out.csv"
-median_ms record_summary --datei "$store"
-median_ms record_version --version
+source bench/median.sh
+median_ms record_csv "$tool" --datei "$store" --csv -o "$tmp/out.csv"
+median_ms record_summary "$tool" --datei "$store"
+median_ms record_version "$tool" --version
 echo "record_csv_lines=$(wc -l <"$tmp/out.csv")"
