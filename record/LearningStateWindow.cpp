@@ -168,14 +168,22 @@ void LearningStateWindow::fillHardest(const LearningOverview& overview) {
     // Two columns of five, hardest first down the left one.
     list.setFlow(QListView::TopToBottom);
     list.setWrapping(true);
-    list.setGridSize(QSize((list.width() - 8) / 2, (list.height() - 6) / 5));
+    const QSize cell((list.width() - 8) / 2, (list.height() - 6) / 5);
+    list.setGridSize(cell);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Each item exactly its cell: an item taller than the grid would stand out of it, and the
+    // first one would be cut at the list's top.
+    const auto add = [&](const QString& text) {
+        auto* item = new QListWidgetItem(text, &list);
+        item->setSizeHint(cell);
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    };
     if (overview.hardest.empty()) {
-        list.addItem(tr("Keine – prima!"));
+        add(tr("Keine – prima!"));
         return;
     }
     for (const HardTask& task : overview.hardest)
-        list.addItem(hardTaskText(task));
+        add(hardTaskText(task));
 }
 
 } // namespace numerilo
