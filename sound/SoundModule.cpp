@@ -1,36 +1,64 @@
 // SPDX-FileCopyrightText: The Numerilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module, numerilo-sound.so: the program's client of the desktop's sound server
-// (PulseAudio, or PipeWire's PulseAudio service), on libpulse's asynchronous interface. It keeps
-// one connection, made in the background by a thread of libpulse's own; once connected it hands
-// the decoded sounds to the server's sample cache, and a sound is then one short request that
-// names it. The program loads the module when a sound is first needed (see SoundPlayer) and
-// reaches it through SoundDevice alone.
+// (PulseAudio, or PipeWire's PulseAudio service). It speaks the server's native protocol itself
+// (sound/ServerProtocol.h) over one kept connection, made and served by a thread of its own;
+// once connected it hands the decoded sounds to the server's sample cache, and a sound is then
+// one short request that names it. The program loads the module when a sound is first needed
+// (see SoundPlayer) and reaches it through SoundDevice alone.
+//
+// No library of the sound server is loaded: libpulse would bring a dozen codec libraries along
+// (through libsndfile) for two sounds of our own.
 
+#include "sound/ServerProtocol.h"
 #include "sound/SoundDevice.h"
 
-#include <pulse/pulseaudio.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <pwd.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
+
+// Closes the connection to the sound server: one function, so that a check can watch where
+// (and when) the program ends its connection.
+extern "C" __attribute__((noinline)) void numerilo_sound_disconnect(int socket) {
+    ::close(socket);
+}
 
 namespace numerilo {
 
 namespace {
 
+namespace ss = soundserver;
+
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // Longest wait for the server to accept a connection; then the attempt counts as failed.
-constexpr pa_usec_t kConnectTimeoutUs = 2'000'000;
+constexpr milliseconds kConnectTimeout{2000};
 // After a failed attempt, sounds stay silent this long before the next one connects again. A
 // connection that was up and is lost (the server restarted) is made again at the next sound.
 constexpr milliseconds kRetryAfter{3000};
@@ -39,27 +67,77 @@ constexpr milliseconds kRetryAfter{3000};
 constexpr milliseconds kLateAfter{500};
 // Beyond a sound's own length, how long playing() waits for the server's word that it is over.
 constexpr milliseconds kPlayingBound{3000};
+// Sound data goes to the server in frames of at most this many bytes.
+constexpr std::size_t kDataFrame = 64 * 1024;
 
 std::string sampleName(const Wave& wave) {
     return "numerilo-" + wave.name;
 }
 
-// The lock of libpulse's thread; its callbacks run with it held.
-class LoopLock {
-public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) {
-        pa_threaded_mainloop_lock(loop_);
+// Up to size bytes of the file at path; fewer when it is shorter, none when it cannot be read.
+std::size_t readFile(const char* path, void* to, std::size_t size) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, static_cast<char*>(to) + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += std::size_t(n);
     }
-    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
-    LoopLock(const LoopLock&) = delete;
-    LoopLock& operator=(const LoopLock&) = delete;
+    ::close(fd);
+    return got;
+}
 
-private:
-    pa_threaded_mainloop* loop_;
-};
+std::string machineId() {
+    std::array<char, 64> id{};
+    const std::size_t got = readFile("/etc/machine-id", id.data(), id.size());
+    const std::string_view text(id.data(), got);
+    return std::string(text.substr(0, text.find('\n')));
+}
+
+// The server's cookie, for a server that does not know us by our account; zeros without one.
+std::array<std::uint8_t, ss::kCookieLength> cookie() {
+    std::array<std::uint8_t, ss::kCookieLength> bytes{};
+    for (const std::string& path : ss::cookieFiles(
+             std::getenv("PULSE_COOKIE"), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))) {
+        if (readFile(path.c_str(), bytes.data(), bytes.size()) == bytes.size())
+            return bytes;
+        bytes.fill(0);
+    }
+    return bytes;
+}
+
+// How the program shows itself in the desktop's sound settings.
+ss::Properties clientProperties() {
+    ss::Properties properties{
+        {"application.name", "BKS Numerilo"},
+        {"application.id", "de.numerilo.Numerilo"},
+        {"application.icon_name", "de.numerilo.Numerilo"},
+        {"application.process.id", std::to_string(::getpid())},
+    };
+    std::array<char, 4096> buffer{};
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        properties.emplace("application.process.user", found->pw_name);
+    std::array<char, 4096> path{};
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length > 0) {
+        const std::string_view binary(path.data(), std::size_t(length));
+        properties.emplace("application.process.binary",
+                           std::string(binary.substr(binary.rfind('/') + 1)));
+    }
+    return properties;
+}
 
 // The one connection to the sound server and what plays through it. The public functions may be
-// called from any thread; everything below them runs with the loop's lock held.
+// called from any thread; everything runs with mutex_ held. The connection's thread waits for
+// the server and writes what the socket could not take at once; requests are written by the
+// thread that makes them, so that a sound reaches the server at once.
 class ServerConnection {
 public:
     void connect(std::vector<const Wave*> sounds);
@@ -72,271 +150,447 @@ public:
 private:
     enum class Link { None, Connecting, Uploading, Ready, Failed };
 
-    // A sound handed to the server: the stream that carries it and how much of it is written.
-    struct Upload {
-        ServerConnection* connection = nullptr;
-        const Wave* wave = nullptr;
-        pa_stream* stream = nullptr;
-        std::size_t written = 0; // bytes
+    // What a reply that the server owes us answers.
+    struct Awaited {
+        enum class What { Auth, Other, Create, Finish, Play } what = What::Other;
+        const Wave* wave = nullptr; // Create, Finish
+        std::uint64_t number = 0;   // Play: the number of the sound
     };
 
-    // A sound asked for before the connection was ready.
+    // A sound asked for before the server held it.
     struct Request {
         const Wave* wave = nullptr;
         Clock::time_point at;
     };
 
-    pa_threaded_mainloop* loop(); // created and started at the first call; nullptr once closed
+    // Bytes on their way to the server: a frame of our own, or a view of a sound's samples,
+    // which live as long as the module.
+    struct Chunk {
+        std::vector<std::uint8_t> owned;
+        std::span<const std::uint8_t> view;
+        std::size_t written = 0;
+        std::span<const std::uint8_t> bytes() const { return owned.empty() ? view : owned; }
+    };
+
+    bool startThread();
+    void run();
+    void wake();
     void startConnecting();
-    void dropContext();
+    bool openSocket();
+    bool authenticate();
+    void disconnect();
     void lose(); // the attempt failed or the connection went
+    void send(ss::PacketWriter& packet, Awaited awaited);
+    bool flush();
+    void receive();
+    void handle(const ss::Frame& frame);
+    void answered(const Awaited& awaited, bool ok, ss::PacketReader& reply);
     void upload(const Wave& wave);
-    void uploadDone(Upload* upload);
-    void send(const Wave& wave);
+    void uploaded(const Wave* wave, bool ok);
+    void playNow(const Wave& wave);
     void stopNewest();
+    ss::PacketWriter packet(ss::Command command) { return {command, sequence_++}; }
 
-    static void onContextState(pa_context* context, void* self);
-    static void onTimeout(pa_mainloop_api* api, pa_time_event* event, const struct timeval*,
-                          void* self);
-    static void onUploadWrite(pa_stream* stream, std::size_t bytes, void* upload);
-    static void onUploadState(pa_stream* stream, void* upload);
-    static void onPlayed(pa_context* context, std::uint32_t index, void* self);
-    static void onEvent(pa_context* context, pa_subscription_event_type_t type, std::uint32_t index,
-                        void* self);
-
-    std::mutex setup_; // guards loop_ and closed_
-    pa_threaded_mainloop* loop_ = nullptr;
+    std::mutex mutex_;
+    std::thread thread_;
+    int wake_ = -1; // an eventfd that wakes the thread
     bool closed_ = false;
 
-    pa_context* context_ = nullptr;
-    pa_time_event* timeout_ = nullptr;
+    int socket_ = -1;
+    std::uint64_t generation_ = 0; // counts the sockets made
     Link link_ = Link::None;
     Clock::time_point failedAt_;
+    Clock::time_point deadline_; // of the connection being made
     std::vector<const Wave*> sounds_;
-    std::vector<std::unique_ptr<Upload>> uploads_;
+    std::set<const Wave*> cached_; // in the server's sample cache, on this connection
+    int uploading_ = 0;
+    std::deque<Chunk> out_;
+    ss::FrameReader in_;
+    std::uint32_t sequence_ = 0;
+    std::map<std::uint32_t, Awaited> awaited_;
     std::optional<Request> pending_;
     // The newest sound: its number, whether it counts as playing and until when at most, and the
     // server's stream of it once the server has said which.
     std::uint64_t newest_ = 0;
     bool newestPlaying_ = false;
     Clock::time_point playingUntil_;
-    std::uint32_t newestInput_ = PA_INVALID_INDEX;
-    std::deque<std::uint64_t> unanswered_; // the numbers of the sounds sent, oldest first
+    std::uint32_t newestInput_ = ss::kNoIndex;
     int started_ = 0;
 };
 
-pa_threaded_mainloop* ServerConnection::loop() {
-    const std::lock_guard lock(setup_);
-    if (closed_)
-        return nullptr;
-    if (!loop_) {
-        loop_ = pa_threaded_mainloop_new();
-        if (!loop_)
-            return nullptr;
-        pa_threaded_mainloop_set_name(loop_, "numerilo sound");
-        if (pa_threaded_mainloop_start(loop_) < 0) {
-            pa_threaded_mainloop_free(loop_);
-            loop_ = nullptr;
-        }
+bool ServerConnection::startThread() {
+    if (thread_.joinable())
+        return true;
+    wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wake_ < 0)
+        return false;
+    try {
+        thread_ = std::thread(&ServerConnection::run, this);
+    } catch (const std::system_error&) {
+        ::close(wake_);
+        wake_ = -1;
+        return false;
     }
-    return loop_;
+    ::pthread_setname_np(thread_.native_handle(), "numerilo sound");
+    return true;
+}
+
+void ServerConnection::wake() {
+    if (wake_ < 0)
+        return;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof one);
+}
+
+void ServerConnection::run() {
+    std::unique_lock lock(mutex_);
+    while (!closed_) {
+        std::array<pollfd, 2> fds{pollfd{wake_, POLLIN, 0},
+                                  pollfd{socket_, short(POLLIN | (out_.empty() ? 0 : POLLOUT)), 0}};
+        const std::uint64_t generation = generation_;
+        int timeout = -1;
+        if (link_ == Link::Connecting) {
+            const auto left = std::chrono::ceil<milliseconds>(deadline_ - Clock::now()).count();
+            timeout = int(std::clamp<std::int64_t>(left, 0, kConnectTimeout.count()));
+        }
+        lock.unlock();
+        const int ready = ::poll(fds.data(), fds.size(), timeout);
+        lock.lock();
+        if (closed_)
+            break;
+        if (ready > 0 && (fds[0].revents & POLLIN)) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t read = ::read(wake_, &count, sizeof count);
+        }
+        if (ready > 0 && socket_ >= 0 && generation == generation_) {
+            if ((fds[1].revents & POLLOUT) && !flush())
+                lose();
+            else if (fds[1].revents & (POLLIN | POLLHUP | POLLERR))
+                receive();
+        }
+        if (link_ == Link::Connecting && Clock::now() >= deadline_)
+            lose();
+    }
 }
 
 void ServerConnection::connect(std::vector<const Wave*> sounds) {
-    pa_threaded_mainloop* const mainLoop = loop();
-    if (!mainLoop)
+    const std::lock_guard lock(mutex_);
+    if (closed_)
         return;
-    const LoopLock lock(mainLoop);
     sounds_ = std::move(sounds);
     startConnecting();
 }
 
 void ServerConnection::startConnecting() {
-    if (link_ == Link::Connecting || link_ == Link::Uploading || link_ == Link::Ready)
+    if (closed_ || link_ == Link::Connecting || link_ == Link::Uploading || link_ == Link::Ready)
         return;
     if (link_ == Link::Failed && Clock::now() - failedAt_ < kRetryAfter)
         return;
-    dropContext();
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "BKS Numerilo");
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "de.numerilo.Numerilo");
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "de.numerilo.Numerilo");
-    context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "BKS Numerilo",
-                                            properties);
-    pa_proplist_free(properties);
-    link_ = Link::Connecting;
-    if (!context_) {
-        lose();
-        return;
-    }
-    pa_context_set_state_callback(context_, &ServerConnection::onContextState, this);
-    pa_context_set_subscribe_callback(context_, &ServerConnection::onEvent, this);
     // Never start a server of our own: without one, the program is silent.
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    if (!startThread() || !openSocket()) {
+        link_ = Link::Failed;
+        failedAt_ = Clock::now();
+        return;
+    }
+    link_ = Link::Connecting;
+    deadline_ = Clock::now() + kConnectTimeout;
+    if (!authenticate()) {
         lose();
         return;
     }
-    timeout_ = pa_context_rttime_new(context_, pa_rtclock_now() + kConnectTimeoutUs,
-                                     &ServerConnection::onTimeout, this);
+    wake(); // the thread now waits for this socket
 }
 
-void ServerConnection::dropContext() {
-    if (timeout_) {
-        pa_threaded_mainloop_get_api(loop_)->time_free(timeout_);
-        timeout_ = nullptr;
+bool ServerConnection::openSocket() {
+    const char* server = std::getenv("PULSE_SERVER");
+    const std::string machine = server && std::strchr(server, '{') ? machineId() : std::string();
+    for (const std::string& path : ss::serverSockets(server, std::getenv("PULSE_RUNTIME_PATH"),
+                                                     std::getenv("XDG_RUNTIME_DIR"), machine)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= sizeof address.sun_path)
+            continue;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            socket_ = fd;
+            ++generation_;
+            return true;
+        }
+        ::close(fd);
     }
-    if (!context_)
-        return;
-    pa_context_set_state_callback(context_, nullptr, nullptr);
-    pa_context_set_subscribe_callback(context_, nullptr, nullptr);
-    for (const auto& upload : uploads_) {
-        pa_stream_set_state_callback(upload->stream, nullptr, nullptr);
-        pa_stream_set_write_callback(upload->stream, nullptr, nullptr);
-    }
-    pa_context_disconnect(context_);
-    for (const auto& upload : uploads_)
-        pa_stream_unref(upload->stream);
-    uploads_.clear();
-    pa_context_unref(context_);
-    context_ = nullptr;
-    unanswered_.clear();
-    newestInput_ = PA_INVALID_INDEX;
+    return false;
+}
+
+// Introduces us: the protocol we speak, our cookie and, with the packet, our account's
+// credentials, by which a server of our own account lets us in.
+bool ServerConnection::authenticate() {
+    const auto secret = cookie();
+    ss::PacketWriter auth = packet(ss::Command::Auth);
+    auth.u32(ss::kProtocolVersion).arbitrary(secret);
+    awaited_[auth.sequence()] = Awaited{Awaited::What::Auth};
+    const std::vector<std::uint8_t> frame = auth.frame();
+
+    iovec data{const_cast<std::uint8_t*>(frame.data()), frame.size()};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(ucred))> control{};
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+    cmsghdr* credentials = CMSG_FIRSTHDR(&message);
+    credentials->cmsg_level = SOL_SOCKET;
+    credentials->cmsg_type = SCM_CREDENTIALS;
+    credentials->cmsg_len = CMSG_LEN(sizeof(ucred));
+    const ucred own{::getpid(), ::getuid(), ::getgid()};
+    std::memcpy(CMSG_DATA(credentials), &own, sizeof own);
+    ssize_t sent;
+    do {
+        sent = ::sendmsg(socket_, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+    } while (sent < 0 && errno == EINTR);
+    if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+        return false;
+    if (std::size_t(std::max<ssize_t>(sent, 0)) < frame.size()) // the rest without credentials
+        out_.push_back(Chunk{frame, {}, std::size_t(std::max<ssize_t>(sent, 0))});
+    return true;
+}
+
+void ServerConnection::disconnect() {
+    if (socket_ >= 0)
+        numerilo_sound_disconnect(socket_);
+    socket_ = -1;
+    out_.clear();
+    in_ = ss::FrameReader{};
+    awaited_.clear();
+    cached_.clear();
+    uploading_ = 0;
+    newestInput_ = ss::kNoIndex;
 }
 
 void ServerConnection::lose() {
     const bool wasUp = link_ == Link::Uploading || link_ == Link::Ready;
-    if (timeout_) {
-        pa_threaded_mainloop_get_api(loop_)->time_free(timeout_);
-        timeout_ = nullptr;
-    }
+    disconnect();
     link_ = wasUp ? Link::None : Link::Failed;
     failedAt_ = Clock::now();
     pending_.reset();
     newestPlaying_ = false;
-    newestInput_ = PA_INVALID_INDEX;
-    unanswered_.clear();
 }
 
-void ServerConnection::onContextState(pa_context* context, void* self) {
-    auto* connection = static_cast<ServerConnection*>(self);
-    if (context != connection->context_)
+void ServerConnection::send(ss::PacketWriter& packet, Awaited awaited) {
+    if (socket_ < 0)
         return;
-    switch (pa_context_get_state(context)) {
-    case PA_CONTEXT_READY: {
-        if (connection->timeout_) {
-            pa_threaded_mainloop_get_api(connection->loop_)->time_free(connection->timeout_);
-            connection->timeout_ = nullptr;
+    awaited_[packet.sequence()] = awaited;
+    const bool idle = out_.empty();
+    out_.push_back(Chunk{packet.frame(), {}, 0});
+    if (!flush())
+        lose();
+    else if (idle && !out_.empty())
+        wake(); // the thread writes the rest when the socket takes it
+}
+
+bool ServerConnection::flush() {
+    while (!out_.empty()) {
+        Chunk& chunk = out_.front();
+        const auto bytes = chunk.bytes();
+        const ssize_t sent = ::send(socket_, bytes.data() + chunk.written,
+                                    bytes.size() - chunk.written, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno == EAGAIN || errno == EWOULDBLOCK;
         }
-        // The ends of our sounds come as the removal of the server's stream of them.
-        if (pa_operation* op =
-                pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
-            pa_operation_unref(op);
-        connection->link_ = Link::Uploading;
-        // A sound asked for meanwhile goes up first: it plays as soon as the server holds it.
-        std::vector<const Wave*> order = connection->sounds_;
-        if (const auto& pending = connection->pending_)
-            std::stable_partition(order.begin(), order.end(),
-                                  [&pending](const Wave* wave) { return wave == pending->wave; });
-        for (const Wave* wave : order)
-            connection->upload(*wave);
-        if (connection->uploads_.empty())
-            connection->uploadDone(nullptr);
-        break;
+        chunk.written += std::size_t(sent);
+        if (chunk.written == bytes.size())
+            out_.pop_front();
     }
-    case PA_CONTEXT_FAILED:
-    case PA_CONTEXT_TERMINATED:
-        connection->lose();
-        break;
-    default:
-        break;
+    return true;
+}
+
+void ServerConnection::receive() {
+    const std::uint64_t generation = generation_;
+    std::array<std::uint8_t, 4096> buffer;
+    for (;;) {
+        const ssize_t got = ::recv(socket_, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (got <= 0 || !in_.add(std::span(buffer.data(), std::size_t(got)))) {
+            lose(); // the server went, or sent what no server sends
+            return;
+        }
+        while (std::optional<ss::Frame> frame = in_.next()) {
+            handle(*frame);
+            if (generation != generation_ || socket_ < 0)
+                return;
+        }
+        if (std::size_t(got) < buffer.size())
+            return;
     }
 }
 
-void ServerConnection::onTimeout(pa_mainloop_api* api, pa_time_event* event, const struct timeval*,
-                                 void* self) {
-    auto* connection = static_cast<ServerConnection*>(self);
-    api->time_free(event);
-    connection->timeout_ = nullptr;
-    if (connection->link_ == Link::Connecting && connection->context_)
-        pa_context_disconnect(connection->context_); // reported as terminated: lose()
-    if (connection->link_ == Link::Connecting)
-        connection->lose();
+void ServerConnection::handle(const ss::Frame& frame) {
+    if (frame.channel != ss::kControlChannel)
+        return; // sound data: we play nothing back
+    ss::PacketReader reader(frame.payload);
+    const std::optional<std::uint32_t> command = reader.u32();
+    const std::optional<std::uint32_t> sequence = reader.u32();
+    if (!command || !sequence) {
+        lose();
+        return;
+    }
+    switch (ss::Command(*command)) {
+    case ss::Command::Reply:
+    case ss::Command::Error: {
+        const auto found = awaited_.find(*sequence);
+        if (found == awaited_.end())
+            return;
+        const Awaited awaited = found->second;
+        awaited_.erase(found);
+        answered(awaited, ss::Command(*command) == ss::Command::Reply, reader);
+        return;
+    }
+    case ss::Command::SubscribeEvent: {
+        const std::optional<std::uint32_t> type = reader.u32();
+        const std::optional<std::uint32_t> index = reader.u32();
+        // The end of our newest sound comes as the removal of the server's stream of it.
+        if (type && index && (*type & ss::kEventFacilityMask) == ss::kSinkInputFacility &&
+            (*type & ss::kEventKindMask) == ss::kEventRemoved && *index != ss::kNoIndex &&
+            *index == newestInput_) {
+            newestInput_ = ss::kNoIndex;
+            newestPlaying_ = false;
+        }
+        return;
+    }
+    default:
+        return; // what else the server tells its clients concerns nobody here
+    }
+}
+
+void ServerConnection::answered(const Awaited& awaited, bool ok, ss::PacketReader& reply) {
+    switch (awaited.what) {
+    case Awaited::What::Auth: {
+        if (!ok) { // not let in: as if there were no server
+            lose();
+            return;
+        }
+        link_ = Link::Uploading;
+        ss::PacketWriter name = packet(ss::Command::SetClientName);
+        name.properties(clientProperties());
+        send(name, {});
+        ss::PacketWriter subscribe = packet(ss::Command::Subscribe);
+        subscribe.u32(ss::kSinkInputEvents);
+        send(subscribe, {});
+        // A sound asked for meanwhile goes up first: it plays as soon as the server holds it.
+        std::vector<const Wave*> order = sounds_;
+        if (pending_)
+            std::stable_partition(order.begin(), order.end(),
+                                  [this](const Wave* wave) { return wave == pending_->wave; });
+        for (const Wave* wave : order)
+            upload(*wave);
+        if (uploading_ == 0 && link_ == Link::Uploading)
+            uploaded(nullptr, false);
+        return;
+    }
+    case Awaited::What::Create: {
+        const std::optional<std::uint32_t> channel = reply.u32();
+        if (!ok || !channel) {
+            uploaded(awaited.wave, false);
+            return;
+        }
+        const auto samples = std::as_bytes(std::span(awaited.wave->samples));
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(samples.data()),
+                              samples.size());
+        for (std::size_t at = 0; at < bytes.size(); at += kDataFrame) {
+            const std::span part = bytes.subspan(at, std::min(kDataFrame, bytes.size() - at));
+            out_.push_back(Chunk{ss::dataFrameHeader(*channel, std::uint32_t(part.size())), {}, 0});
+            out_.push_back(Chunk{{}, part, 0});
+        }
+        ss::PacketWriter finish = packet(ss::Command::FinishUploadStream);
+        finish.u32(*channel);
+        send(finish, Awaited{Awaited::What::Finish, awaited.wave});
+        return;
+    }
+    case Awaited::What::Finish:
+        uploaded(awaited.wave, ok);
+        return;
+    case Awaited::What::Play: {
+        const std::optional<std::uint32_t> index = ok ? reply.u32() : std::nullopt;
+        const bool newest = awaited.number == newest_;
+        if (!index || *index == ss::kNoIndex) {
+            if (newest)
+                newestPlaying_ = false;
+            return;
+        }
+        ++started_;
+        if (newest) {
+            newestInput_ = *index;
+        } else { // a newer sound was asked for meanwhile
+            ss::PacketWriter kill = packet(ss::Command::KillSinkInput);
+            kill.u32(*index);
+            send(kill, {});
+        }
+        return;
+    }
+    case Awaited::What::Other:
+        return;
+    }
 }
 
 void ServerConnection::upload(const Wave& wave) {
-    const pa_sample_spec format{PA_SAMPLE_S16NE, std::uint32_t(wave.sampleRate),
-                                std::uint8_t(wave.channels)};
     const std::size_t bytes = wave.samples.size() * sizeof(std::int16_t);
-    if (!pa_sample_spec_valid(&format) || bytes == 0)
+    if (bytes == 0 || wave.channels < 1 || wave.channels > 8 || wave.sampleRate <= 0)
         return;
-    pa_stream* stream = pa_stream_new(context_, sampleName(wave).c_str(), &format, nullptr);
-    if (!stream)
-        return;
-    auto& upload = uploads_.emplace_back(std::make_unique<Upload>(Upload{this, &wave, stream, 0}));
-    pa_stream_set_state_callback(stream, &ServerConnection::onUploadState, upload.get());
-    pa_stream_set_write_callback(stream, &ServerConnection::onUploadWrite, upload.get());
-    if (pa_stream_connect_upload(stream, bytes) < 0)
-        uploadDone(upload.get());
+    ++uploading_;
+    ss::PacketWriter create = packet(ss::Command::CreateUploadStream);
+    create.string(sampleName(wave))
+        .sampleSpec(std::endian::native == std::endian::little ? ss::kS16Little : ss::kS16Big,
+                    std::uint8_t(wave.channels), std::uint32_t(wave.sampleRate))
+        .channelMap(std::uint8_t(wave.channels))
+        .u32(std::uint32_t(bytes))
+        .properties({});
+    send(create, Awaited{Awaited::What::Create, &wave});
 }
 
-void ServerConnection::onUploadWrite(pa_stream* stream, std::size_t bytes, void* data) {
-    auto* upload = static_cast<Upload*>(data);
-    const auto* samples = reinterpret_cast<const char*>(upload->wave->samples.data());
-    const std::size_t total = upload->wave->samples.size() * sizeof(std::int16_t);
-    const std::size_t count = std::min(bytes, total - upload->written);
-    if (count > 0 && pa_stream_write(stream, samples + upload->written, count, nullptr, 0,
-                                     PA_SEEK_RELATIVE) == 0)
-        upload->written += count;
-    if (upload->written == total) {
-        pa_stream_set_write_callback(stream, nullptr, nullptr);
-        pa_stream_finish_upload(stream); // the stream ends once the server holds the sound
-    }
-}
-
-void ServerConnection::onUploadState(pa_stream* stream, void* data) {
-    const pa_stream_state_t state = pa_stream_get_state(stream);
-    if (state == PA_STREAM_TERMINATED || state == PA_STREAM_FAILED) {
-        auto* upload = static_cast<Upload*>(data);
-        upload->connection->uploadDone(upload);
-    }
-}
-
-void ServerConnection::uploadDone(Upload* upload) {
-    const Wave* uploaded = upload ? upload->wave : nullptr;
-    if (upload) {
-        pa_stream_set_state_callback(upload->stream, nullptr, nullptr);
-        pa_stream_set_write_callback(upload->stream, nullptr, nullptr);
-        pa_stream_unref(upload->stream);
-        std::erase_if(uploads_, [upload](const auto& u) { return u.get() == upload; });
+void ServerConnection::uploaded(const Wave* wave, bool ok) {
+    if (wave) {
+        --uploading_;
+        if (ok)
+            cached_.insert(wave);
     }
     if (link_ != Link::Uploading)
         return;
-    if (uploads_.empty())
+    if (uploading_ == 0)
         link_ = Link::Ready;
     // The sound asked for meanwhile plays once the server holds it, not after all the others.
-    if (pending_ && (link_ == Link::Ready || pending_->wave == uploaded)) {
+    if (pending_ && (link_ == Link::Ready || pending_->wave == wave)) {
         const Request request = *std::exchange(pending_, std::nullopt);
-        if (Clock::now() - request.at < kLateAfter)
-            send(*request.wave);
+        if (Clock::now() - request.at < kLateAfter && cached_.contains(request.wave))
+            playNow(*request.wave);
         else
             newestPlaying_ = false;
     }
 }
 
 void ServerConnection::play(const Wave& wave) {
-    pa_threaded_mainloop* const mainLoop = loop();
-    if (!mainLoop)
+    const std::lock_guard lock(mutex_);
+    if (closed_)
         return;
-    const LoopLock lock(mainLoop);
     ++newest_;
     newestPlaying_ = true;
     playingUntil_ =
         Clock::now() + milliseconds(std::int64_t(wave.seconds() * 1000.0)) + kPlayingBound;
-    if (link_ == Link::Ready) {
-        send(wave);
+    if (cached_.contains(&wave)) {
+        playNow(wave);
         return;
     }
     stopNewest();
+    if (link_ == Link::Ready) { // the server would not take this sound: silence
+        newestPlaying_ = false;
+        return;
+    }
     pending_ = Request{&wave, Clock::now()};
     startConnecting();
     if (link_ == Link::Failed) { // a recent attempt failed: silence
@@ -346,65 +600,33 @@ void ServerConnection::play(const Wave& wave) {
 }
 
 void ServerConnection::stopNewest() {
-    if (newestInput_ == PA_INVALID_INDEX || !context_)
+    if (newestInput_ == ss::kNoIndex)
         return;
-    if (pa_operation* op = pa_context_kill_sink_input(context_, newestInput_, nullptr, nullptr))
-        pa_operation_unref(op);
-    newestInput_ = PA_INVALID_INDEX;
+    ss::PacketWriter kill = packet(ss::Command::KillSinkInput);
+    kill.u32(newestInput_);
+    newestInput_ = ss::kNoIndex;
+    send(kill, {});
 }
 
-void ServerConnection::send(const Wave& wave) {
+void ServerConnection::playNow(const Wave& wave) {
     stopNewest(); // the newest sound wins
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
-    pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, wave.name.c_str());
-    pa_operation* op = pa_context_play_sample_with_proplist(context_, sampleName(wave).c_str(),
-                                                            nullptr, PA_VOLUME_NORM, properties,
-                                                            &ServerConnection::onPlayed, this);
-    pa_proplist_free(properties);
-    if (!op) {
-        newestPlaying_ = false;
-        return;
-    }
-    pa_operation_unref(op);
-    unanswered_.push_back(newest_);
-}
-
-void ServerConnection::onPlayed(pa_context* context, std::uint32_t index, void* self) {
-    auto* connection = static_cast<ServerConnection*>(self);
-    if (connection->unanswered_.empty())
-        return;
-    const std::uint64_t number = connection->unanswered_.front();
-    connection->unanswered_.pop_front();
-    const bool newest = number == connection->newest_;
-    if (index == PA_INVALID_INDEX) {
-        if (newest)
-            connection->newestPlaying_ = false;
-        return;
-    }
-    ++connection->started_;
-    if (newest) {
-        connection->newestInput_ = index;
-    } else if (pa_operation* op = pa_context_kill_sink_input(context, index, nullptr, nullptr)) {
-        pa_operation_unref(op); // a newer sound was asked for meanwhile
-    }
-}
-
-void ServerConnection::onEvent(pa_context*, pa_subscription_event_type_t type, std::uint32_t index,
-                               void* self) {
-    auto* connection = static_cast<ServerConnection*>(self);
-    const bool removed = (type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE;
-    if (removed && index != PA_INVALID_INDEX && index == connection->newestInput_) {
-        connection->newestInput_ = PA_INVALID_INDEX;
-        connection->newestPlaying_ = false;
-    }
+    ss::PacketWriter play = packet(ss::Command::PlaySample);
+    play.u32(ss::kNoIndex);
+    // The sink PULSE_SINK names, as for every client of the server; else the server's default.
+    if (const char* sink = std::getenv("PULSE_SINK"); sink && *sink)
+        play.string(sink);
+    else
+        play.noString();
+    play.u32(ss::kNormalVolume)
+        .string(sampleName(wave))
+        .properties({{"media.role", "event"}, {"media.name", wave.name}});
+    send(play, Awaited{Awaited::What::Play, nullptr, newest_});
 }
 
 bool ServerConnection::playing() {
-    pa_threaded_mainloop* const mainLoop = loop();
-    if (!mainLoop)
+    const std::lock_guard lock(mutex_);
+    if (closed_)
         return false;
-    const LoopLock lock(mainLoop);
     const Clock::time_point now = Clock::now();
     if (pending_ && now - pending_->at >= kLateAfter)
         return false; // still not connected: the sound will be dropped
@@ -412,39 +634,32 @@ bool ServerConnection::playing() {
 }
 
 bool ServerConnection::connected() {
-    pa_threaded_mainloop* const mainLoop = loop();
-    if (!mainLoop)
-        return false;
-    const LoopLock lock(mainLoop);
-    return link_ == Link::Uploading || link_ == Link::Ready;
+    const std::lock_guard lock(mutex_);
+    return !closed_ && (link_ == Link::Uploading || link_ == Link::Ready);
 }
 
 int ServerConnection::started() {
-    pa_threaded_mainloop* const mainLoop = loop();
-    if (!mainLoop)
-        return 0;
-    const LoopLock lock(mainLoop);
-    return started_;
+    const std::lock_guard lock(mutex_);
+    return closed_ ? 0 : started_;
 }
 
 void ServerConnection::close() {
-    pa_threaded_mainloop* mainLoop = nullptr;
     {
-        const std::lock_guard lock(setup_);
-        closed_ = true; // from now on loop() gives nobody the loop
-        mainLoop = loop_;
-    }
-    if (!mainLoop)
-        return;
-    {
-        const LoopLock lock(mainLoop);
-        dropContext();
+        const std::lock_guard lock(mutex_);
+        if (closed_)
+            return;
+        closed_ = true;
+        disconnect();
         link_ = Link::None;
+        pending_.reset();
+        newestPlaying_ = false;
     }
-    pa_threaded_mainloop_stop(mainLoop);
-    pa_threaded_mainloop_free(mainLoop);
-    const std::lock_guard lock(setup_);
-    loop_ = nullptr;
+    wake();
+    if (thread_.joinable())
+        thread_.join();
+    if (wake_ >= 0)
+        ::close(wake_);
+    wake_ = -1;
 }
 
 // Decoded sounds by the resource's own name: each image is decoded once. The names are read

@@ -123,13 +123,14 @@ for module in numerilo-sound numerilo-print; do
     grep -q "/numerilo/$module.so\$" <<<"$contents" || fail "package lacks $module.so"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libpulse0 fonts-liberation qt6-qpa-plugins; do
+for dep in libqt6widgets6 fonts-liberation qt6-qpa-plugins; do
     grep -q "$dep" <<<"$depends" || fail "package does not depend on $dep ($depends)"
 done
 # On a Wayland session Qt's Wayland plugin makes the window a native one.
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "package does not recommend qt6-wayland"
-# The sounds go to the sound server through libpulse; no codec or multimedia library is needed.
-for dep in libsndfile1 libqt6multimedia6; do
+# The program speaks to the sound server itself: no client library of the server, no codec or
+# multimedia library is needed.
+for dep in libpulse0 libsndfile1 libqt6multimedia6; do
     grep -q "$dep" <<<"$depends" && fail "package depends on $dep ($depends)"
 done
 size=$(stat -c %s "$deb")

@@ -17,8 +17,9 @@
 #   - numerilo, ended after a sound by the close button or by SIGTERM, exits with status 0, and
 #     no connection to the sound server is closed by the process's exit handlers,
 #   - a server that restarts between two sounds plays the second one,
-#   - without the sound module, without a server and with a server that never answers, a
-#     program plays nothing, its calls return at once and it ends normally,
+#   - without the sound module, without a server, with a server that never answers, one that
+#     sends garbage and one that refuses the program, it plays nothing, its calls return at once
+#     and it ends normally,
 #   - the unit test of the sounds passes with this server as its sound server.
 # Every wait polls for a state, with a bound; the server and all helpers are ended on exit.
 # ENDS=<n> ends the program n times after a sound (default 6, plus one under gdb).
@@ -202,7 +203,7 @@ if [ "${1:-}" = ends ]; then
     cat >"$work/ends.gdb" <<'GDB'
 set pagination off
 set breakpoint pending on
-break pa_context_disconnect
+break numerilo_sound_disconnect
 commands
 bt
 continue
@@ -276,7 +277,7 @@ wait_bytes() {
 start_server() {
     pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disallow-exit \
         --load="module-null-sink sink_name=numerilo_null rate=$rate channels=2 format=s16le" \
-        --load="module-native-protocol-unix auth-anonymous=1 socket=$work/run/native" \
+        --load="module-native-protocol-unix socket=$work/run/native" \
         --log-target=stderr 2>>"$work/pulse.log" &
     server=$!
     pids+=($server)
@@ -524,17 +525,39 @@ else
     check "$last - $first > $r_last - $r_first - 0.03" "the new server played the second sound whole"
 fi
 
-# Nothing to connect to: no server at the given place, and a server that takes the connection
-# but never answers. The program plays nothing, every call returns at once and it ends normally
-# (exit status 1: the sounds did not start); without an answer the attempt is given up.
+# Nothing to connect to, or nothing to play through: no server at the given place, a server that
+# takes the connection but never answers, one that answers with bytes no server sends (a frame
+# longer than any), and one that refuses to let the program in. The program plays nothing, every
+# call returns at once and it ends normally (exit status 1: the sounds did not start); an attempt
+# without an answer is given up.
 python3 -c '
-import socket, sys, time
-s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(8)
-open(sys.argv[2], "w").close()
-time.sleep(120)' "$work/mute.socket" "$work/mute.ready" &
+import socket, struct, sys, threading, time
+def serve(path, answer):
+    s = socket.socket(socket.AF_UNIX); s.bind(path); s.listen(8)
+    def run():
+        kept = []
+        while True:
+            c, _ = s.accept(); kept.append(c); answer(c)
+    threading.Thread(target=run, daemon=True).start()
+def mute(c):
+    pass
+def garbage(c):
+    c.sendall(struct.pack(">5I", 0x7FFFFFFF, 0xFFFFFFFF, 0, 0, 0) + bytes(range(256)))
+def refuse(c):
+    head = c.recv(20, socket.MSG_WAITALL)
+    body = c.recv(struct.unpack(">I", head[:4])[0], socket.MSG_WAITALL)
+    sequence = struct.unpack(">I", body[6:10])[0]
+    error = struct.pack(">BIBIBI", 76, 0, 76, sequence, 76, 1)  # access denied
+    c.sendall(struct.pack(">5I", len(error), 0xFFFFFFFF, 0, 0, 0) + error)
+serve(sys.argv[1] + "/mute.socket", mute)
+serve(sys.argv[1] + "/garbage.socket", garbage)
+serve(sys.argv[1] + "/refusing.socket", refuse)
+open(sys.argv[1] + "/servers.ready", "w").close()
+time.sleep(120)' "$work" &
 pids+=($!)
-wait_file "$work/mute.ready"
-for server in "unix:$work/nothing" "unix:$work/mute.socket"; do
+wait_file "$work/servers.ready"
+for server in "unix:$work/nothing" "unix:$work/mute.socket" "unix:$work/garbage.socket" \
+    "unix:$work/refusing.socket"; do
     status=0
     PULSE_SERVER=$server QT_QPA_PLATFORM=offscreen timeout 60 "$soundcheck" --gap 300 \
         richtig falsch richtig >"$work/none.txt" 2>"$work/none.err" || status=$?
