@@ -54,7 +54,10 @@ void setModuleFolder(const QString& folder) {
 }
 
 QString findModule(const QString& name) {
-    const QString file = name + QStringLiteral(".so");
+    return findProgramFile(name + QStringLiteral(".so"));
+}
+
+QString findProgramFile(const QString& file) {
     QMutexLocker lock(&loaderMutex());
     const QStringList folders = moduleFolders();
     lock.unlock();

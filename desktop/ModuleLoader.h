@@ -22,6 +22,10 @@ QFunctionPointer moduleEntry(const QString& name, const char* entry, QString* er
 // The file of the module `name` that moduleEntry would load; empty when there is none.
 QString findModule(const QString& name);
 
+// The program's data file `fileName` (such as a picture only some desktops need), looked for
+// where the modules are; empty when there is none.
+QString findProgramFile(const QString& fileName);
+
 // Looks in folder before all other places (tests whose programs lie elsewhere than the
 // modules). Call before the first module is loaded.
 void setModuleFolder(const QString& folder);

@@ -138,7 +138,7 @@ struct PreparedBoard {
 std::optional<PreparedBoard> preparedBoard(QSize logical) {
     QImage board = preparedPicture(QStringLiteral("mask"));
     std::optional<QRegion> outline = preparedOutline(QStringLiteral("board"));
-    if (board.size() != logical || board.format() != QImage::Format_RGB32 || !outline)
+    if (board.size() != logical || board.hasAlphaChannel() || !outline)
         return std::nullopt;
     return PreparedBoard{std::move(board), std::move(*outline)};
 }
@@ -165,14 +165,14 @@ QImage pictureFor(const QString& png, const QString& svg, QSize logical, qreal r
     return image;
 }
 
-BoardShape::BoardShape(QSize logical, qreal ratio, Edge edge) {
+BoardShape::BoardShape(QSize logical, qreal ratio, Edge edge, const QImage& softAt1x) {
     if (edge == Edge::Soft) {
         // Drawn at the screen's exact size; the window shows the alpha along the edge. At 1x
         // it was drawn at build time.
         const qreal drawn = ratio > 0 ? ratio : 1.0;
         QImage board;
-        if (isRatio(drawn, 1.0))
-            board = preparedPicture(QStringLiteral("board-soft"));
+        if (isRatio(drawn, 1.0) && softAt1x.hasAlphaChannel())
+            board = softAt1x;
         if (board.size() != (QSizeF(logical) * drawn).toSize())
             board = renderSvg(QStringLiteral("board"), (QSizeF(logical) * drawn).toSize())
                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);

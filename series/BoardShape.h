@@ -34,7 +34,9 @@ public:
     enum class Edge { Cut, Soft };
 
     // Edge::Soft falls back to Edge::Cut when the SVG source cannot be read (edge() tells).
-    BoardShape(QSize logical, qreal ratio, Edge edge = Edge::Cut);
+    // softAt1x is the soft board drawn at build time for a ratio of 1, where there is one
+    // (softBoardFile); other ratios, and its absence, draw it from the SVG source.
+    BoardShape(QSize logical, qreal ratio, Edge edge = Edge::Cut, const QImage& softAt1x = {});
 
     Edge edge() const { return edge_; }
 
@@ -48,6 +50,11 @@ public:
 
     // Every pixel of the picture that is not the mask colour, exactly.
     static QRegion outlineOf(const QImage& picture);
+
+    // The file name of the soft board drawn at build time for a ratio of 1: a prepared picture
+    // (widgets/PreparedPicture.h) that the program carries beside its modules rather than in
+    // itself, where only a desktop that composes windows maps it.
+    static QString softBoardFile() { return QStringLiteral("numerilo-board-soft.pixels"); }
 
 private:
     Edge edge_ = Edge::Cut;

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series/MainWindow.h"
 
+#include "desktop/ModuleLoader.h"
 #include "series/BoardShape.h"
 #include "series/EntryField.h"
 #include "tasks/SpokenText.h"
 #include "tasks/TaskTypes.h"
 #include "widgets/Fonts.h"
 #include "widgets/OwnPalette.h"
+#include "widgets/PreparedPicture.h"
 
 #include "ui_MainWindow.h"
 
@@ -276,7 +278,11 @@ void MainWindow::addKeyboardWays() {
 }
 
 void MainWindow::loadPictures(qreal ratio) {
-    const BoardShape shape(size(), ratio, edge_);
+    // The soft board of 1x lies beside the modules; it is mapped only where it is painted.
+    QImage softAt1x;
+    if (edge_ == BoardShape::Edge::Soft && qFuzzyCompare(ratio, 1.0))
+        softAt1x = preparedPictureFile(findProgramFile(BoardShape::softBoardFile()));
+    const BoardShape shape(size(), ratio, edge_, softAt1x);
     board_ = shape.board();
     deviceShape_ = shape.deviceShape();
     setMask(shape.mask());

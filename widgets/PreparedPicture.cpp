@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/PreparedPicture.h"
 
+#include <QFile>
 #include <QList>
 #include <QResource>
 
@@ -23,6 +24,12 @@ void appendInt(QByteArray& data, std::int32_t value) {
     data.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+// The bytes of a row of a picture of a byte per pixel: rows begin on a 32-bit boundary, as QImage
+// needs them.
+qsizetype indexedStride(int width) {
+    return (qsizetype(width) + 3) / 4 * 4;
+}
+
 std::int32_t intAt(const uchar* data, qsizetype offset) {
     std::int32_t value = 0;
     std::memcpy(&value, data + offset, sizeof value);
@@ -32,9 +39,27 @@ std::int32_t intAt(const uchar* data, qsizetype offset) {
 } // namespace
 
 QByteArray preparedPixels(const QImage& picture) {
+    QByteArray data(kMagic, sizeof kMagic);
+    // An opaque picture of few colours keeps them: a byte per pixel and its colours.
+    if (picture.format() == QImage::Format_Indexed8 && !picture.hasAlphaChannel() &&
+        picture.colorCount() > 0) {
+        appendInt(data, picture.width());
+        appendInt(data, picture.height());
+        appendInt(data, QImage::Format_Indexed8);
+        appendInt(data, picture.colorCount());
+        for (const QRgb colour : picture.colorTable())
+            appendInt(data, std::int32_t(colour));
+        const qsizetype stride = indexedStride(picture.width());
+        for (int y = 0; y < picture.height(); ++y) {
+            QByteArray line(reinterpret_cast<const char*>(picture.constScanLine(y)),
+                            picture.width());
+            line.resize(stride, '\0');
+            data.append(line);
+        }
+        return data;
+    }
     const QImage image = picture.convertToFormat(
         picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    QByteArray data(kMagic, sizeof kMagic);
     appendInt(data, image.width());
     appendInt(data, image.height());
     appendInt(data, image.format());
@@ -49,12 +74,29 @@ QImage preparedPicture(const uchar* data, qsizetype size) {
     const int width = intAt(data, 4);
     const int height = intAt(data, 8);
     const int format = intAt(data, 12);
-    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide ||
-        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        size != kHeaderSize + qsizetype(width) * height * 4)
+    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
         return {};
-    const uchar* first = data + kHeaderSize;
-    const QImage image(first, width, height, qsizetype(width) * 4, QImage::Format(format));
+    QImage image;
+    const uchar* first = nullptr;
+    if (format == QImage::Format_Indexed8) {
+        const qsizetype colours = size >= kHeaderSize + 4 ? intAt(data, kHeaderSize) : 0;
+        const qsizetype stride = indexedStride(width);
+        if (colours <= 0 || colours > 256 ||
+            size != kHeaderSize + 4 + colours * 4 + stride * height)
+            return {};
+        QList<QRgb> table(colours);
+        for (qsizetype i = 0; i < colours; ++i)
+            table[i] = QRgb(intAt(data, kHeaderSize + 4 + i * 4));
+        first = data + kHeaderSize + 4 + colours * 4;
+        image = QImage(first, width, height, stride, QImage::Format_Indexed8);
+        image.setColorTable(table);
+    } else {
+        if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+            size != kHeaderSize + qsizetype(width) * height * 4)
+            return {};
+        first = data + kHeaderSize;
+        image = QImage(first, width, height, qsizetype(width) * 4, QImage::Format(format));
+    }
     // Used in place where the pixels are aligned as QImage needs them.
     if (reinterpret_cast<quintptr>(first) % alignof(std::uint32_t) != 0)
         return image.copy();
@@ -66,6 +108,22 @@ QImage preparedPicture(const QString& name) {
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
     return preparedPicture(resource.data(), resource.size());
+}
+
+QImage preparedPictureFile(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    // Never closed: the picture's pixels are the mapped file itself.
+    auto* file = new QFile(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        delete file;
+        return {};
+    }
+    const uchar* data = file->map(0, file->size());
+    QImage picture = preparedPicture(data, data ? file->size() : 0);
+    if (picture.isNull())
+        delete file;
+    return picture;
 }
 
 QByteArray preparedOutlineData(const QRegion& outline) {

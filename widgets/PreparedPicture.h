@@ -8,7 +8,10 @@
 //
 // A prepared picture (assets/prepare/picture_prepare.cpp) is "NPIX", its width, its height and
 // QImage's number of its format, then its rows of 32-bit pixels as they lie in memory: RGB32 for an
-// opaque picture, premultiplied ARGB32 otherwise. A prepared outline is "NRGN", the count of its
+// opaque picture, premultiplied ARGB32 otherwise. An opaque picture of at most 256 colours with
+// a palette (as the board is) keeps it: the number of its colours, the colours (QRgb), then its
+// rows of a byte per pixel, each filled up to a multiple of four bytes (Indexed8): a quarter of
+// the memory, and painted from its palette as it is. A prepared outline is "NRGN", the count of its
 // rectangles, then x, y, width and height of each.
 
 #include <QByteArray>
@@ -29,6 +32,10 @@ QImage preparedPicture(const uchar* data, qsizetype size);
 // The prepared picture :/prepared/NAME.pixels of the resources (numerilo_prepared_pictures in
 // widgets/CMakeLists.txt), used in place; a null image where there is none.
 QImage preparedPicture(const QString& name);
+
+// The prepared picture in the file at path, mapped and used in place; the mapping stays for the
+// process's life. A null image where the file is missing or holds anything else.
+QImage preparedPictureFile(const QString& path);
 
 // The prepared form of an outline.
 QByteArray preparedOutlineData(const QRegion& outline);

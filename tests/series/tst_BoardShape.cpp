@@ -8,6 +8,7 @@
 #include "series/BoardShape.h"
 #include "series/MainWindow.h"
 #include "tasks/Series.h"
+#include "widgets/PreparedPicture.h"
 
 #include "support/QuietFakes.h"
 
@@ -111,17 +112,28 @@ void TestBoardShape::shapeForRatio() {
 void TestBoardShape::softEdge_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QString>("cut");
-    QTest::newRow("1") << 1.0 << QStringLiteral("mask.png");
-    QTest::newRow("2") << 2.0 << QStringLiteral("mask@2x.png");
+    QTest::addColumn<bool>("prepared"); // drawn at build time, beside the modules
+    QTest::newRow("1") << 1.0 << QStringLiteral("mask.png") << false;
+    QTest::newRow("1, drawn at build time") << 1.0 << QStringLiteral("mask.png") << true;
+    QTest::newRow("2") << 2.0 << QStringLiteral("mask@2x.png") << false;
 }
 
 void TestBoardShape::softEdge() {
     QFETCH(qreal, ratio);
     QFETCH(QString, cut);
-    const BoardShape shape(QSize(640, 480), ratio, BoardShape::Edge::Soft);
+    QFETCH(bool, prepared);
+    QImage softAt1x;
+    if (prepared) {
+        softAt1x = preparedPictureFile(QStringLiteral(NUMERILO_BUILD_DIR "/") +
+                                       BoardShape::softBoardFile());
+        QVERIFY(!softAt1x.isNull());
+    }
+    const BoardShape shape(QSize(640, 480), ratio, BoardShape::Edge::Soft, softAt1x);
     if (shape.edge() == BoardShape::Edge::Cut)
         QSKIP("no SVG image plugin");
     const QImage& board = shape.board();
+    if (prepared) // painted from the mapped file itself
+        QCOMPARE(board.constBits(), softAt1x.constBits());
     QVERIFY(board.hasAlphaChannel());
     QCOMPARE(board.devicePixelRatio(), ratio);
     QCOMPARE(board.size(), QSize(640, 480) * ratio);

@@ -36,6 +36,9 @@ fi
 modules=$(cd "$root" && find lib* -path '*/numerilo/numerilo-sound.so' | head -n 1)
 [ -n "$modules" ] || fail "no numerilo-sound.so in a private library folder"
 [ -e "$root/$(dirname "$modules")/numerilo-print.so" ] || fail "no numerilo-print.so beside it"
+# So does the soft board of a composing desktop, which the program maps from there.
+[ -s "$root/$(dirname "$modules")/numerilo-board-soft.pixels" ] ||
+    fail "no numerilo-board-soft.pixels beside the modules"
 if [ -x "$build/numerilo-soundcheck" ]; then
     cp "$build/numerilo-soundcheck" "$root/bin/"
     QT_QPA_PLATFORM=offscreen timeout 60 "$root/bin/numerilo-soundcheck" richtig \
@@ -122,6 +125,8 @@ done
 for module in numerilo-sound numerilo-print; do
     grep -q "/numerilo/$module.so\$" <<<"$contents" || fail "package lacks $module.so"
 done
+grep -q "/numerilo/numerilo-board-soft.pixels\$" <<<"$contents" ||
+    fail "package lacks numerilo-board-soft.pixels"
 depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 fonts-liberation qt6-qpa-plugins; do
     grep -q "$dep" <<<"$depends" || fail "package does not depend on $dep ($depends)"

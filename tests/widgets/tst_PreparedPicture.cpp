@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <cstdint>
@@ -24,6 +25,17 @@ QImage premultiplied(const QImage& image) {
     QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     pixels.setColorSpace(QColorSpace());
     return pixels;
+}
+
+// A small picture of a few colours in a palette, as the board's PNG is, 5 pixels wide so that
+// its rows are filled up to a multiple of four bytes.
+QImage paletteSample() {
+    QImage image(5, 3, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(255, 255, 0), qRgb(10, 20, 30), qRgb(200, 100, 50)});
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, uint((x + y) % 3));
+    return image;
 }
 
 // A small picture with different pixels everywhere, opaque or with every kind of alpha.
@@ -54,19 +66,25 @@ private slots:
     void refusesDataThatDoesNotFit();
     void outlineKeepsItsRectangles();
     void carriedPicturesAreTheirSources();
+    void fileMappedInPlace();
 };
 
 void TestPreparedPicture::samePixels_data() {
-    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<QImage>("source");
     QTest::addColumn<int>("format");
-    QTest::newRow("opaque") << false << int(QImage::Format_RGB32);
-    QTest::newRow("with transparency") << true << int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("opaque") << sample(false) << int(QImage::Format_RGB32);
+    QTest::newRow("with transparency") << sample(true) << int(QImage::Format_ARGB32_Premultiplied);
+    // A byte per pixel and its colours: a quarter of the memory.
+    QTest::newRow("opaque, with a palette") << paletteSample() << int(QImage::Format_Indexed8);
+    QImage translucentPalette = paletteSample();
+    translucentPalette.setColor(1, qRgba(10, 20, 30, 128));
+    QTest::newRow("with a palette and transparency")
+        << translucentPalette << int(QImage::Format_ARGB32_Premultiplied);
 }
 
 void TestPreparedPicture::samePixels() {
-    QFETCH(bool, transparent);
+    QFETCH(QImage, source);
     QFETCH(int, format);
-    const QImage source = sample(transparent);
     const QByteArray data = preparedPixels(source);
     const QImage picture =
         preparedPicture(reinterpret_cast<const uchar*>(data.constData()), data.size());
@@ -80,6 +98,10 @@ void TestPreparedPicture::usedInPlace() {
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     const QImage picture = preparedPicture(bytes, data.size());
     QCOMPARE(picture.constBits(), bytes + 16);
+    // A palette picture's rows follow its three colours.
+    const QByteArray palette = preparedPixels(paletteSample());
+    const auto* paletteBytes = reinterpret_cast<const uchar*>(palette.constData());
+    QCOMPARE(preparedPicture(paletteBytes, palette.size()).constBits(), paletteBytes + 16 + 4 + 12);
 
     // Pixels that lie where QImage cannot use them are copied, the same.
     QByteArray shifted(1, '\0');
@@ -114,6 +136,20 @@ void TestPreparedPicture::refusesDataThatDoesNotFit_data() {
     setInt(huge, 4, 65536 + 5);
     setInt(huge, 8, 65536 * 3);
     QTest::newRow("huge sides") << huge;
+    // A palette picture: its colours and rows must fit the data exactly.
+    const QByteArray palette = preparedPixels(paletteSample()); // 3 colours, rows of 8 bytes
+    QTest::newRow("palette: one byte short") << palette.chopped(1);
+    QTest::newRow("palette: rows not filled up") << palette.chopped(3 * 3);
+    QByteArray moreColours = palette;
+    setInt(moreColours, 16, 4);
+    QTest::newRow("palette: more colours than carried") << moreColours;
+    QByteArray noColours = palette;
+    setInt(noColours, 16, 0);
+    QTest::newRow("palette: no colours") << noColours;
+    QByteArray tooMany = palette;
+    setInt(tooMany, 16, 257);
+    QTest::newRow("palette: over 256 colours") << tooMany;
+    QTest::newRow("palette: no colour count") << palette.left(18);
 }
 
 void TestPreparedPicture::refusesDataThatDoesNotFit() {
@@ -147,8 +183,8 @@ void TestPreparedPicture::carriedPicturesAreTheirSources() {
         QDir(QStringLiteral(":/prepared")).entryList({QStringLiteral("*.pixels")});
     for (QString& name : carried)
         name.chop(int(qstrlen(".pixels")));
-    for (const char* expected : {"mask", "board-soft", "question", "ant", "glyph-next",
-                                 "program-icon-16", "program-icon-128"})
+    for (const char* expected :
+         {"mask", "question", "ant", "glyph-next", "program-icon-16", "program-icon-128"})
         QVERIFY2(carried.contains(QLatin1String(expected)), expected);
 
     for (const QString& name : carried) {
@@ -160,19 +196,35 @@ void TestPreparedPicture::carriedPicturesAreTheirSources() {
             QVERIFY(picture.hasAlphaChannel());
             continue;
         }
-        if (name == QLatin1String("board-soft")) {
-            // Drawn from board.svg: transparent outside, opaque inside, as the board shows.
-            QCOMPARE(picture.size(), QSize(640, 480));
-            QVERIFY(picture.hasAlphaChannel());
-            QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
-            QCOMPARE(qAlpha(picture.pixel(320, 240)), 255);
-            continue;
-        }
         const QString source = QStringLiteral(NUMERILO_ASSETS_DIR "/") + name + ".png";
         QVERIFY2(QFileInfo::exists(source), qPrintable(source));
         QVERIFY2(premultiplied(picture) == premultiplied(QImageReader(source, "png").read()),
                  qPrintable(name));
     }
+}
+
+// The soft board lies beside the modules as a file, mapped and used in place; a missing file or
+// one of anything else is no picture.
+void TestPreparedPicture::fileMappedInPlace() {
+    const QImage soft =
+        preparedPictureFile(QStringLiteral(NUMERILO_BUILD_DIR "/numerilo-board-soft.pixels"));
+    // Drawn from board.svg: transparent outside, opaque inside, as the board shows.
+    QCOMPARE(soft.size(), QSize(640, 480));
+    QVERIFY(soft.hasAlphaChannel());
+    QCOMPARE(qAlpha(soft.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(soft.pixel(320, 240)), 255);
+    // The board itself carries a palette of its colours.
+    QCOMPARE(preparedPicture(QStringLiteral("mask")).format(), QImage::Format_Indexed8);
+
+    QVERIFY(preparedPictureFile(QString()).isNull());
+    QVERIFY(preparedPictureFile(QStringLiteral(NUMERILO_BUILD_DIR "/no-such.pixels")).isNull());
+    QTemporaryFile other;
+    QVERIFY(other.open());
+    QByteArray data = preparedPixels(sample(false));
+    data.chop(1);
+    other.write(data);
+    other.flush();
+    QVERIFY(preparedPictureFile(other.fileName()).isNull());
 }
 
 QTEST_MAIN(TestPreparedPicture)
