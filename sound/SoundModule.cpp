@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -140,7 +141,10 @@ ss::Properties clientProperties() {
 // thread that makes them, so that a sound reaches the server at once.
 class ServerConnection {
 public:
+    // Starts connecting; once connected, sounds go to the server's sample cache.
     void connect(std::vector<const Wave*> sounds);
+    // The sounds for the server, without connecting yet.
+    void setSounds(std::vector<const Wave*> sounds);
     void play(const Wave& wave);
     bool playing();
     bool connected();
@@ -279,6 +283,11 @@ void ServerConnection::connect(std::vector<const Wave*> sounds) {
         return;
     sounds_ = std::move(sounds);
     startConnecting();
+}
+
+void ServerConnection::setSounds(std::vector<const Wave*> sounds) {
+    const std::lock_guard lock(mutex_);
+    sounds_ = std::move(sounds);
 }
 
 void ServerConnection::startConnecting() {
@@ -677,19 +686,14 @@ public:
             decoded(name);
     }
 
-    void connect() override {
-        std::vector<const Wave*> sounds;
-        {
-            const std::lock_guard lock(mutex_);
-            for (const std::string& name : names()) {
-                if (const Wave* wave = decoded(name))
-                    sounds.push_back(wave);
-            }
-        }
-        server_.connect(std::move(sounds));
-    }
+    void connect() override { server_.connect(sounds()); }
 
-    void play(const Wave& wave) override { server_.play(wave); }
+    void play(const Wave& wave) override {
+        // The first sound may come before any connect: the server is to hold every sound.
+        if (!soundsGiven_)
+            server_.setSounds(sounds());
+        server_.play(wave);
+    }
     bool playing() const override { return server_.playing(); }
     bool connected() const override { return server_.connected(); }
     int started() const override { return server_.started(); }
@@ -700,6 +704,18 @@ private:
         if (!names_)
             names_ = waveNames();
         return *names_;
+    }
+
+    // Every sound that decodes, handed to the server once per connection.
+    std::vector<const Wave*> sounds() {
+        const std::lock_guard lock(mutex_);
+        soundsGiven_ = true;
+        std::vector<const Wave*> all;
+        for (const std::string& name : names()) {
+            if (const Wave* wave = decoded(name))
+                all.push_back(wave);
+        }
+        return all;
     }
 
     const Wave* decoded(std::string_view name) {
@@ -719,6 +735,7 @@ private:
 
     std::mutex mutex_;
     std::optional<std::vector<std::string>> names_;
+    std::atomic<bool> soundsGiven_ = false;
     std::map<std::string, Wave, std::less<>> cache_;
     mutable ServerConnection server_;
 };

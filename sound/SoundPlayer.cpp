@@ -8,32 +8,26 @@
 
 #include <QCoreApplication>
 
-#include <chrono>
 #include <cstdio>
-#include <mutex>
-#include <optional>
-#include <string>
-#include <thread>
 
 namespace numerilo {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A sound asked for while the module still loads is played by the loading thread when done,
-// unless that took longer than this.
-constexpr std::chrono::milliseconds kLateAfter{500};
-
 WaveOutput waveOutput;
 
-std::once_flag loadOnce;
+bool loadTried = false;
 SoundDevice* moduleDevice = nullptr; // set once by the load
+bool closed = false;
 
-// The sound module's device, loaded and its sounds decoded at the first call; a caller that comes
-// while another thread loads it waits for that load. nullptr without the module: silence.
+// The sound module's device, loaded and its sounds decoded at the first call; nullptr without
+// the module (silence) and once the sounds are closed. The module brings no library along, so
+// loading it takes about a millisecond.
 SoundDevice* loadDevice() {
-    std::call_once(loadOnce, [] {
+    if (closed)
+        return nullptr;
+    if (!loadTried) {
+        loadTried = true;
         QString error;
         const auto entry = reinterpret_cast<SoundDeviceEntry>(
             moduleEntry(QStringLiteral("numerilo-sound"), kSoundDeviceEntryName, &error));
@@ -41,83 +35,32 @@ SoundDevice* loadDevice() {
         if (!device) {
             std::fprintf(stderr, "numerilo: no sound: %s\n",
                          entry ? "numerilo-sound.so does not fit this program" : qPrintable(error));
-            return;
+            return nullptr;
         }
         device->decodeAll();
         moduleDevice = device;
-    });
+    }
     return moduleDevice;
 }
 
-// The background load and what the GUI thread asked for meanwhile. Never destroyed: the
-// player's destructor ends the load; the process's clean-up must not meet a running thread.
-struct Loading {
-    std::mutex mutex; // guards the fields below
-    std::thread thread;
-    bool started = false;
-    bool done = false;
-    bool closed = false;
-    SoundDevice* device = nullptr; // once done
-    std::optional<std::string> pending;
-    Clock::time_point pendingAt;
-};
-Loading& loading = *new Loading;
-
-void loadInBackground() {
-    SoundDevice* device = loadDevice();
-    if (device)
-        device->connect();
-    std::optional<std::string> pending;
-    {
-        const std::lock_guard lock(loading.mutex);
-        loading.device = device;
-        loading.done = true;
-        if (loading.pending && Clock::now() - loading.pendingAt < kLateAfter)
-            pending = std::move(loading.pending);
-        loading.pending.reset();
-    }
-    if (device && pending) {
-        if (const Wave* wave = device->wave(*pending))
-            device->play(*wave);
-    }
-}
-
-// Starts the background load unless it has started or the sounds are closed. Call with
-// loading.mutex held.
-void startLoading() {
-    if (loading.started || loading.closed)
-        return;
-    loading.started = true;
-    loading.thread = std::thread(&loadInBackground);
-}
-
-// The loaded device, once the background load is done; nullptr before and without the module.
+// The device once loaded; nullptr before, without the module and once closed.
 SoundDevice* loadedDevice() {
-    const std::lock_guard lock(loading.mutex);
-    return loading.done && !loading.closed ? loading.device : nullptr;
+    return closed ? nullptr : moduleDevice;
 }
 
 } // namespace
 
 SoundPlayer::~SoundPlayer() {
-    std::thread thread;
-    {
-        const std::lock_guard lock(loading.mutex);
-        loading.closed = true;
-        loading.pending.reset();
-        thread = std::move(loading.thread);
-    }
-    if (thread.joinable())
-        thread.join();
-    if (moduleDevice)
+    if (moduleDevice && !closed)
         moduleDevice->close();
+    closed = true;
 }
 
 void SoundPlayer::prepare() {
     if (!switch_.isOn())
         return;
-    const std::lock_guard lock(loading.mutex);
-    startLoading();
+    if (SoundDevice* device = loadDevice())
+        device->connect();
 }
 
 void SoundPlayer::prepareAtFirstInput() {
@@ -128,28 +71,13 @@ void SoundPlayer::prepareAtFirstInput() {
 void SoundPlayer::playWave(std::string_view name) const {
     if (!switch_.isOn())
         return;
-    if (waveOutput) {
-        SoundDevice* device = loadDevice();
-        if (const Wave* wave = device ? device->wave(name) : nullptr)
-            waveOutput(*wave);
+    SoundDevice* device = loadDevice();
+    const Wave* wave = device ? device->wave(name) : nullptr;
+    if (!wave)
         return;
-    }
-    SoundDevice* device = nullptr;
-    {
-        const std::lock_guard lock(loading.mutex);
-        if (loading.closed)
-            return;
-        if (!loading.done) { // the loading thread plays it when done
-            loading.pending = std::string(name);
-            loading.pendingAt = Clock::now();
-            startLoading();
-            return;
-        }
-        device = loading.device;
-    }
-    if (!device)
-        return;
-    if (const Wave* wave = device->wave(name))
+    if (waveOutput)
+        waveOutput(*wave);
+    else
         device->play(*wave);
 }
 
@@ -158,13 +86,6 @@ void SoundPlayer::play(Sound sound) const {
 }
 
 bool wavePlaying() {
-    {
-        const std::lock_guard lock(loading.mutex);
-        if (loading.closed)
-            return false;
-        if (!loading.done)
-            return loading.pending && Clock::now() - loading.pendingAt < kLateAfter;
-    }
     const SoundDevice* device = loadedDevice();
     return device && device->playing();
 }
