@@ -369,7 +369,12 @@ void MainWindow::setLabelText(QLabel* label, const std::string& text, bool annou
     if (label == ui_->messageLabel && !text.empty() && label->font() != messageFont_)
         label->setFont(messageFont_);
     const bool same = label->text() == toQ(text);
+    // A label that takes the focus gets its text laid out by a text document (see
+    // eventFilter); set while it takes none, it is drawn as the other labels are.
+    const Qt::FocusPolicy focus = label->focusPolicy();
+    label->setFocusPolicy(Qt::NoFocus);
     label->setText(toQ(text));
+    label->setFocusPolicy(focus);
     fitLabel(label);
     // A label tells a screen reader of a new text itself, but not of the same text set again:
     // a task drawn twice in a row or a repeated message is told once more.
@@ -583,6 +588,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         QCoreApplication::sendEvent(ui_->resultEdit, event);
         return true;
     }
+    // The message takes the focus only for a screen reader, which the focus itself tells; there
+    // is nothing in it to select or to move a caret through. A label would set up a text
+    // document for that when it gets the focus (and when its text is set while it may take
+    // it), laid out first in the desktop's default font: a font file loaded for nothing the
+    // window shows.
+    if (watched == ui_->messageLabel && event->type() == QEvent::FocusIn)
+        return true;
     // Only mouse button events are mouse events: the label sees polish and paint events too.
     if (watched == ui_->taskTypeLabel && (event->type() == QEvent::MouseButtonPress ||
                                           event->type() == QEvent::MouseButtonRelease)) {
