@@ -3,8 +3,8 @@
 // Numerilo's start: the sound switch and player, the series and the dialog port come first;
 // the start-up routine then checks the password, takes the single-instance guard and shows the
 // main window (see app/Startup.h). Sound and printing are modules, loaded when first needed: the
-// preview when it is asked for, the sound in the background a second after the first frame or at
-// the child's first key or click, whichever comes first.
+// preview when it is asked for, the sound a second after the first frame or at the child's first
+// key or click, whichever comes first.
 // The program ends by returning from main: the sound player closes its connection to the sound
 // server as it goes, before the process's own clean-up.
 // The learning record opens its store just after the first key or mouse button (or when that
@@ -47,10 +47,10 @@ int main(int argc, char* argv[]) {
         status = runNumerilo(argc, argv, [&]() -> QWidget* {
             auto* mainWindow = new MainWindow(series, dialogs, playSound);
             dialogs.setMainWindow(mainWindow);
-            // The sound module loads and connects in the background a second after the first
-            // frame (or at the first key or click, if that comes sooner): the start has its
-            // window on the screen by then, and the child's first Enter finds the sound server
-            // connected. It is the work the first sound would do anyway, done before it.
+            // The sound module loads and starts connecting a second after the first frame (or at
+            // the first key or click, if that comes sooner): the start has its window on the
+            // screen by then, and the child's first Enter finds the sound server connected. It
+            // is the work the first sound would do anyway, done before it.
             runAfterFirstFrame(*mainWindow, [&sounds, mainWindow] {
                 QTimer::singleShot(1000, mainWindow, [&sounds] { sounds.prepare(); });
             });

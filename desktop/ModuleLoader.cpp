@@ -77,8 +77,8 @@ QFunctionPointer moduleEntry(const QString& name, const char* entry, QString* er
         return nullptr;
     }
     // Never unloaded, not even by Qt's clean-up of its library list at the process's end: the
-    // module's objects and the libraries it brings along (libpulse and its sound server
-    // connection) live until the process ends.
+    // module's objects and the libraries it brings along (the sound server connection and its
+    // thread, SQLite's store) live until the process ends.
     QLibrary library(path);
     library.setLoadHints(QLibrary::PreventUnloadHint);
     const QFunctionPointer function = library.resolve(entry);

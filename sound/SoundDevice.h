@@ -5,9 +5,9 @@
 // program. The program reaches it through SoundPlayer, which loads the module when a sound is
 // first needed.
 //
-// The module keeps one connection to the sound server, made in the background, and hands the
-// decoded sounds to the server once per connection; a sound is then only a short request naming
-// it, played by the server. No call waits for the server.
+// The module keeps one connection to the sound server, served by a thread of its own, and hands
+// the decoded sounds to the server once per connection; a sound is then only a short request
+// naming it, played by the server. No call waits for the server.
 
 #include "sound/WaveDecoder.h"
 
@@ -22,7 +22,7 @@ public:
     virtual const Wave* wave(std::string_view name) = 0;
     // Decodes every sound resource ahead of its first use. Safe from any thread.
     virtual void decodeAll() = 0;
-    // Starts connecting to the sound server in the background, unless connected or connecting,
+    // Starts connecting to the sound server, unless connected or connecting,
     // or an attempt failed a short while ago; once connected, the decoded sounds are handed to
     // the server. Returns at once; safe from any thread.
     virtual void connect() = 0;

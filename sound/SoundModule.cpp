@@ -672,7 +672,7 @@ void ServerConnection::close() {
 }
 
 // Decoded sounds by the resource's own name: each image is decoded once. The names are read
-// once, too; the lock lets the program decode in the background while another thread asks.
+// once, too; the lock keeps the connection's thread and the program's apart.
 class ModuleSoundDevice final : public SoundDevice {
 public:
     const Wave* wave(std::string_view name) override {
