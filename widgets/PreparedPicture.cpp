@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace numerilo {
 
@@ -113,16 +115,15 @@ QImage preparedPicture(const QString& name) {
 QImage preparedPictureFile(const QString& path) {
     if (path.isEmpty())
         return {};
-    // Never closed: the picture's pixels are the mapped file itself.
-    auto* file = new QFile(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        delete file;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
         return {};
-    }
     const uchar* data = file->map(0, file->size());
     QImage picture = preparedPicture(data, data ? file->size() : 0);
-    if (picture.isNull())
-        delete file;
+    // Kept open for the process's life: the picture's pixels are the mapped file itself.
+    static auto* const mapped = new std::vector<std::unique_ptr<QFile>>;
+    if (!picture.isNull())
+        mapped->push_back(std::move(file));
     return picture;
 }
 
