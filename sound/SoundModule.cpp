@@ -28,6 +28,7 @@
 #include <bit>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -156,7 +157,7 @@ private:
 
     // What a reply that the server owes us answers.
     struct Awaited {
-        enum class What { Auth, Other, Create, Finish, Play } what = What::Other;
+        enum class What { Auth, Name, Other, Create, Finish, Play } what = What::Other;
         const Wave* wave = nullptr; // Create, Finish
         std::uint64_t number = 0;   // Play: the number of the sound
     };
@@ -485,10 +486,19 @@ void ServerConnection::answered(const Awaited& awaited, bool ok, ss::PacketReade
             lose();
             return;
         }
-        link_ = Link::Uploading;
+        // The server answers our name once it is ready for the client: PipeWire's server, for
+        // one, knows its sinks only then, and refuses a sound asked for before.
         ss::PacketWriter name = packet(ss::Command::SetClientName);
         name.properties(clientProperties());
-        send(name, {});
+        send(name, Awaited{Awaited::What::Name});
+        return;
+    }
+    case Awaited::What::Name: {
+        if (!ok) {
+            lose();
+            return;
+        }
+        link_ = Link::Uploading;
         ss::PacketWriter subscribe = packet(ss::Command::Subscribe);
         subscribe.u32(ss::kSinkInputEvents);
         send(subscribe, {});
@@ -526,19 +536,20 @@ void ServerConnection::answered(const Awaited& awaited, bool ok, ss::PacketReade
         uploaded(awaited.wave, ok);
         return;
     case Awaited::What::Play: {
-        const std::optional<std::uint32_t> index = ok ? reply.u32() : std::nullopt;
+        // The server's stream of the sound; none when the server refused it.
+        const std::uint32_t input = ok ? reply.u32().value_or(ss::kNoIndex) : ss::kNoIndex;
         const bool newest = awaited.number == newest_;
-        if (!index || *index == ss::kNoIndex) {
+        if (input == ss::kNoIndex) {
             if (newest)
                 newestPlaying_ = false;
             return;
         }
         ++started_;
         if (newest) {
-            newestInput_ = *index;
+            newestInput_ = input;
         } else { // a newer sound was asked for meanwhile
             ss::PacketWriter kill = packet(ss::Command::KillSinkInput);
-            kill.u32(*index);
+            kill.u32(input);
             send(kill, {});
         }
         return;
@@ -559,7 +570,9 @@ void ServerConnection::upload(const Wave& wave) {
                     std::uint8_t(wave.channels), std::uint32_t(wave.sampleRate))
         .channelMap(std::uint8_t(wave.channels))
         .u32(std::uint32_t(bytes))
-        .properties({});
+        // The name once more as the stream's media name, as libpulse sends it: PipeWire's
+        // server names the sample by it alone.
+        .properties({{"media.name", sampleName(wave)}});
     send(create, Awaited{Awaited::What::Create, &wave});
 }
 
