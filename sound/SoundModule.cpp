@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -142,10 +141,10 @@ ss::Properties clientProperties() {
 // thread that makes them, so that a sound reaches the server at once.
 class ServerConnection {
 public:
-    // Starts connecting; once connected, sounds go to the server's sample cache.
-    void connect(std::vector<const Wave*> sounds);
-    // The sounds for the server, without connecting yet.
+    // The sounds that go to the server's sample cache once connected.
     void setSounds(std::vector<const Wave*> sounds);
+    // Starts connecting, unless connected, connecting or a recent attempt failed.
+    void connect();
     void play(const Wave& wave);
     bool playing();
     bool connected();
@@ -278,11 +277,8 @@ void ServerConnection::run() {
     }
 }
 
-void ServerConnection::connect(std::vector<const Wave*> sounds) {
+void ServerConnection::connect() {
     const std::lock_guard lock(mutex_);
-    if (closed_)
-        return;
-    sounds_ = std::move(sounds);
     startConnecting();
 }
 
@@ -693,18 +689,15 @@ public:
         return decoded(name);
     }
 
-    void decodeAll() override {
-        const std::lock_guard lock(mutex_);
-        for (const std::string& name : names())
-            decoded(name);
+    void decodeAll() override { handOver(); }
+
+    void connect() override {
+        handOver();
+        server_.connect();
     }
 
-    void connect() override { server_.connect(sounds()); }
-
     void play(const Wave& wave) override {
-        // The first sound may come before any connect: the server is to hold every sound.
-        if (!soundsGiven_)
-            server_.setSounds(sounds());
+        handOver(); // the first sound may come before any connect
         server_.play(wave);
     }
     bool playing() const override { return server_.playing(); }
@@ -719,16 +712,20 @@ private:
         return *names_;
     }
 
-    // Every sound that decodes, handed to the server once per connection.
-    std::vector<const Wave*> sounds() {
-        const std::lock_guard lock(mutex_);
-        soundsGiven_ = true;
-        std::vector<const Wave*> all;
-        for (const std::string& name : names()) {
-            if (const Wave* wave = decoded(name))
-                all.push_back(wave);
-        }
-        return all;
+    // Decodes every sound once and gives those that decode to the connection, which hands them
+    // to the server once per connection.
+    void handOver() {
+        std::call_once(handedOver_, [this] {
+            std::vector<const Wave*> all;
+            {
+                const std::lock_guard lock(mutex_);
+                for (const std::string& name : names()) {
+                    if (const Wave* wave = decoded(name))
+                        all.push_back(wave);
+                }
+            }
+            server_.setSounds(std::move(all));
+        });
     }
 
     const Wave* decoded(std::string_view name) {
@@ -748,7 +745,7 @@ private:
 
     std::mutex mutex_;
     std::optional<std::vector<std::string>> names_;
-    std::atomic<bool> soundsGiven_ = false;
+    std::once_flag handedOver_;
     std::map<std::string, Wave, std::less<>> cache_;
     mutable ServerConnection server_;
 };
